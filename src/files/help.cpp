@@ -1,0 +1,4 @@
+// The help viewer (to be built).
+#include "files/help.h"
+
+void showHelp() {}

@@ -1,0 +1,4 @@
+// The help viewer: nine pages paged with Prev, Quit and Next.
+#pragma once
+
+void showHelp();

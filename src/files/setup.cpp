@@ -1,0 +1,188 @@
+// Player setup: the configured name, the setup screen, the mouse check and the name editor.
+#include "files/setup.h"
+
+#include <cmath>
+#include <string>
+
+#include "files/data_file.h"
+#include "game/error_policy.h"
+#include "game/game_state.h"
+#include "game/pointer.h"
+#include "platform/platform.h"
+#include "screen/cp437.h"
+#include "screen/messages.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+constexpr size_t kNameLength = 19;
+constexpr int kPollWaitMs = 1000;
+
+std::string readConfiguredName() {
+    std::string name;
+    FileStatus opened = openDataFile("PLAYER.CFG");
+    if (opened != FileStatus::ok) {
+        handleError(failureOf(opened), Operation::readPlayerConfig);
+    } else {
+        std::string line;
+        while (readWholeLine(line)) {
+            if (line.empty() || line[0] != ';') {
+                name = line.substr(0, kNameLength);
+                break;
+            }
+        }
+        closeDataFile();
+    }
+    return name.empty() ? "John Doe" : name;
+}
+
+void loadOrEnd(const char* image) {
+    ImageResult loaded = loadScreenImage(image);
+    if (loaded != ImageResult::ok) handleError(failureOf(loaded), Operation::setupScreens);
+}
+
+void writeAt(int row, int column, int foreground, int background, const std::string& text) {
+    setColors(foreground, background);
+    moveCursor(row, column);
+    printText(text);
+}
+
+[[noreturn]] void endWithoutMouse() {
+    writeAt(2, 4, 20, 7, cp437("■"));
+    playMusic("MFL3O0E");
+    writeAt(2, 20, 4, 7, "Not available");
+    moveCursor(10, 1);
+    platform::endProcess(0, "");
+}
+
+void reportMouse(int buttons, const std::string& configured) {
+    playTone(3000, 1);
+    writeAt(2, 4, 10, 7, cp437("■"));
+    writeAt(2, 20, 11, 7, "Installed");
+    pointerShow();
+    writeAt(3, 4, 10, 7, cp437("■"));
+    setColors(11, 7);
+    moveCursor(3, 19);
+    printNumber(static_cast<int16_t>(buttons));
+    printText("button");
+    writeAt(5, 44, 5, 7, configured);
+}
+
+// The OK button's pieces in drawing order, with their edge group: 0 top-left, 1 label, 2 bottom-right.
+struct Piece {
+    int row, column, group;
+    const char* text;
+};
+constexpr Piece kOkPieces[] = {
+    {4, 66, 0, "┌────"}, {5, 66, 0, "│"}, {6, 66, 0, "└"}, {5, 68, 1, "OK"},
+    {4, 71, 2, "┐"},     {5, 71, 2, "│"}, {6, 67, 2, "────┘"},
+};
+
+void drawOkButton(const int (&colors)[3]) {
+    for (const Piece& piece : kOkPieces) writeAt(piece.row, piece.column, colors[piece.group], 7, cp437(piece.text));
+}
+
+void pressOkButton() {
+    pointerHide();
+    drawOkButton({0, 0, 15});
+    toneEffect(1);
+    pointerShow();
+    waitForRelease();
+    pointerHide();
+    drawOkButton({15, 8, 0});
+    pointerShow();
+}
+
+void redrawNameField() {
+    pointerHide();
+    std::string field = game.playerName;
+    field.resize(kNameLength, ' ');
+    writeAt(5, 44, 5, 7, field);
+    pointerShow();
+}
+
+// One key of the name editor; gives true when the key accepts the name.
+bool editName(const std::string& key, const std::string& configured) {
+    int code = static_cast<unsigned char>(key[0]);
+    if (code == 13) return true;
+    if (code == 8) {
+        if (game.playerName.empty()) {
+            toneEffect(4);
+            return false;
+        }
+        if (game.playerName == configured) {
+            game.playerName.clear();
+        } else {
+            game.playerName.pop_back();
+        }
+    } else if (code >= 32 && code <= 122) {
+        if (game.playerName.size() >= kNameLength) {
+            toneEffect(4);
+            return false;
+        }
+        if (game.playerName == configured) game.playerName.clear();
+        game.playerName.push_back(static_cast<char>(code));
+    } else {
+        toneEffect(4);
+        return false;
+    }
+    redrawNameField();
+    return false;
+}
+
+bool okButtonHit(const PointerSample& sample) {
+    int row = pixelToCell(sample.y), column = pixelToCell(sample.x);
+    return row >= 4 && row <= 6 && column >= 66 && column <= 71;
+}
+
+// Waits for the player to accept a name; an empty one brings the configured name back.
+void runNameEditor(const std::string& configured) {
+    for (;;) {
+        PointerSample sample = pointerState();
+        std::string key = platform::keyPoll();
+        bool accepted = false;
+        if (sample.buttons != 0) {
+            if (!okButtonHit(sample)) {
+                platform::waitForInput(kPollWaitMs);
+                continue;
+            }
+            pressOkButton();
+            accepted = true;
+        } else if (key.empty()) {
+            platform::waitForInput(kPollWaitMs);
+            continue;
+        } else {
+            accepted = editName(key, configured);
+        }
+        if (!accepted) continue;
+        if (!game.playerName.empty()) return;
+        playMusic("MBL3O0E");
+        pointerHide();
+        writeAt(5, 44, 5, 7, configured);
+        pointerShow();
+        game.playerName = configured;
+    }
+}
+
+}  // namespace
+
+void runPlayerSetup() {
+    std::string configured = readConfiguredName();
+    game.playerName = configured;
+    enterTextMode();
+    loadOrEnd("SETUP.IMG");
+    writeAt(2, 61, 14, 7, game.versionText);
+    int buttons = pointerReset();
+    if (buttons == 0) endWithoutMouse();
+    reportMouse(buttons, configured);
+    runNameEditor(configured);
+
+    int column = static_cast<int>(std::nearbyint((19.0 - static_cast<double>(game.playerName.size())) / 2.0 + 49.0));
+    pointerHide();
+    loadOrEnd("MAIN.IMG");
+    writeAt(4, column, 5, 7, game.playerName);
+    pointerMoveTo(320, 96);
+    pointerShow();
+    showMessage(0);
+}

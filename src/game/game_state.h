@@ -1,0 +1,69 @@
+// The one record of every variable of a run, grouped by when it is reset.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Texts are code page 437 byte strings.
+using Text = std::string;
+
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+
+struct GameState {
+    // --- Reset by a new game (newGame) --------------------------------------
+    int16_t scoreCard[15][4] = {};  // [row 1..14][column 1..3]; -1 empty, else points (0 is filled)
+    int16_t dice[6] = {};           // [1..5]; 0 before a die's first throw in this game, else 1..6
+    int16_t gameOver = 0;           // flag: no empty box left
+    int16_t turnCount = 0;          // tallies this game; 1 after the new game's tally
+    int16_t quintroCount = 0;       // five-of-a-kinds scored with 50 or awarded
+    int16_t bonusPoints = 0;        // 100 per bonus roll
+
+    // --- Set by the tally, a throw or an undo --------------------------------
+    int16_t sortedDice[6] = {};     // [1..5] ascending, refreshed by sortDice
+    int16_t rollsLeft = 0;          // 3 = new turn, no throw yet .. 0 = no throw left
+    int16_t quintroRolled = 0;      // flag: the last throw shows five equal dice, not yet entered
+    int16_t quintroScored = 0;      // flag: a 50 entered or a bonus awarded since the last throw
+    int16_t bonusJustAwarded = 0;   // flag: the last tally was a bonus roll award's
+    int16_t undoAvailable = 0;      // flag: OOPS is enabled
+    int16_t undoRow = 0;            // 1..14: box of the scoring OOPS would take back
+    int16_t undoColumn = 0;         // 1..3
+    int16_t undoRollsLeft = 0;      // 0..2: rollsLeft when that scoring was made
+    int16_t answerYes = 0;          // -1 YES, 0 NO; cleared by every commentary
+    int16_t madeMasters = 0;        // flag: the game just ended entered the masters table
+
+    // --- The last click (meaningful from a hit-test until its action ends) --
+    int16_t targetRow = 0;          // score-card row 1..14
+    int16_t targetColumn = 0;       // score-card column 1..3
+    int16_t targetX = 0;            // screen column of the element: 22/27/32, 39..71, 39/49/59/69
+    int16_t targetY = 0;            // screen row of the element: box row, 12 or 21
+    int16_t clickTarget = 0;        // target code 0..18 of the main loop's last click
+    int16_t clickRow = 0;           // cell of the last press, row 1..25
+    int16_t clickColumn = 0;        // column 1..80
+
+    // --- Totals, computed only by the tally ---------------------------------
+    int16_t upperSum[4] = {};       // [column 1..3]
+    int16_t upperBonus[4] = {};     // 35 or 0
+    int16_t upperTotal[4] = {};
+    int16_t lowerTotal[4] = {};
+    int16_t columnTotal[4] = {};    // (upper + lower) x column
+    int16_t grandTotal = 0;
+
+    // --- Masters table: [1..5] the table, best first; [6] the current game --
+    int16_t masterScore[7] = {};
+    Text masterName[7];             // up to 19 characters
+    Text masterDate[7];             // "MM-DD-YYYY"
+
+    // --- For the whole run ----------------------------------------------------
+    Text playerName;                // up to 19 characters, set once by setup
+    Text versionText;               // "2.1"
+
+    // --- Saved-game flow: the slot in hand and its file names ---------------
+    int16_t slot = 0;               // 0..9
+    Text slotText;                  // "0".."9"
+    Text gameFile;                  // "GAMESAVE." + slotText
+    Text boardFile;                 // "BRDSAVE." + slotText
+    Text savedName;                 // owner name read from a state file
+};
+
+extern GameState game;

@@ -1,0 +1,182 @@
+// The spine: start-up, new game, the main loop, the dispatch of a click, quitting and the ends.
+#include "game/main_loop.h"
+
+#include "files/data_file.h"
+#include "files/help.h"
+#include "files/masters.h"
+#include "files/saved_games.h"
+#include "files/setup.h"
+#include "game/error_policy.h"
+#include "game/game_state.h"
+#include "game/pointer.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "rules/bonus_undo.h"
+#include "rules/rolling.h"
+#include "rules/scoring.h"
+#include "rules/tally.h"
+#include "screen/buttons.h"
+#include "screen/messages.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+GameState game;
+
+namespace {
+
+constexpr const char* kFarewell = "Thank you for playing VOR.";
+constexpr const char* kImageError = "Error: Image file not found.";
+
+void scoreBox(int code) {
+    switch (code) {
+        case 1: scoreUpper(); break;
+        case 2: scoreTwoPair(); break;
+        case 3: scoreThreeOfAKind(); break;
+        case 4: scoreFourOfAKind(); break;
+        case 5: scoreFullHouse(); break;
+        case 6: scoreSmallStraight(); break;
+        case 7: scoreLargeStraight(); break;
+        case 8: scoreQuintro(); break;
+        case 9: scoreChance(); break;
+        default: break;
+    }
+}
+
+[[noreturn]] void farewellEnd(const char* line) {
+    setColors(15, 0);
+    clearScreen();
+    printText(line, true);
+    pauseOneSecond();
+    platform::endProcess(0, line);
+}
+
+}  // namespace
+
+void startProgram() {
+    game.versionText = "2.1";
+    platform::randomSeed(platform::secondsSinceMidnight());
+    platform::toneDeviceOpen();
+    runPlayerSetup();
+    if (resumeSavedGame()) {
+        showCommentary();
+        mainLoop();
+    }
+    newGame();
+}
+
+void newGame() {
+    game.gameOver = kFalse;
+    for (int row = 1; row <= 14; ++row) {
+        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
+    }
+    for (int die = 1; die <= 5; ++die) game.dice[die] = 0;
+    game.turnCount = 0;
+    game.quintroCount = 0;
+    game.bonusPoints = 0;
+    tallyScoreCard();
+    mainLoop();
+}
+
+void mainLoop() {
+    for (;;) {
+        pointerShow();
+        game.clickTarget = static_cast<int16_t>(waitForClick());
+        pointerHide();
+        dispatchTarget(game.clickTarget);
+    }
+}
+
+void dispatchTarget(int code) {
+    if (code >= 1 && code <= 9) {
+        if (game.rollsLeft == 3) {
+            showMessage(6);
+        } else if (readChar(game.targetY, game.targetX) != '_') {
+            showMessage(2);
+        } else {
+            scoreBox(code);
+        }
+        return;
+    }
+    switch (code) {
+        case kTargetDie:
+            if (game.rollsLeft == 0) {
+                showMessage(3);
+            } else if (game.rollsLeft == 3) {
+                showMessage(4);
+            } else {
+                toggleDie();
+            }
+            break;
+        case kTargetRoll:
+            pressButton();
+            if (game.gameOver) newGame();
+            if (game.rollsLeft == 0) {
+                showMessage(3);
+            } else {
+                rollDice();
+            }
+            break;
+        case kTargetScores:
+            pressButton();
+            showMastersScreen();
+            break;
+        case kTargetSound:
+            toggleSoundSwitch();
+            break;
+        case kTargetQuit:
+            quitGame();
+        case kTargetYes:
+        case kTargetNo:
+            pressButton();
+            break;
+        case kTargetOops:
+            if (game.undoAvailable) {
+                pressButton();
+                undoLastScore();
+            }
+            break;
+        case kTargetHelp:
+            pressButton();
+            showHelp();
+            break;
+        default:
+            break;
+    }
+}
+
+void quitGame() {
+    pressButton();
+    if (game.dice[1] != 0 && !game.gameOver) saveOnQuit();
+    endProgram();
+}
+
+void endProgram() {
+    // Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
+    FileStatus deleted = deleteFile("LASTSCRN.IMG");
+    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
+    farewellEnd(kFarewell);
+}
+
+void imageErrorEnd() {
+    pointerHide();
+    playMusic("MBL8O1EO0E");
+    farewellEnd(kImageError);
+}
+
+void pauseOneSecond() {
+    double end = platform::monotonicSeconds() + 1.0;
+    for (;;) {
+        if (!platform::keyPoll().empty()) return;
+        double left = end - platform::monotonicSeconds();
+        if (left <= 0) return;
+        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
+    }
+}
+
+void resetProgramState() {
+    game = GameState{};
+    screen = TextScreen{};
+    closeDataFile();
+    resetPointer();
+    resetSound();
+}

@@ -1,0 +1,142 @@
+// The pointer module over the platform, the click waits, the hit-test and the YES/NO wait.
+#include "game/pointer.h"
+
+#include <cmath>
+
+#include "game/game_state.h"
+#include "platform/platform.h"
+#include "screen/buttons.h"
+
+namespace {
+
+bool driverPresent = false;
+constexpr int kIdleWaitMs = 1000;
+
+int16_t hitScoreCard(int row, int column) {
+    for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
+        game.targetColumn = boxColumn;
+        game.targetX = static_cast<int16_t>(5 * boxColumn + 17);
+        if (column != game.targetX && column != game.targetX + 1) continue;
+        for (int16_t boxRow = 1; boxRow <= 6; ++boxRow) {
+            game.targetRow = boxRow;
+            game.targetY = static_cast<int16_t>(boxRow + 2);
+            if (row == game.targetY) return kTargetUpperBox;
+        }
+        for (int16_t boxRow = 7; boxRow <= 14; ++boxRow) {
+            game.targetRow = boxRow;
+            game.targetY = static_cast<int16_t>(boxRow + 6);
+            if (row == game.targetY) return static_cast<int16_t>(2 + boxRow - 7);
+        }
+    }
+    return kTargetNothing;
+}
+
+int16_t hitDice(int column) {
+    for (int die = 1; die <= 5; ++die) {
+        game.targetX = static_cast<int16_t>(39 + 8 * (die - 1));
+        if (column >= game.targetX && column <= game.targetX + 7) return kTargetDie;
+    }
+    return kTargetNothing;
+}
+
+int16_t hitButtons(int row, int column) {
+    int16_t firstCode;
+    if (row >= 12 && row <= 14) {
+        game.targetY = 12;
+        firstCode = kTargetRoll;
+    } else {
+        game.targetY = 21;
+        firstCode = kTargetYes;
+    }
+    for (int k = 0; k <= 3; ++k) {
+        game.targetX = static_cast<int16_t>(39 + 10 * k);
+        if (column >= game.targetX && column <= game.targetX + 9) return static_cast<int16_t>(firstCode + k);
+    }
+    return kTargetNothing;
+}
+
+}  // namespace
+
+int pointerReset() {
+    int buttons = platform::pointerDetect();
+    if (buttons > 0) driverPresent = true;
+    return buttons;
+}
+
+void pointerShow() {
+    if (driverPresent) platform::pointerSetVisible(true);
+}
+
+void pointerHide() {
+    if (driverPresent) platform::pointerSetVisible(false);
+}
+
+PointerSample pointerState() {
+    if (!driverPresent) return {0, 0, 0};
+    platform::PointerState state = platform::pointerRead();
+    return {state.buttons, state.x, state.y};
+}
+
+ReleaseSample pointerReleases(int button) {
+    if (!driverPresent) return {0, 0, 0, 0};
+    platform::ReleaseReport report = platform::pointerReadReleases(button);
+    return {report.buttons, report.count, report.x, report.y};
+}
+
+void pointerMoveTo(int x, int y) {
+    if (driverPresent) platform::pointerWarp(x, y);
+}
+
+int pixelToCell(int pixel) { return static_cast<int>(std::nearbyint(pixel / 8.0 + 1.0)); }
+
+int hitTest(int row, int column) {
+    if (column >= 22 && column <= 33) {
+        int16_t code = hitScoreCard(row, column);
+        if (code != kTargetNothing) return code;
+    }
+    if (row >= 7 && row <= 11) {
+        int16_t code = hitDice(column);
+        if (code != kTargetNothing) return code;
+    }
+    if (column >= 39 && column <= 78 && ((row >= 12 && row <= 14) || (row >= 21 && row <= 23))) {
+        return hitButtons(row, column);
+    }
+    return kTargetNothing;
+}
+
+// The platform blocks between samples, so a held button costs no CPU while it waits.
+void waitForRelease() {
+    while (pointerReleases(0).buttons != 0) platform::waitForInput(kIdleWaitMs);
+}
+
+int waitForClick() {
+    waitForRelease();
+    for (;;) {
+        PointerSample sample = pointerState();
+        game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
+        game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
+        if (sample.buttons != 0) break;
+        platform::waitForInput(kIdleWaitMs);
+    }
+    return hitTest(game.clickRow, game.clickColumn);
+}
+
+void waitForYesNo() {
+    int16_t row = game.targetRow, column = game.targetColumn, x = game.targetX, y = game.targetY;
+    for (;;) {
+        pointerShow();
+        int code = waitForClick();
+        pointerHide();
+        if (code == kTargetYes || code == kTargetNo) {
+            pressButton();
+            game.answerYes = code == kTargetYes ? kTrue : kFalse;
+            break;
+        }
+    }
+    game.targetRow = row;
+    game.targetColumn = column;
+    game.targetX = x;
+    game.targetY = y;
+}
+
+void resetPointer() { driverPresent = false; }

@@ -1,0 +1,40 @@
+// Pointer input: the pointer module, the two click waits, the hit-test and the YES/NO wait.
+#pragma once
+
+#include <cstdint>
+
+// Target codes of a click.
+enum TargetCode : int16_t {
+    kTargetNothing = 0, kTargetUpperBox = 1,  // 2..9: the lower boxes, Two Pair .. Chance
+    kTargetDie = 10, kTargetRoll = 11, kTargetScores = 12, kTargetSound = 13, kTargetQuit = 14,
+    kTargetYes = 15, kTargetNo = 16, kTargetOops = 17, kTargetHelp = 18,
+};
+
+struct PointerSample {
+    int buttons;
+    int x;
+    int y;
+};
+struct ReleaseSample {
+    int buttons;
+    int releases;
+    int x;
+    int y;
+};
+
+int pointerReset();
+void pointerShow();
+void pointerHide();
+PointerSample pointerState();
+ReleaseSample pointerReleases(int button);
+void pointerMoveTo(int x, int y);
+
+int pixelToCell(int pixel);
+// The hit-test of a click at (clickRow, clickColumn): sets the target fields, gives the code.
+int hitTest(int row, int column);
+void waitForRelease();
+int waitForClick();
+void waitForYesNo();
+
+// Tests: back to no pointer driver.
+void resetPointer();

@@ -1,0 +1,78 @@
+// The one seam between the game and the machine: display, pointer, keyboard, waiting, clock,
+// random source, tone device and the end of the process. Three backends implement it (terminal,
+// SDL2 window, scripted for tests); CMake links exactly one of them. Unless a comment says
+// otherwise, every function is called from the game thread only and returns without blocking.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// --- Display ------------------------------------------------------------------------------
+// Takes over the display in 80x25 colour text mode. Called once, before the first image.
+void displayOpen();
+
+// --- Pointer (the mouse, in the 640x200 pixel space: 8x8 pixels per cell) -----------------
+// Positions are those of a text-mode driver: the top-left pixel of the cell, x = 8 (column - 1),
+// y = 8 (row - 1).
+// Number of buttons of the pointing device, or 0 when there is none. Called once, at setup.
+int pointerDetect();
+// Whether the pointer is drawn. The display draws it; it never enters video memory.
+void pointerSetVisible(bool visible);
+struct PointerState {
+    int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle: set while held
+    int x = 0;        // 0..639
+    int y = 0;        // 0..199
+};
+// The pointer as of the input received so far.
+PointerState pointerRead();
+// Releases of `button` (0 left, 1 right, 2 middle) since the last call, with the last one's place.
+struct ReleaseReport {
+    int buttons = 0;  // current mask
+    int count = 0;
+    int x = 0;
+    int y = 0;
+};
+ReleaseReport pointerReadReleases(int button);
+void pointerWarp(int x, int y);
+
+// --- Keyboard -----------------------------------------------------------------------------
+// The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code.
+std::string keyPoll();
+
+// --- Waiting ------------------------------------------------------------------------------
+// Shows video memory (only what changed since the last refresh), then blocks until input
+// arrives, wake() is called or `timeoutMs` have passed; the input is then taken in, so that
+// pointerRead and keyPoll report it. This is the only place the game thread sleeps.
+void waitForInput(int timeoutMs);
+// Any thread: ends the game thread's current waitForInput early.
+void wake();
+
+// --- Clock, calendar, random source -------------------------------------------------------
+double secondsSinceMidnight();   // local time, with its fraction
+double monotonicSeconds();       // never goes back, not even at midnight
+struct Date {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+};
+Date today();
+void randomSeed(double seed);
+double randomUniform();          // uniform in [0, 1)
+
+// --- Tone device --------------------------------------------------------------------------
+// Opens the square-wave voice once, at start-up. The music queue (screen/sound.h) owns the
+// entries; the device pulls them on its own thread (silently and in real time when there is
+// no audio device) and calls wake() whenever the queue becomes empty.
+void toneDeviceOpen();
+// Entries were appended to the queue: start playing when idle.
+void toneDeviceKick();
+
+// --- The end ------------------------------------------------------------------------------
+// Restores the machine and ends the process with `status`. `lastLine` is the line the game
+// printed last ("Thank you for playing VOR."), shown again once the display is handed back;
+// empty when the game ends on a screen of its own (setup without a mouse), which then stays.
+[[noreturn]] void endProcess(int status, const std::string& lastLine);
+
+}  // namespace platform

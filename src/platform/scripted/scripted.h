@@ -1,0 +1,59 @@
+// The scripted platform for tests: input from a script, a virtual clock that passes through
+// every wait at once, chosen random values and the display's last frame kept for inspection.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scripted {
+
+// Thrown by endProcess, and by a wait once the script has run out (status kScriptEnded).
+struct Exit {
+    int status;
+    std::string lastLine;
+};
+constexpr int kScriptEnded = -1000;
+// How long the game may wait with nothing left in the script before the run ends.
+constexpr double kIdleEnd = 30.0;
+
+// Back to an empty script: clock at 0, a 3-button mouse, no chosen randoms, nothing shown.
+void reset();
+void setMouseButtons(int buttons);   // 0: no pointer device
+void setClock(double secondsSinceMidnight, int year, int month, int day);
+
+// Script steps; each happens `after` virtual seconds after the step before it.
+void move(int row, int column, double after = 0);
+void press(int row, int column, int button = 0, double after = 0);
+void release(int button = 0, double after = 0);
+void click(int row, int column, int button = 0, double after = 0);  // press, then release
+void key(const std::string& bytes, double after = 0);               // one keystroke
+void type(const std::string& text, double after = 0);               // one keystroke a byte
+// A script in text form, one step a line: "click R C [button]", "press R C [button]",
+// "release [button]", "move R C", "key enter|backspace|esc|up|TEXT", "type TEXT",
+// "wait S", "dice F F ...", "buttons N"; "#" starts a comment. False on a line it cannot read.
+bool loadScript(const std::string& text, std::string* error = nullptr);
+
+// The random source: values handed out in order, then a fixed-seed generator.
+void queueRandom(double value);
+// Each face is what one thrown die ends on: four animation values, then the face itself.
+void queueDieFaces(const std::vector<int>& faces);
+
+double now();                          // the virtual clock, seconds since the run began
+bool pointerVisible();
+int refreshCount();                    // how often the display was refreshed
+const uint8_t* shownVideo();           // video memory as the display last showed it
+bool scriptDone();                     // every step has been taken
+
+// Tone device of the scripted platform (scripted_tone.cpp).
+struct Tone {
+    double start;    // virtual seconds
+    int frequency;   // 0 for a silence
+    int steps;       // length in device steps
+};
+const std::vector<Tone>& tones();
+void toneAdvanceTo(double time);        // plays the queue up to `time`; called by every wait
+double toneNextEnd();                   // when the entry now playing ends, or a negative value
+void resetTones();
+
+}  // namespace scripted

@@ -1,0 +1,262 @@
+// The scripted backend of the platform seam: script, virtual clock, random values, display.
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <random>
+#include <sstream>
+
+#include "platform/platform.h"
+#include "platform/scripted/scripted.h"
+#include "screen/text_screen.h"
+
+namespace scripted {
+namespace {
+
+enum class Kind { move, press, release, key };
+
+struct Step {
+    Kind kind;
+    double after;
+    int x = 0, y = 0, button = 0;
+    std::string bytes;
+};
+
+struct State {
+    std::deque<Step> script;
+    double clock = 0;
+    double lastStep = 0;
+    double idleSince = -1;
+    int mouseButtons = 3;
+    bool visible = false;
+    int buttons = 0;
+    int x = 0, y = 0;
+    int releases[3] = {};
+    int releaseX[3] = {}, releaseY[3] = {};
+    std::deque<std::string> keys;
+    std::deque<double> randoms;
+    std::mt19937 generator{12345};
+    double midnightOffset = 12 * 3600.0;
+    platform::Date date{2026, 12, 22};
+    int refreshes = 0;
+    uint8_t shown[kVideoBytes] = {};
+};
+
+State state;
+
+int pixelX(int column) { return 8 * (column - 1); }
+int pixelY(int row) { return 8 * (row - 1); }
+
+void add(Step step) { state.script.push_back(std::move(step)); }
+
+void apply(const Step& step) {
+    switch (step.kind) {
+        case Kind::move:
+            state.x = step.x;
+            state.y = step.y;
+            break;
+        case Kind::press:
+            state.x = step.x;
+            state.y = step.y;
+            state.buttons |= 1 << step.button;
+            break;
+        case Kind::release: {
+            int bit = 1 << step.button;
+            if (state.buttons & bit) {
+                state.buttons &= ~bit;
+                ++state.releases[step.button];
+                state.releaseX[step.button] = state.x;
+                state.releaseY[step.button] = state.y;
+            }
+            break;
+        }
+        case Kind::key:
+            state.keys.push_back(step.bytes);
+            break;
+    }
+}
+
+int buttonNumber(const std::string& word) {
+    if (word == "right") return 1;
+    if (word == "middle") return 2;
+    return 0;
+}
+
+std::string keyBytes(const std::string& word) {
+    if (word == "enter") return "\r";
+    if (word == "backspace") return "\b";
+    if (word == "esc") return "\x1b";
+    if (word == "up") return std::string("\0H", 2);
+    if (word == "down") return std::string("\0P", 2);
+    if (word == "space") return " ";
+    return word;
+}
+
+}  // namespace
+
+void reset() {
+    state = State();
+    resetTones();
+}
+
+void setMouseButtons(int buttons) { state.mouseButtons = buttons; }
+
+void setClock(double secondsSinceMidnight, int year, int month, int day) {
+    state.midnightOffset = secondsSinceMidnight - state.clock;
+    state.date = {year, month, day};
+}
+
+void move(int row, int column, double after) { add({Kind::move, after, pixelX(column), pixelY(row), 0, {}}); }
+void press(int row, int column, int button, double after) {
+    add({Kind::press, after, pixelX(column), pixelY(row), button, {}});
+}
+void release(int button, double after) { add({Kind::release, after, 0, 0, button, {}}); }
+void click(int row, int column, int button, double after) {
+    press(row, column, button, after);
+    release(button, 0.05);
+}
+void key(const std::string& bytes, double after) { add({Kind::key, after, 0, 0, 0, bytes}); }
+void type(const std::string& text, double after) {
+    for (char byte : text) {
+        key(std::string(1, byte), after);
+        after = 0;
+    }
+}
+
+bool loadScript(const std::string& text, std::string* error) {
+    std::istringstream lines(text);
+    std::string line;
+    double after = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string verb, word;
+        if (!(words >> verb) || verb[0] == '#') continue;
+        int row = 0, column = 0;
+        if (verb == "click" || verb == "press" || verb == "move") {
+            if (!(words >> row >> column)) {
+                if (error) *error = line;
+                return false;
+            }
+            words >> word;
+            if (verb == "click") click(row, column, buttonNumber(word), after);
+            if (verb == "press") press(row, column, buttonNumber(word), after);
+            if (verb == "move") move(row, column, after);
+        } else if (verb == "release") {
+            words >> word;
+            release(buttonNumber(word), after);
+        } else if (verb == "key" && words >> word) {
+            key(keyBytes(word), after);
+        } else if (verb == "type") {
+            std::getline(words >> std::ws, word);
+            type(word, after);
+        } else if (verb == "wait" && words >> after) {
+            continue;
+        } else if (verb == "dice") {
+            std::vector<int> faces;
+            for (int face; words >> face;) faces.push_back(face);
+            queueDieFaces(faces);
+            continue;
+        } else if (verb == "buttons" && words >> row) {
+            setMouseButtons(row);
+            continue;
+        } else {
+            if (error) *error = line;
+            return false;
+        }
+        after = 0;
+    }
+    return true;
+}
+
+void queueRandom(double value) { state.randoms.push_back(value); }
+
+void queueDieFaces(const std::vector<int>& faces) {
+    for (int face : faces) {
+        for (int i = 0; i < 4; ++i) queueRandom(((face + i) % 6 + 0.5) / 6.0);
+        queueRandom((face - 1 + 0.5) / 6.0);
+    }
+}
+
+double now() { return state.clock; }
+bool pointerVisible() { return state.visible; }
+int refreshCount() { return state.refreshes; }
+const uint8_t* shownVideo() { return state.shown; }
+bool scriptDone() { return state.script.empty(); }
+
+}  // namespace scripted
+
+namespace platform {
+
+using scripted::state;
+
+void displayOpen() {}
+
+int pointerDetect() { return state.mouseButtons; }
+void pointerSetVisible(bool visible) { state.visible = visible; }
+PointerState pointerRead() { return {state.buttons, state.x, state.y}; }
+
+ReleaseReport pointerReadReleases(int button) {
+    ReleaseReport report{state.buttons, state.releases[button], state.releaseX[button], state.releaseY[button]};
+    state.releases[button] = 0;
+    return report;
+}
+
+void pointerWarp(int x, int y) {
+    state.x = x;
+    state.y = y;
+}
+
+std::string keyPoll() {
+    if (state.keys.empty()) return "";
+    std::string key = state.keys.front();
+    state.keys.pop_front();
+    return key;
+}
+
+// Takes the next step when it falls due within the timeout; otherwise the clock runs on.
+void waitForInput(int timeoutMs) {
+    std::memcpy(state.shown, screen.video, sizeof state.shown);
+    ++state.refreshes;
+    double until = state.clock + timeoutMs / 1000.0;
+    double toneEnd = scripted::toneNextEnd();
+    if (!state.script.empty()) {
+        state.idleSince = -1;
+        double due = state.lastStep + state.script.front().after;
+        if (due <= until) {
+            state.clock = std::max(state.clock, due);
+            state.lastStep = state.clock;
+            scripted::Step step = state.script.front();
+            state.script.pop_front();
+            scripted::apply(step);
+            scripted::toneAdvanceTo(state.clock);
+            return;
+        }
+    } else {
+        if (state.idleSince < 0) state.idleSince = state.clock;
+        if (state.clock - state.idleSince > scripted::kIdleEnd) throw scripted::Exit{scripted::kScriptEnded, ""};
+    }
+    // A tone ending wakes the game, as the real device does when the queue drains.
+    if (toneEnd >= 0 && toneEnd > state.clock && toneEnd < until) until = toneEnd;
+    state.clock = until;
+    scripted::toneAdvanceTo(state.clock);
+}
+
+void wake() {}
+
+double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.clock, 86400.0); }
+double monotonicSeconds() { return state.clock; }
+Date today() { return state.date; }
+
+void randomSeed(double) {}
+
+double randomUniform() {
+    if (!state.randoms.empty()) {
+        double value = state.randoms.front();
+        state.randoms.pop_front();
+        return value;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(state.generator);
+}
+
+void endProcess(int status, const std::string& lastLine) { throw scripted::Exit{status, lastLine}; }
+
+}  // namespace platform

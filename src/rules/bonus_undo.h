@@ -1,0 +1,7 @@
+// The five-of-a-kind celebration with the bonus roll, and the one-step undo behind OOPS.
+#pragma once
+
+void celebrateQuintro();
+void undoLastScore();
+void oopsOn();
+void oopsOff();

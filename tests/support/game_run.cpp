@@ -1,0 +1,85 @@
+// The game-run fixture: a fresh game directory and one whole run of the program.
+#include "support/game_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "game/main_loop.h"
+#include "screen/cp437.h"
+#include "screen/text_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace vortest {
+
+GameDirectory::GameDirectory() {
+    char pattern[] = "/tmp/vor-test-XXXXXX";
+    path_ = mkdtemp(pattern);
+    previous_ = fs::current_path();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(VOR_DATA_DIR, error)) {
+        fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
+    }
+    fs::current_path(path_);
+}
+
+GameDirectory::~GameDirectory() {
+    fs::current_path(previous_);
+    std::error_code error;
+    fs::remove_all(path_, error);
+}
+
+void GameDirectory::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(fs::path(path_) / name, std::ios::binary) << bytes;
+}
+
+std::string GameDirectory::read(const std::string& name) const {
+    std::ifstream in(fs::path(path_) / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool GameDirectory::exists(const std::string& name) const { return fs::exists(fs::path(path_) / name); }
+
+void GameDirectory::remove(const std::string& name) const { fs::remove(fs::path(path_) / name); }
+
+void resetProgram() {
+    resetProgramState();
+    scripted::reset();
+}
+
+scripted::Exit runProgram() {
+    try {
+        startProgram();
+    } catch (const scripted::Exit& exit) {
+        return exit;
+    }
+}
+
+std::string screenText(int row, int column, int length) {
+    std::string text;
+    for (int c = column; c < column + length; ++c) {
+        char32_t point = kCp437ToUnicode[readChar(row, c)];
+        if (point < 0x80) {
+            text.push_back(static_cast<char>(point));
+        } else if (point < 0x800) {
+            text.push_back(static_cast<char>(0xC0 | (point >> 6)));
+            text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        } else {
+            text.push_back(static_cast<char>(0xE0 | (point >> 12)));
+            text.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        }
+    }
+    return text;
+}
+
+std::string screenRow(int row) { return screenText(row, 1, kScreenColumns); }
+
+int attrAt(int row, int column) { return readAttr(row, column); }
+
+}  // namespace vortest
