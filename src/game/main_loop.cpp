@@ -55,7 +55,6 @@ void scoreBox(int code) {
 void startProgram() {
     game.versionText = "2.1";
     platform::randomSeed(platform::secondsSinceMidnight());
-    platform::toneDeviceOpen();
     runPlayerSetup();
     if (resumeSavedGame()) {
         showCommentary();

@@ -62,7 +62,8 @@ void randomSeed(double seed);
 double randomUniform();          // uniform in [0, 1)
 
 // --- Tone device --------------------------------------------------------------------------
-// Opens the square-wave voice once, at start-up. The music queue (screen/sound.h) owns the
+// Opens the square-wave voice once, when the first sound is queued (so after the display is
+// taken over, and nothing an audio library prints can reach the terminal's first screen). The music queue (screen/sound.h) owns the
 // entries; the device pulls them on its own thread (silently and in real time when there is
 // no audio device) and calls wake() whenever the queue becomes empty.
 void toneDeviceOpen();
