@@ -1,13 +1,68 @@
-// Sound (to be built): the music queue and its modes.
+// Tones and tunes: music strings and tones queued for the tone device, in the two modes.
 #include "screen/sound.h"
 
+#include <cmath>
+#include <vector>
+
+#include "platform/platform.h"
+#include "screen/music_queue.h"
+#include "screen/sound_notes.h"
 #include "screen/text_screen.h"
 
-void playMusic(std::string_view) {}
-void playTone(int, double) {}
-void toneEffect(int) {}
+namespace {
+
+MusicReader reader;  // the mode, length and octave the last string left behind
+bool deviceOpen = false;
+
+// Long enough for `steps` to pass; the device wakes the game sooner when the queue moves.
+int timeoutFor(int64_t steps) {
+    return static_cast<int>(std::ceil(static_cast<double>(steps) * music::kStepSeconds * 1000.0)) + 1;
+}
+
+void append(music::Entry entry) {
+    if (!deviceOpen) {
+        platform::toneDeviceOpen();
+        deviceOpen = true;
+    }
+    while (!music::queueAppend(entry)) platform::waitForInput(timeoutFor(music::queueHeadSteps()));
+    platform::toneDeviceKick();
+}
+
+void waitForEmptyQueue() {
+    for (int64_t left = music::queueStepsLeft(); left > 0; left = music::queueStepsLeft()) {
+        platform::waitForInput(timeoutFor(left));
+    }
+}
+
+}  // namespace
+
+void playMusic(std::string_view music) {
+    std::vector<music::Entry> entries;
+    readMusic(music, reader, entries);
+    for (const music::Entry& entry : entries) append(entry);
+    if (reader.foreground) waitForEmptyQueue();
+}
+
+void playTone(int frequency, double ticks) {
+    if (reader.foreground) waitForEmptyQueue();
+    int steps = toneSteps(ticks);
+    if (steps > 0) append({frequency, steps});
+}
+
+void toneEffect(int effect) {
+    if (effect == 1) {
+        for (int frequency = 500; frequency <= 1000; frequency += 100) playTone(frequency, 0.1);
+    } else if (effect == 4) {
+        for (int frequency = 200; frequency <= 300; frequency += 5) playTone(frequency, 0.1);
+    }
+}
+
 bool soundIsOn() {
     int attribute = readAttr(13, 61);
     return attribute == 26 || attribute == 109;
 }
-void resetSound() {}
+
+void resetSound() {
+    music::queueClear();
+    reader = MusicReader{};
+}

@@ -1,7 +1,31 @@
-// The tone device (to be built): for now a device that plays nothing.
+// The tone device of the terminal and SDL programs: SDL2's audio, or the silent real-time player.
+#include <SDL.h>
+
+#include "platform/audio/sdl_tone.h"
+#include "platform/audio/silent_tone.h"
 #include "platform/platform.h"
 
 namespace platform {
-void toneDeviceOpen() {}
-void toneDeviceKick() {}
+namespace {
+bool opened = false;
+bool silent = false;
+}  // namespace
+
+void toneDeviceOpen() {
+    if (opened) return;
+    opened = true;
+    // Quiet and harmless: no signal handlers of SDL's own, no log lines of its audio code.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "VOR");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Tones");
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+    if (audio::sdlToneOpen()) return;
+    silent = true;
+    audio::silentToneStart();
+}
+
+void toneDeviceKick() {
+    if (silent) audio::silentToneKick();
+}
+
 }  // namespace platform

@@ -221,7 +221,8 @@ void waitForInput(int timeoutMs) {
     if (!state.script.empty()) {
         state.idleSince = -1;
         double due = state.lastStep + state.script.front().after;
-        if (due <= until) {
+        bool toneEndsFirst = toneEnd > state.clock && toneEnd < due;
+        if (due <= until && !toneEndsFirst) {
             state.clock = std::max(state.clock, due);
             state.lastStep = state.clock;
             scripted::Step step = state.script.front();

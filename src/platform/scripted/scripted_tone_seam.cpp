@@ -1,18 +1,51 @@
-// The scripted tone device (to be built): records what the music queue plays on the virtual clock.
+// The scripted tone device: plays the music queue on the virtual clock and records every entry.
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
+#include "screen/music_queue.h"
 
 namespace scripted {
 namespace {
-std::vector<Tone> recorded;
+
+struct Player {
+    std::vector<Tone> recorded;
+    bool playing = false;
+    double end = 0;  // when the entry playing ends
+};
+
+Player player;
+
+// Takes the next entry, starting at `start`; false when the queue has no more.
+bool startNext(double start) {
+    music::Entry entry;
+    if (!music::queueTake(entry)) return false;
+    player.recorded.push_back({start, entry.frequency, entry.steps});
+    player.playing = true;
+    player.end = start + entry.steps * music::kStepSeconds;
+    return true;
 }
-const std::vector<Tone>& tones() { return recorded; }
-void toneAdvanceTo(double) {}
-double toneNextEnd() { return -1; }
-void resetTones() { recorded.clear(); }
+
+}  // namespace
+
+const std::vector<Tone>& tones() { return player.recorded; }
+
+void toneAdvanceTo(double time) {
+    // Entries follow one another with no gap, each from the exact end of the one before.
+    while (player.playing && player.end <= time) {
+        player.playing = false;
+        music::queueDone();
+        startNext(player.end);
+    }
+}
+
+double toneNextEnd() { return player.playing ? player.end : -1; }
+
+void resetTones() { player = Player(); }
+
 }  // namespace scripted
 
 namespace platform {
 void toneDeviceOpen() {}
-void toneDeviceKick() {}
+void toneDeviceKick() {
+    if (!scripted::player.playing) scripted::startNext(scripted::now());
+}
 }  // namespace platform
