@@ -33,7 +33,7 @@ bool takeFromQueue(music::Entry& entry, void* context) {
 void fill(void* context, Uint8* stream, int bytes) {
     auto* d = static_cast<Device*>(context);
     // By the time the device asks for more, all but the buffer handed over last has been heard.
-    while (synthTakeHeard(d->synth, d->synth.position - d->bufferSamples)) music::queueDone();
+    while (synthTakeHeard(d->synth, d->synth.position - d->bufferSamples) >= 0) music::queueDone();
     synthRender(d->synth, reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)),
                 takeFromQueue, d);
 }
@@ -48,7 +48,7 @@ bool sdlToneOpen() {
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 256;  // about 5 ms: the queue learns of each end within that
+    want.samples = 240;  // 5 ms: the queue learns of each end within that
     want.callback = fill;
     want.userdata = &d;
     SDL_AudioSpec have{};
@@ -73,7 +73,7 @@ void sdlToneClose() {
     d.id = 0;
     d.bufferSamples = 0;
     // Whatever was rendered has been heard or never will be: free its places.
-    while (synthTakeHeard(d.synth, INT64_MAX)) music::queueDone();
+    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
 }
 
 int sdlToneRate() { return device().id != 0 ? device().synth.rate : 0; }

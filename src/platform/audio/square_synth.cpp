@@ -86,11 +86,12 @@ void synthRender(SquareSynth& synth, float* out, int count, EntrySource source, 
     if (synth.active && synth.samplesLeft == 0) finishEntry(synth);
 }
 
-bool synthTakeHeard(SquareSynth& synth, int64_t heardPosition) {
-    if (synth.endCount == 0 || synth.ends[synth.endHead] > heardPosition) return false;
+int64_t synthTakeHeard(SquareSynth& synth, int64_t heardPosition) {
+    if (synth.endCount == 0 || synth.ends[synth.endHead] > heardPosition) return -1;
+    int64_t end = synth.ends[synth.endHead];
     synth.endHead = (synth.endHead + 1) % kMaxPending;
     --synth.endCount;
-    return true;
+    return end;
 }
 
 }  // namespace audio

@@ -31,7 +31,8 @@ struct SquareSynth {
 int64_t entrySamples(int steps, int rate, int64_t& carry);
 // Renders `count` samples, taking entries from `source` as each one ends; silence when idle.
 void synthRender(SquareSynth& synth, float* out, int count, EntrySource source, void* context);
-// Takes off the oldest rendered entry that ended at or before `heardPosition`; false when none.
-bool synthTakeHeard(SquareSynth& synth, int64_t heardPosition);
+// Takes off the oldest rendered entry that ended at or before `heardPosition` and gives where it
+// ended; -1 when there is none.
+int64_t synthTakeHeard(SquareSynth& synth, int64_t heardPosition);
 
 }  // namespace audio

@@ -1,0 +1,114 @@
+// The real-time tone devices: SDL2's audio through its file-writing driver, and the silent player.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/sdl_tone.h"
+#include "platform/audio/signal_probe.h"
+#include "platform/audio/silent_tone.h"
+#include "platform/audio/square_synth.h"
+#include "screen/music_queue.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// "MBL8O1EO0E", then a click of 2-step tones and a 3000 Hz tone.
+const std::vector<music::Entry> kTune = {{165, 87}, {0, 12}, {82, 87}, {0, 12}, {500, 2},
+                                         {600, 2},  {700, 2}, {3000, 22}, {0, 6}, {2093, 43}};
+
+int64_t totalSteps(const std::vector<music::Entry>& entries) {
+    int64_t steps = 0;
+    for (const music::Entry& entry : entries) steps += entry.steps;
+    return steps;
+}
+
+void queueAll(const std::vector<music::Entry>& entries) {
+    for (const music::Entry& entry : entries) ASSERT_TRUE(music::queueAppend(entry));
+}
+
+// Seconds until the queue has drained, polled as a test may.
+double secondsToDrain(Clock::time_point since) {
+    Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (music::queueCount() > 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+int64_t exactEnd(int64_t steps, int rate) { return steps * music::kStepCycles * rate / music::kTimerHz; }
+
+TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
+    std::string file = testing::TempDir() + "vor_tone_disk.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    music::queueClear();
+    queueAll(kTune);
+    Clock::time_point start = Clock::now();
+    bool opened = audio::sdlToneOpen();
+    unsetenv("SDL_AUDIODRIVER");
+    if (!opened) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    double drained = secondsToDrain(start);
+    int rate = audio::sdlToneRate();
+    double buffer = static_cast<double>(audio::sdlToneBufferSamples()) / rate;
+    audio::sdlToneClose();
+    double length = totalSteps(kTune) * music::kStepSeconds;
+    // Heard to the end, reported within a buffer or two of it (the driver paces in whole ms).
+    EXPECT_GT(drained, length - 2 * buffer);
+    EXPECT_LT(drained, length + 3 * buffer + 0.010);
+
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(file.c_str());
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    ASSERT_GE(static_cast<int64_t>(samples.size()), exactEnd(totalSteps(kTune), rate));
+    int64_t steps = 0;
+    for (const music::Entry& entry : kTune) {
+        SCOPED_TRACE(testing::Message() << entry.frequency << " Hz for " << entry.steps << " steps");
+        int64_t from = exactEnd(steps, rate);
+        steps += entry.steps;
+        int64_t to = exactEnd(steps, rate);
+        if (entry.frequency == 0) {
+            EXPECT_EQ(audiotest::peak(samples, from, to), 0.0);
+            continue;
+        }
+        // Sound to the entry's last sample, and the next sample belongs to the next entry.
+        EXPECT_GT(audiotest::peak(samples, to - 20, to), 0.5 * audio::kLevel);
+        if (entry.steps >= 20) {
+            EXPECT_NEAR(audiotest::fundamental(samples, from, to, rate), entry.frequency, entry.frequency * 0.01);
+        }
+    }
+    int64_t end = exactEnd(steps, rate);
+    EXPECT_EQ(audiotest::peak(samples, end, static_cast<int64_t>(samples.size())), 0.0);
+}
+
+TEST(SilentTone, PlaysTheQueueInRealTime) {
+    music::queueClear();
+    audio::silentToneStart();
+    double length = totalSteps(kTune) * music::kStepSeconds;
+    // Twice: from a fresh player, and again after it has stood idle.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Clock::time_point start = Clock::now();
+        queueAll(kTune);
+        audio::silentToneKick();
+        // Halfway through, part of the queue is still waiting.
+        std::this_thread::sleep_for(std::chrono::duration<double>(length / 2));
+        EXPECT_GT(music::queueCount(), 0);
+        EXPECT_LT(music::queueCount(), static_cast<int>(kTune.size()));
+        double drained = secondsToDrain(start);
+        EXPECT_GE(drained, length);
+        EXPECT_LT(drained, length + 0.010);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    audio::silentToneStop();
+    EXPECT_EQ(music::queueCount(), 0);
+}
+
+}  // namespace
