@@ -58,9 +58,10 @@ TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     double buffer = static_cast<double>(audio::sdlToneBufferSamples()) / rate;
     audio::sdlToneClose();
     double length = totalSteps(kTune) * music::kStepSeconds;
-    // Heard to the end, reported within a buffer or two of it (the driver paces in whole ms).
+    // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
+    // buffer's time after each one, so it falls a little behind the clock as it goes.
     EXPECT_GT(drained, length - 2 * buffer);
-    EXPECT_LT(drained, length + 3 * buffer + 0.010);
+    EXPECT_LT(drained, length + 3 * buffer + 0.050);
 
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
