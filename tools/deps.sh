@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages that building (and, with "test", testing) VOR needs, when missing.
+set -eu
+
+packages="cmake g++ make pkg-config libsdl2-dev console-setup-linux"
+if [ "${1:-}" = "test" ]; then
+    packages="$packages libgtest-dev xvfb xdotool clang libclang-rt-14-dev desktop-file-utils appstream man-db"
+fi
+
+missing=""
+for package in $packages; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+else
+    sudo="sudo"
+fi
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
