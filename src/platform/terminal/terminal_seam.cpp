@@ -1,46 +1,372 @@
-// The terminal backend (to be built): for now it finds no mouse, so the game ends at setup.
-#include <chrono>
-#include <cstdio>
+// The terminal program's machine: termios, signals, poll and the clock; the pure parts live beside it.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <random>
-#include <thread>
 
 #include "platform/platform.h"
+#include "platform/terminal/cell_look.h"
+#include "platform/terminal/colour.h"
+#include "platform/terminal/input_queue.h"
+#include "platform/terminal/random_source.h"
+#include "platform/terminal/screen_diff.h"
+#include "platform/terminal/terminal_text.h"
+#include "screen/text_screen.h"
 
 namespace platform {
 namespace {
-std::mt19937_64 generator;
+
+using namespace terminal;
+
+constexpr int kMouseAnswerMs = 200;  // how long a terminal may take to answer the mouse query
+constexpr int kGrowWaitMs = 500;     // how long a terminal may take to grow when asked
+
+struct Display {
+    terminal::ColourMode colours = terminal::ColourMode::sixteen;
+    ShownScreen shown;
+    Frame frame;
+    InputDecoder decoder;
+    InputQueue input;
+    bool pointerVisible = false;
+    bool noticeShown = false;
+    int columns = 80;
+    int rows = 25;
+};
+Display display;
+RandomSource randomSource;
+
+// What the signal handlers need: plain values only.
+volatile sig_atomic_t taken = 0;  // the terminal is in the game's modes
+volatile sig_atomic_t resized = 0;
+termios original{};
+int savedStderr = -1;
+int wakePipe[2] = {-1, -1};
+char signalStack[64 * 1024];
+
+// Async-signal-safe: hands the terminal back as it was found.
+void restoreTerminal() {
+    if (!taken) return;
+    taken = 0;
+    ssize_t ignored = write(STDOUT_FILENO, kHandBack, lengthOf(kHandBack));
+    (void)ignored;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &original);
+    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
 }
 
-void displayOpen() {}
-int pointerDetect() { return 0; }
-void pointerSetVisible(bool) {}
-PointerState pointerRead() { return {}; }
-ReleaseReport pointerReadReleases(int) { return {}; }
-void pointerWarp(int, int) {}
-std::string keyPoll() { return ""; }
-void waitForInput(int timeoutMs) { std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs)); }
-void wake() {}
+void onFatalSignal(int signal) {
+    restoreTerminal();
+    raise(signal);  // the handler was reset: on return the signal ends the process as usual
+}
+
+void onResize(int) {
+    int saved = errno;
+    resized = 1;
+    ssize_t ignored = write(wakePipe[1], "r", 1);
+    (void)ignored;
+    errno = saved;
+}
+
+void installSignals() {
+    stack_t stack{};
+    stack.ss_sp = signalStack;
+    stack.ss_size = sizeof signalStack;
+    sigaltstack(&stack, nullptr);
+    struct sigaction fatal {};
+    fatal.sa_handler = onFatalSignal;
+    fatal.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    sigemptyset(&fatal.sa_mask);
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGHUP, SIGTERM, SIGINT}) {
+        sigaction(signal, &fatal, nullptr);
+    }
+    struct sigaction resize {};
+    resize.sa_handler = onResize;
+    resize.sa_flags = SA_RESTART;
+    sigemptyset(&resize.sa_mask);
+    sigaction(SIGWINCH, &resize, nullptr);
+}
+
+void writeAll(const char* bytes, size_t length) {
+    while (length > 0) {
+        ssize_t written = write(STDOUT_FILENO, bytes, length);
+        if (written > 0) {
+            bytes += written;
+            length -= static_cast<size_t>(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            poll(&out, 1, 100);
+        } else if (!(written < 0 && errno == EINTR)) {
+            return;  // the terminal is gone; its hang-up ends the program
+        }
+    }
+}
+
+void writeAll(const std::string& bytes) { writeAll(bytes.data(), bytes.size()); }
+
+double nowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Raw keys and mouse bytes, no echo, no output processing; Ctrl-C still interrupts, while Ctrl-\ and
+// Ctrl-Z are off, since a stopped or dumped game would leave the terminal in its modes.
+void enterRawMode() {
+    termios raw = original;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
+
+// Libraries that print to stderr (audio without a device) must not write over the game's screen.
+void silenceStderr() {
+    if (!isatty(STDERR_FILENO)) return;
+    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (quiet < 0) return;
+    savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+    dup2(quiet, STDERR_FILENO);
+    close(quiet);
+}
+
+void querySize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return;
+    display.columns = size.ws_col;
+    display.rows = size.ws_row;
+}
+
+bool roomEnough() { return display.columns >= 80 && display.rows >= 25; }
+
+void readTerminal() {
+    char buffer[4096];
+    for (;;) {
+        ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got > 0) {
+            std::vector<InputEvent> events;
+            decodeBytes(display.decoder, std::string_view(buffer, static_cast<size_t>(got)), nowMs(), events);
+            display.input.events.insert(display.input.events.end(), events.begin(), events.end());
+            if (static_cast<size_t>(got) < sizeof buffer) return;
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (got == 0 || errno == EIO) raise(SIGHUP);  // the terminal has gone
+            return;
+        }
+    }
+}
+
+void drainWakePipe() {
+    char buffer[64];
+    while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+    }
+}
+
+// Blocks until terminal input, a wake (or a resize) or the timeout; true when woken through the pipe.
+bool pollOnce(int timeoutMs) {
+    pollfd fds[2] = {{wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    int count = taken ? 2 : 1;
+    if (poll(fds, static_cast<nfds_t>(count), timeoutMs) <= 0) return false;
+    if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
+    if ((fds[0].revents & POLLIN) == 0) return false;
+    drainWakePipe();
+    return true;
+}
+
+// While the terminal is too small, a notice instead of the screen, and nothing of the player's
+// input counts; true when it had to wait.
+bool waitForRoom() {
+    if (resized) {
+        resized = 0;
+        querySize();
+        writeAll("\x1b[0m\x1b[2J");
+        forgetShown(display.shown);
+    }
+    if (roomEnough()) return false;
+    while (!roomEnough()) {
+        writeAll(sizeNotice(display.columns, display.rows));
+        while (!resized) {
+            pollOnce(-1);
+            display.input.events.clear();
+        }
+        resized = 0;
+        querySize();
+    }
+    writeAll("\x1b[0m\x1b[2J");
+    forgetShown(display.shown);
+    return true;
+}
+
+// Shows video memory: only the cells that changed; true when it first had to wait for room.
+bool refreshDisplay() {
+    if (!taken) return false;
+    bool waited = waitForRoom();
+    bool hidden = hasBlinkingCells(screen.video) && blinkHiddenAt(nowMs() / 1000.0);
+    int column = 0, row = 0;
+    if (display.pointerVisible) {
+        column = display.input.pointer.x / 8 + 1;
+        row = display.input.pointer.y / 8 + 1;
+    }
+    composeFrame(screen.video, hidden, column, row, display.frame);
+    writeAll(renderChanges(display.shown, display.frame, display.colours));
+    return waited;
+}
+
+// How long the next poll may block: the caller's deadline, the next blink, a lone ESC falling due.
+int pollTimeout(double endMs) {
+    double now = nowMs();
+    double until = endMs;
+    if (hasBlinkingCells(screen.video)) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
+    double escape = decoderDeadline(display.decoder);
+    if (escape >= 0) until = std::min(until, escape);
+    return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
+}
+
+void growIfSmall() {
+    querySize();
+    if (roomEnough()) return;
+    writeAll(kGrowRequest, lengthOf(kGrowRequest));
+    double end = nowMs() + kGrowWaitMs;
+    while (!roomEnough() && nowMs() < end) {
+        pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+        if (resized) {
+            resized = 0;
+            querySize();
+        }
+    }
+}
+
+// Takes a mode report for `mode` out of the input; its value, or -1 when none came.
+int takeModeReport(int mode) {
+    auto& events = display.input.events;
+    auto found = std::find_if(events.begin(), events.end(), [&](const InputEvent& event) {
+        return event.kind == EventKind::modeReport && event.mode == mode;
+    });
+    if (found == events.end()) return -1;
+    int value = found->modeValue;
+    events.erase(found);
+    return value;
+}
+
+void openWakePipe() {
+    if (wakePipe[0] >= 0) return;
+    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+}
+
+}  // namespace
+
+void displayOpen() {
+    openWakePipe();
+    if (taken || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
+    if (tcgetattr(STDIN_FILENO, &original) != 0) return;
+    display.colours = colourModeFrom(std::getenv("COLORTERM"));
+    installSignals();
+    silenceStderr();
+    enterRawMode();
+    taken = 1;
+    std::atexit(restoreTerminal);
+    writeAll(kTakeOver, lengthOf(kTakeOver));
+    growIfSmall();
+}
+
+int pointerDetect() {
+    if (!taken) return 0;
+    refreshDisplay();
+    writeAll(kMouseQuery, lengthOf(kMouseQuery));
+    double end = nowMs() + kMouseAnswerMs;
+    int answer = takeModeReport(kMouseMode);
+    while (answer < 0 && nowMs() < end) {
+        pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+        answer = takeModeReport(kMouseMode);
+    }
+    return answer < 0 || mouseModeUsable(answer) ? 3 : 0;
+}
+
+void pointerSetVisible(bool visible) { display.pointerVisible = visible; }
+
+PointerState pointerRead() {
+    const PointerModel& pointer = display.input.pointer;
+    return {pointer.buttons, pointer.x, pointer.y};
+}
+
+ReleaseReport pointerReadReleases(int button) {
+    Releases releases = readReleases(display.input.pointer, button);
+    return {display.input.pointer.buttons, releases.count, releases.x, releases.y};
+}
+
+void pointerWarp(int x, int y) {
+    display.input.pointer.x = std::clamp(x, 0, 639);
+    display.input.pointer.y = std::clamp(y, 0, 199);
+}
+
+std::string keyPoll() {
+    auto& keys = display.input.keys;
+    if (keys.empty()) return "";
+    std::string key = keys.front();
+    keys.pop_front();
+    return key;
+}
+
+void waitForInput(int timeoutMs) {
+    double end = nowMs() + std::max(timeoutMs, 0);
+    bool waited = refreshDisplay();
+    // Bytes that only begin a sequence, and blink changes, do not end the wait.
+    while (!waited && display.input.events.empty()) {
+        bool woken = pollOnce(pollTimeout(end));
+        std::vector<InputEvent> late;
+        decodeTimeout(display.decoder, nowMs(), late);
+        display.input.events.insert(display.input.events.end(), late.begin(), late.end());
+        if (woken || !display.input.events.empty() || nowMs() >= end) break;
+        waited = refreshDisplay();
+    }
+    takeIn(display.input);
+}
+
+void wake() {
+    if (wakePipe[1] < 0) return;
+    int saved = errno;
+    ssize_t ignored = write(wakePipe[1], "w", 1);
+    (void)ignored;
+    errno = saved;
+}
+
 double secondsSinceMidnight() {
-    std::time_t now = std::time(nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    localtime_r(&now.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
 }
-double monotonicSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+
+double monotonicSeconds() { return nowMs() / 1000.0; }
+
 Date today() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
-void randomSeed(double seed) { generator.seed(static_cast<unsigned long long>(seed * 1000.0)); }
-double randomUniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); }
+
+void randomSeed(double seed) { seedRandom(randomSource, seed); }
+double randomUniform() { return nextUniform(randomSource); }
+
 void endProcess(int status, const std::string& lastLine) {
-    if (!lastLine.empty()) std::printf("%s\n", lastLine.c_str());
-    std::exit(status);
+    std::string tail = lastLine.empty() ? plainRows(screen.video) : lastLine + "\n";
+    restoreTerminal();
+    writeAll(tail);
+    _exit(status);
 }
+
 }  // namespace platform

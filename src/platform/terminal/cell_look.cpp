@@ -1,0 +1,74 @@
+// How a cell of video memory looks on the terminal: its glyph and colours, with blinking and the pointer.
+#include "platform/terminal/cell_look.h"
+
+#include <cmath>
+
+#include "screen/cp437.h"
+
+namespace terminal {
+namespace {
+
+// The colour bits that a text-mode mouse driver flips under its pointer (foreground and background,
+// keeping brightness and blink).
+constexpr uint8_t kPointerMask = 0x77;
+
+}  // namespace
+
+char32_t glyphOf(uint8_t code) {
+    if (code == 0 || code == 32 || code == 255) return U' ';
+    return kCp437ToUnicode[code];
+}
+
+void appendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+CellLook cellLook(uint8_t code, uint8_t attribute, bool blinkHidden) {
+    CellLook look;
+    look.glyph = glyphOf(code);
+    look.background = (attribute >> 4) & 7;
+    look.foreground = attribute & 15;
+    if ((attribute & 128) && blinkHidden) look.foreground = look.background;
+    return look;
+}
+
+void composeFrame(const uint8_t* video, bool blinkHidden, int pointerColumn, int pointerRow, Frame& frame) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        frame.cells[cell] = cellLook(video[2 * cell], video[2 * cell + 1], blinkHidden);
+    }
+    if (pointerColumn < 1 || pointerColumn > 80 || pointerRow < 1 || pointerRow > 25) return;
+    int cell = (pointerRow - 1) * 80 + pointerColumn - 1;
+    uint8_t inverted = video[2 * cell + 1] ^ kPointerMask;
+    frame.cells[cell] = cellLook(video[2 * cell], inverted, blinkHidden);
+}
+
+bool hasBlinkingCells(const uint8_t* video) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (video[2 * cell + 1] & 128) return true;
+    }
+    return false;
+}
+
+bool blinkHiddenAt(double seconds) {
+    return static_cast<long long>(std::floor(seconds / kBlinkPhaseSeconds)) % 2 != 0;
+}
+
+double nextBlinkChange(double seconds) {
+    return (std::floor(seconds / kBlinkPhaseSeconds) + 1.0) * kBlinkPhaseSeconds;
+}
+
+}  // namespace terminal

@@ -1,0 +1,38 @@
+// Terminal input bytes into events: keys, SGR and X10 mouse reports, mode reports; a lone ESC by time.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace terminal {
+
+enum class EventKind { key, press, release, motion, modeReport };
+
+struct InputEvent {
+    EventKind kind = EventKind::key;
+    std::string key;   // key: one byte, or "\0" and a PC scan code
+    int button = 0;    // press, release: 0 left, 1 middle, 2 right, as the terminal numbers them
+    int column = 1;    // mouse: the terminal's cell, 1-based
+    int row = 1;
+    int mode = 0;      // modeReport: the private mode asked about and the terminal's answer
+    int modeValue = 0;
+    bool operator==(const InputEvent&) const = default;
+};
+
+// An ESC alone for this long is the Escape key, not the start of a sequence.
+constexpr double kLoneEscapeMs = 50.0;
+
+struct InputDecoder {
+    std::string pending;     // the start of a sequence still missing its end
+    double pendingSince = 0; // when its ESC arrived, in milliseconds
+};
+
+// Decodes `bytes` that arrived at `nowMs`; a lone ESC that has waited long enough comes out first.
+void decodeBytes(InputDecoder& decoder, std::string_view bytes, double nowMs, std::vector<InputEvent>& out);
+// A lone ESC that has waited kLoneEscapeMs by `nowMs` becomes key 27.
+void decodeTimeout(InputDecoder& decoder, double nowMs, std::vector<InputEvent>& out);
+// When decodeTimeout should next be called, in milliseconds; negative when nothing waits.
+double decoderDeadline(const InputDecoder& decoder);
+
+}  // namespace terminal

@@ -1,0 +1,81 @@
+// The bytes that bring the terminal from the cells it shows to the cells wanted, with few sequences.
+#include "platform/terminal/screen_diff.h"
+
+namespace terminal {
+namespace {
+
+constexpr int kColumns = 80;
+
+std::string cursorPosition(int row, int column) {
+    std::string move = "\x1b[";
+    if (row != 1 || column != 1) move += std::to_string(row);
+    if (column != 1) {
+        move += ';';
+        move += std::to_string(column);
+    }
+    move += 'H';
+    return move;
+}
+
+std::string cursorForward(int count) {
+    std::string move = "\x1b[";
+    if (count != 1) move += std::to_string(count);
+    move += 'C';
+    return move;
+}
+
+// The cells between the cursor and `column` sent again, when they are cheaper than a move: they are
+// up to date and drawn in the pen's colours. Empty when that does not pay.
+std::string gapRewrite(const ShownScreen& shown, int row, int column, size_t limit) {
+    std::string bytes;
+    for (int at = shown.column; at < column; ++at) {
+        const CellLook& look = shown.cells[(row - 1) * kColumns + at - 1];
+        if (look.foreground != shown.penForeground || look.background != shown.penBackground) return {};
+        appendUtf8(bytes, look.glyph);
+        if (bytes.size() >= limit) return {};
+    }
+    return bytes;
+}
+
+void moveTo(std::string& out, ShownScreen& shown, int row, int column) {
+    if (shown.row == row && shown.column == column) return;
+    std::string move = cursorPosition(row, column);
+    if (shown.row == row && shown.column > 0 && shown.column < column) {
+        std::string forward = cursorForward(column - shown.column);
+        if (forward.size() < move.size()) move = forward;
+        std::string rewrite = gapRewrite(shown, row, column, move.size());
+        if (!rewrite.empty()) move = rewrite;
+    }
+    out += move;
+    shown.row = row;
+    shown.column = column;
+}
+
+void drawCell(std::string& out, ShownScreen& shown, int cell, const CellLook& look, ColourMode mode) {
+    int row = cell / kColumns + 1, column = cell % kColumns + 1;
+    moveTo(out, shown, row, column);
+    appendPenChange(out, mode, shown.penForeground, shown.penBackground, look.foreground, look.background);
+    shown.penForeground = look.foreground;
+    shown.penBackground = look.background;
+    appendUtf8(out, look.glyph);
+    shown.cells[cell] = look;
+    shown.known[cell] = true;
+    // After the last column the terminal waits to wrap; where its cursor is depends on the terminal.
+    shown.column = column == kColumns ? 0 : column + 1;
+    if (column == kColumns) shown.row = 0;
+}
+
+}  // namespace
+
+void forgetShown(ShownScreen& shown) { shown = ShownScreen{}; }
+
+std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode) {
+    std::string out;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (shown.known[cell] && shown.cells[cell] == wanted.cells[cell]) continue;
+        drawCell(out, shown, cell, wanted.cells[cell], mode);
+    }
+    return out;
+}
+
+}  // namespace terminal

@@ -1,0 +1,28 @@
+// The bytes that bring the terminal from the cells it shows to the cells wanted, with few sequences.
+#pragma once
+
+#include <string>
+
+#include "platform/terminal/cell_look.h"
+#include "platform/terminal/colour.h"
+
+namespace terminal {
+
+// What the terminal shows, as far as this program knows it.
+struct ShownScreen {
+    CellLook cells[kCells];
+    bool known[kCells] = {};
+    int row = 0;  // the terminal's cursor, 1-based; 0 when not known
+    int column = 0;
+    int penForeground = -1;  // -1 when not known
+    int penBackground = -1;
+};
+
+// Nothing shown is known any more (after the terminal was cleared or resized).
+void forgetShown(ShownScreen& shown);
+
+// The bytes that show `wanted`, sending only the cells that differ from `shown`, which is brought up to date.
+// Cursor moves are left out between neighbouring cells and SGR sequences are sent only when the colour changes.
+std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode);
+
+}  // namespace terminal

@@ -1,0 +1,32 @@
+// The fixed control sequences of the terminal program and the texts it shows outside the game screen.
+#include "platform/terminal/terminal_text.h"
+
+#include "platform/terminal/cell_look.h"
+
+namespace terminal {
+
+bool mouseModeUsable(int modeValue) { return modeValue != 0 && modeValue != 4; }
+
+std::string sizeNotice(int columns, int rows) {
+    std::string notice = "\x1b[0m\x1b[2J\x1b[H";
+    notice += "VOR needs a terminal of 80 x 25.\r\n";
+    notice += "This one is ";
+    notice += std::to_string(columns);
+    notice += " x ";
+    notice += std::to_string(rows);
+    notice += ".\r\nPlease make it larger.";
+    return notice;
+}
+
+std::string plainRows(const uint8_t* video) {
+    std::string text;
+    for (int row = 0; row < 25; ++row) {
+        int end = 80;
+        while (end > 0 && glyphOf(video[2 * (row * 80 + end - 1)]) == U' ') --end;
+        for (int column = 0; column < end; ++column) appendUtf8(text, glyphOf(video[2 * (row * 80 + column)]));
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace terminal
