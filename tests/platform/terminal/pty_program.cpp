@@ -1,0 +1,138 @@
+// The terminal program run in a pseudo-terminal of a given size, in a game directory of its own.
+#include "pty_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace vortest {
+namespace {
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string screenImage(const std::vector<uint8_t>& video) {
+    std::string image = {'\xfd', '\x00', '\xb8', '\x00', '\x00', '\x00', '\x40'};
+    image.append(video.begin(), video.end());
+    image.resize(7 + 16384, '\0');
+    return image;
+}
+
+std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attribute) {
+    std::vector<uint8_t> video(16384, 0);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        video[2 * i] = codes[i];
+        video[2 * i + 1] = attribute;
+    }
+    return video;
+}
+
+PtyProgram::PtyProgram() {
+    char pattern[] = "/tmp/vor-pty-XXXXXX";
+    directory_ = mkdtemp(pattern);
+    write("SETUP.IMG", screenImage({}));
+    write("MAIN.IMG", screenImage({}));
+}
+
+PtyProgram::~PtyProgram() {
+    if (child_ > 0) {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    std::filesystem::remove_all(directory_);
+}
+
+void PtyProgram::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(directory_ + "/" + name, std::ios::binary) << bytes;
+}
+
+void PtyProgram::remove(const std::string& name) const { std::filesystem::remove(directory_ + "/" + name); }
+
+void PtyProgram::start(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    child_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (child_ == 0) {
+        if (chdir(directory_.c_str()) != 0) _exit(126);
+        setenv("TERM", "xterm-256color", 1);
+        if (colorterm) setenv("COLORTERM", colorterm, 1);
+        else unsetenv("COLORTERM");
+        execl(VOR_BINARY, VOR_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+void PtyProgram::resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtyProgram::send(std::string_view bytes) {
+    ssize_t written = ::write(master_, bytes.data(), bytes.size());
+    (void)written;
+}
+
+void PtyProgram::signal(int number) { kill(child_, number); }
+
+void PtyProgram::pump(int timeoutMs) {
+    if (master_ < 0) return;
+    pollfd in{master_, POLLIN, 0};
+    if (poll(&in, 1, timeoutMs) <= 0) return;
+    char buffer[65536];
+    ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) return;
+    output_.append(buffer, static_cast<size_t>(got));
+    if (!answered_ && output_.find("\x1b[?1000$p") != std::string::npos) {
+        answered_ = true;
+        if (!mouseAnswer.empty()) send(mouseAnswer);
+    }
+}
+
+bool PtyProgram::waitFor(std::string_view text, double seconds, size_t from) {
+    double end = now() + seconds;
+    while (output_.find(text, from) == std::string::npos) {
+        if (now() > end) return false;
+        pump(20);
+    }
+    return true;
+}
+
+int PtyProgram::waitForEnd(double seconds) {
+    double end = now() + seconds;
+    for (;;) {
+        pump(20);
+        int status = 0;
+        if (waitpid(child_, &status, WNOHANG) == child_) {
+            child_ = -1;
+            for (size_t before = 0; before != output_.size();) {
+                before = output_.size();
+                pump(50);
+            }
+            return status;
+        }
+        if (now() > end) return -1;
+    }
+}
+
+void PtyProgram::readFor(double seconds) {
+    double end = now() + seconds;
+    while (now() < end) pump(static_cast<int>((end - now()) * 1000) + 1);
+}
+
+}  // namespace vortest

@@ -1,0 +1,51 @@
+// The terminal program run in a pseudo-terminal of a given size, in a game directory of its own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vortest {
+
+// A plain screen image: the 7-byte header and 16384 bytes of video memory.
+std::string screenImage(const std::vector<uint8_t>& video);
+// Video memory with `codes` at row 1 from column 1, all in `attribute`.
+std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attribute);
+
+class PtyProgram {
+public:
+    PtyProgram();   // a temporary directory with blank SETUP.IMG and MAIN.IMG
+    ~PtyProgram();  // the program killed if still running, the directory removed
+    void write(const std::string& name, const std::string& bytes) const;
+    void remove(const std::string& name) const;
+
+    // Answer to the mouse query; empty: no answer at all.
+    std::string mouseAnswer = "\x1b[?1000;2$y";
+    const char* colorterm = nullptr;  // COLORTERM of the program, unset when null
+
+    void start(int columns = 80, int rows = 25);
+    void resize(int columns, int rows);
+    void send(std::string_view bytes);
+    void signal(int number);
+    // Reads what the program writes until `text` has come (after `from`); false after `seconds`.
+    bool waitFor(std::string_view text, double seconds = 5.0, size_t from = 0);
+    // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).
+    int waitForEnd(double seconds = 8.0);
+    // Reads for `seconds`, whatever comes.
+    void readFor(double seconds);
+    const std::string& output() const { return output_; }
+    const std::string& directory() const { return directory_; }
+
+private:
+    void pump(int timeoutMs);
+    std::string directory_;
+    pid_t child_ = -1;
+    int master_ = -1;
+    bool answered_ = false;
+    std::string output_;
+};
+
+}  // namespace vortest
