@@ -11,12 +11,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
-#include "platform/terminal/random_source.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/terminal_text.h"
 #include "screen/text_screen.h"
@@ -41,7 +41,6 @@ struct Display {
     int rows = 25;
 };
 Display display;
-RandomSource randomSource;
 
 // What the signal handlers need: plain values only.
 volatile sig_atomic_t taken = 0;  // the terminal is in the game's modes
@@ -341,26 +340,6 @@ void wake() {
     (void)ignored;
     errno = saved;
 }
-
-double secondsSinceMidnight() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double monotonicSeconds() { return nowMs() / 1000.0; }
-
-Date today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-void randomSeed(double seed) { seedRandom(randomSource, seed); }
-double randomUniform() { return nextUniform(randomSource); }
 
 void endProcess(int status, const std::string& lastLine) {
     std::string tail = lastLine.empty() ? plainRows(screen.video) : lastLine + "\n";

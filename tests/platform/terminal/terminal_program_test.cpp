@@ -47,6 +47,7 @@ TEST(TerminalProgram, ClickOnQuitEndsWithTheFarewellOnTheMainScreen) {
     EXPECT_TRUE(exitedWith(status, 0));
     expectHandedBack(program.output());
     EXPECT_EQ(afterLeaving(program.output()), "Thank you for playing VOR.\r\n");
+    EXPECT_EQ(program.output().find("ALSA"), std::string::npos);  // library chatter kept off the screen
 }
 
 TEST(TerminalProgram, GlyphsAndColoursOfBothModes) {
