@@ -149,21 +149,21 @@ void querySize() {
 
 bool roomEnough() { return display.columns >= 80 && display.rows >= 25; }
 
+// Reads what the terminal has sent. Reads do not block (VMIN 0), so an empty read after poll
+// reported input means the terminal has hung up.
 void readTerminal() {
     char buffer[4096];
-    for (;;) {
+    for (bool first = true;; first = false) {
         ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got > 0) {
-            std::vector<InputEvent> events;
-            decodeBytes(display.decoder, std::string_view(buffer, static_cast<size_t>(got)), nowMs(), events);
-            display.input.events.insert(display.input.events.end(), events.begin(), events.end());
-            if (static_cast<size_t>(got) < sizeof buffer) return;
-        } else if (got < 0 && errno == EINTR) {
-            continue;
-        } else {
-            if (got == 0 || errno == EIO) raise(SIGHUP);  // the terminal has gone
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (first && (got == 0 || errno == EIO)) raise(SIGHUP);
             return;
         }
+        std::vector<InputEvent> events;
+        decodeBytes(display.decoder, std::string_view(buffer, static_cast<size_t>(got)), nowMs(), events);
+        display.input.events.insert(display.input.events.end(), events.begin(), events.end());
+        if (static_cast<size_t>(got) < sizeof buffer) return;
     }
 }
 
