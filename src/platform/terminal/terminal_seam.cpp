@@ -290,7 +290,9 @@ int pointerDetect() {
         pollOnce(static_cast<int>(std::ceil(end - nowMs())));
         answer = takeModeReport(kMouseMode);
     }
-    return answer < 0 || mouseModeUsable(answer) ? 3 : 0;
+    if (answer >= 0 && !mouseModeUsable(answer)) return 0;
+    pointerWarp(320, 96);  // where a driver's reset puts it: the middle of the screen
+    return 3;
 }
 
 void pointerSetVisible(bool visible) { display.pointerVisible = visible; }

@@ -50,6 +50,25 @@ TEST(TerminalProgram, ClickOnQuitEndsWithTheFarewellOnTheMainScreen) {
     EXPECT_EQ(program.output().find("ALSA"), std::string::npos);  // library chatter kept off the screen
 }
 
+TEST(TerminalProgram, PointerIsTheInvertedCellUnderTheMouse) {
+    PtyProgram program;
+    program.write("MAIN.IMG", vortest::screenImage(vortest::videoWith(std::vector<uint8_t>(2000, 'x'), 0x1E)));
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    program.readFor(0.1);
+    size_t before = program.output().size();
+    program.send("\x1b[<35;42;14M");  // from row 13, column 41, where setup put it, one cell on
+    ASSERT_TRUE(program.waitFor("\x1b[14;42H", 5.0, before));
+    program.readFor(0.1);
+    std::string step = program.output().substr(before);
+    // The cell left is drawn as video memory has it (0x1E), the one reached inverted (0x1E ^ 0x77).
+    EXPECT_EQ(step.find("\x1b[13;41H"), 0u) << testing::PrintToString(step);
+    const std::string reached = "x\x1b[14;42H\x1b[94;43mx";
+    EXPECT_EQ(step.rfind(reached), step.size() - reached.size()) << testing::PrintToString(step);
+}
+
 TEST(TerminalProgram, GlyphsAndColoursOfBothModes) {
     struct Case {
         const char* colorterm;
