@@ -178,4 +178,5 @@ void resetProgramState() {
     closeDataFile();
     resetPointer();
     resetSound();
+    resetSavedGames();
 }
