@@ -82,17 +82,7 @@ bool findFreeSlot() {
 
 // Every slot holds a game: nothing is touched, the player is told, and the program ends.
 [[noreturn]] void refuseSaving() {
-    static const char* const lines[3] = {
-        "Sorry, all ten save slots are in use, so",
-        "this game cannot be saved.              ",
-        "                                        ",
-    };
-    playMusic("MBL8O1EO0E");
-    setColors(15, 1);
-    for (int k = 0; k < 3; ++k) {
-        moveCursor(16 + k, 39);
-        printText(lines[k], true);
-    }
+    showSlotsFullMessage();
     pauseOneSecond();
     endProgram();
 }
@@ -115,6 +105,20 @@ void writeGameFile() {
 }
 
 }  // namespace
+
+void showSlotsFullMessage() {
+    static const char* const lines[3] = {
+        "Sorry, all ten save slots are in use, so",
+        "this game cannot be saved.              ",
+        "                                        ",
+    };
+    playMusic("MBL8O1EO0E");
+    setColors(15, 1);
+    for (int k = 0; k < 3; ++k) {
+        moveCursor(16 + k, 39);
+        printText(lines[k], true);
+    }
+}
 
 bool resumeSavedGame() {
     for (int16_t slot = 0; slot < kSlots; ++slot) {

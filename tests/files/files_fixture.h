@@ -27,6 +27,15 @@ inline std::string videoPattern(int seed) {
 }
 inline std::string imageOf(int seed) { return kImageHeader + videoPattern(seed); }
 
+// Equal byte strings, or where the first difference lies (not the whole 16 KB dump).
+inline testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    return testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
+                                       << ", first difference at byte " << at;
+}
+
 inline std::string shownVideo() { return std::string(reinterpret_cast<const char*>(screen.video), kVideoBytes); }
 
 // Runs `body` until it returns or the program ends; gives the end's status and line, or

@@ -61,7 +61,7 @@ TEST_F(Help, PagingAndTheEdgesOfTheButtons) {
         EXPECT_EQ(filestest::runUntilEnd(showHelp).status, scripted::kScriptEnded);
         EXPECT_TRUE(scripted::scriptDone());
         EXPECT_EQ(pageShown(), c.page);
-        EXPECT_EQ(shownVideo(), helpPage(c.page).substr(7));
+        EXPECT_TRUE(filestest::sameBytes(shownVideo(), helpPage(c.page).substr(7)));
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(Help, QuitBringsTheBoardBackByteForByte) {
         scripted::click(24, 50);
         scripted::click(25, column);
         EXPECT_EQ(filestest::runUntilEnd(showHelp).lastLine, "returned");
-        EXPECT_EQ(shownVideo(), board);
+        EXPECT_TRUE(filestest::sameBytes(shownVideo(), board));
         EXPECT_FALSE(dir.exists("LASTSCRN.IMG"));
     }
 }

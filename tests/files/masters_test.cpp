@@ -174,9 +174,9 @@ TEST_F(MastersScreen, EntriesAtTheirPlacesOverTheImage) {
     std::string shown = shownVideo();
     for (int row : {14, 22}) {
         size_t at = static_cast<size_t>((row - 1) * 160);
-        EXPECT_EQ(shown.substr(at, 160), mastersImage.substr(7 + at, 160));
+        EXPECT_TRUE(filestest::sameBytes(shown.substr(at, 160), mastersImage.substr(7 + at, 160)));
     }
-    EXPECT_EQ(shown.substr(0, 160 * 5), mastersImage.substr(7, 160 * 5));
+    EXPECT_TRUE(filestest::sameBytes(shown.substr(0, 160 * 5), mastersImage.substr(7, 160 * 5)));
     EXPECT_TRUE(dir.exists("LASTSCRN.IMG"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(MastersScreen, AnyClickBringsTheBoardBackExactly) {
         SCOPED_TRACE(button);
         scripted::click(1, 1 + 30 * button, button);
         EXPECT_EQ(filestest::runUntilEnd(showMastersScreen).lastLine, "returned");
-        EXPECT_EQ(shownVideo(), board);
+        EXPECT_TRUE(filestest::sameBytes(shownVideo(), board));
         EXPECT_FALSE(dir.exists("LASTSCRN.IMG"));
     }
 }
@@ -197,9 +197,10 @@ TEST_F(MastersScreen, WithoutScoresFileTheBareImage) {
         throw scripted::Exit{2, filestest::shownVideo()};
     });
     EXPECT_EQ(exit.status, 2);
-    EXPECT_EQ(shownVideo(), board);
+    EXPECT_TRUE(filestest::sameBytes(shownVideo(), board));
     // Seen before the click: the display's last frame.
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(scripted::shownVideo()), kVideoBytes), mastersImage.substr(7));
+    EXPECT_TRUE(filestest::sameBytes(std::string(reinterpret_cast<const char*>(scripted::shownVideo()), kVideoBytes),
+                                    mastersImage.substr(7)));
 }
 
 TEST_F(MastersScreen, MissingImageEndsTheProgram) {
