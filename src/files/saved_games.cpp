@@ -58,9 +58,11 @@ bool resumeSlot() {
     showMessage(10);
     pauseOneSecond();
     applySavedNumbers(saved);
+    // Kept: the state file goes before its board is loaded, so a game whose board has gone is
+    // dropped with the image error instead of being found again at every start.
     FileStatus deleted = deleteFile(game.gameFile.c_str());
-    if (deleted != FileStatus::ok && handleError(failureOf(deleted), Operation::resumeStateFile) == ErrorWay::passSlot) {
-        return false;
+    if (deleted != FileStatus::ok) {
+        if (handleError(failureOf(deleted), Operation::resumeStateFile) == ErrorWay::passSlot) return false;
     }
     takeBoardImage();
     return true;
