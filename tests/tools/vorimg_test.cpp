@@ -14,8 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBuildDir = fs::path(VOR_DATA_DIR).parent_path();
-const fs::path kTool = kBuildDir / "tools" / "vorimg" / "vorimg";
+const fs::path kTool = VOR_IMAGE_TOOL;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
