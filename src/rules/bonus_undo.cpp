@@ -110,9 +110,12 @@ void oopsOff() {
 }
 
 void undoLastScore() {
+    // The flag outlives an undo until the next throw, so a second undo in the same turn would
+    // take off a Quintro that is no longer on the card: only a 50 taken back lowers the count.
+    bool fiftyTakenBack = game.undoRow == 13 && game.scoreCard[13][game.undoColumn] == 50;
     game.scoreCard[game.undoRow][game.undoColumn] = -1;
     game.turnCount = static_cast<int16_t>(game.turnCount - 2);
-    if (game.quintroScored) --game.quintroCount;
+    if (game.quintroScored && fiftyTakenBack) --game.quintroCount;
     tallyScoreCard();
     oopsOff();
     for (int x = 39; x <= 71; x += 8) drawDieFrame(x, false, 3);

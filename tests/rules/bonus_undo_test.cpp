@@ -203,4 +203,28 @@ TEST_F(Board, ScoringAgainAfterAnUndoIsUndoableAgain) {
     EXPECT_EQ(game.turnCount, 1);
 }
 
+// Taking back a 50, then scoring the same dice elsewhere and taking that back too, leaves the
+// count at the Quintros on the card.
+TEST_F(Board, SecondUndoInATurnKeepsTheQuintroCount) {
+    game.quintroCount = 1;
+    game.scoreCard[13][1] = 50;
+    tallyScoreCard();
+    oopsOff();
+    setDice({4, 4, 4, 4, 4});
+    game.rollsLeft = 2;
+    game.quintroScored = 0;
+    clickBox(13, 2);
+    EXPECT_EQ(game.quintroCount, 2);
+    undoLastScore();
+    EXPECT_EQ(game.quintroCount, 1);
+    clickBox(14, 2);
+    undoLastScore();
+    EXPECT_EQ(game.quintroCount, 1);
+    EXPECT_EQ(game.scoreCard[14][2], -1);
+    clickBox(13, 3);
+    EXPECT_EQ(game.quintroCount, 2);
+    undoLastScore();
+    EXPECT_EQ(game.quintroCount, 1);
+}
+
 }  // namespace
