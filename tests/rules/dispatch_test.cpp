@@ -83,7 +83,7 @@ TEST_F(Board, RollAtGameOverStartsANewGame) {
     drawDieFace(71, 6);
     tallyScoreCard();
     ASSERT_EQ(game.gameOver, -1);
-    EXPECT_FALSE(finishes([] { dispatchTarget(hitTest(13, 45)); }));  // the new game's main loop waits
+    EXPECT_TRUE(finishes([] { dispatchTarget(hitTest(13, 45)); }));  // set up, then back to the main loop
     EXPECT_EQ(game.gameOver, 0);
     EXPECT_EQ(game.turnCount, 1);
     EXPECT_EQ(game.rollsLeft, 3);
