@@ -84,3 +84,39 @@ TEST_F(QuitAndResume, NoLeavesNoSavedGameAndTheNextStartIsANewGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// From a fresh game: a throw, die 2 clicked, the sound switched; QUIT and YES; the next start.
+TEST(QuitAndResumeFromPlay, TheNextStartHasTheDiceSelectionAndTheSoundSwitchBack) {
+    vortest::GameDirectory dir;
+    dir.write("PLAYER.CFG", "Ann\r\n");
+    vortest::resetProgram();
+    scripted::key("\r");
+    scripted::queueDieFaces({2, 3, 4, 5, 6});
+    for (auto [row, column] : {std::pair{13, 40}, {9, 50}, {13, 60}, {13, 70}, {22, 40}}) {
+        scripted::click(row, column, 0, 5.0);  // long enough for the throw's animation
+    }
+    ASSERT_EQ(vortest::runProgram().lastLine, "Thank you for playing VOR.");
+    ASSERT_TRUE(dir.exists("GAMESAVE.0"));
+    std::string board = dir.read("BRDSAVE.0").substr(7);
+    auto cell = [&board](int row, int column, int byte) {
+        return static_cast<uint8_t>(board[static_cast<size_t>(((row - 1) * 80 + column - 1) * 2 + byte)]);
+    };
+
+    vortest::resetProgram();
+    scripted::key("\r");
+    EXPECT_EQ(vortest::runProgram().status, scripted::kScriptEnded);
+    const int16_t faces[6] = {0, 2, 3, 4, 5, 6};
+    for (int die = 1; die <= 5; ++die) EXPECT_EQ(game.dice[die], faces[die]);
+    EXPECT_EQ(game.rollsLeft, 2);
+    for (int column = 39; column <= 71; column += 8) EXPECT_EQ(readChar(7, column), cell(7, column, 0)) << column;
+    EXPECT_NE(readChar(7, 47), readChar(7, 39));  // die 2 was clicked, die 1 was not
+    EXPECT_EQ(readAttr(13, 61), cell(13, 61, 1));
+    std::string mainImage = dir.read("MAIN.IMG");
+    ASSERT_GE(mainImage.size(), 7u + 4000u);
+    EXPECT_NE(readAttr(13, 61), static_cast<uint8_t>(mainImage[7 + ((13 - 1) * 80 + 60) * 2 + 1]));  // switched
+    EXPECT_FALSE(dir.exists("GAMESAVE.0") || dir.exists("BRDSAVE.0"));
+}
+
+}  // namespace
