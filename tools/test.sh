@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan) and runs every test.
+# Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan) and runs every
+# test in both, with a few seconds of fuzzing of every file reader in between.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
@@ -8,6 +9,8 @@ jobs=$(nproc)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
+
+sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON
 cmake --build "$top/build-sanitize" -j "$jobs"

@@ -1,7 +1,8 @@
 // The one open data file, its readers and its atomic writer.
 #include "files/data_file.h"
 
-#include <cstdlib>
+#include <string_view>
+
 
 namespace {
 
@@ -35,6 +36,23 @@ void consumeSeparator() {
     }
 }
 
+// The written form of a number: an optional "-" and at least one digit, within 16 bits.
+bool parseNumber(std::string_view field, int16_t& value) {
+    bool negative = !field.empty() && field[0] == '-';
+    if (negative) field.remove_prefix(1);
+    if (field.empty()) return false;
+    long number = 0;
+    for (char digit : field) {
+        if (digit < '0' || digit > '9') return false;
+        number = number * 10 + (digit - '0');
+        if (number > 32768) return false;
+    }
+    if (negative) number = -number;
+    if (number < INT16_MIN || number > INT16_MAX) return false;
+    value = static_cast<int16_t>(number);
+    return true;
+}
+
 }  // namespace
 
 FileStatus openDataFile(const char* name) {
@@ -60,20 +78,21 @@ bool readWholeLine(std::string& line) {
     return true;
 }
 
-bool readNumberField(int16_t& value) {
+FieldRead readNumberFieldChecked(int16_t& value) {
     skipBlanks();
-    if (atEnd()) return false;
+    if (atEnd()) return FieldRead::atEnd;
     size_t start = file.at;
     while (!atEnd() && peek() != ' ' && peek() != ',' && peek() != '\r' && peek() != '\n') ++file.at;
-    std::string field = file.bytes.substr(start, file.at - start);
+    std::string_view field(file.bytes.data() + start, file.at - start);
     skipBlanks();
     consumeSeparator();
-    char* end = nullptr;
-    long number = std::strtol(field.c_str(), &end, 10);
-    if (field.empty() || *end != '\0' || number < INT16_MIN || number > INT16_MAX) return false;
-    value = static_cast<int16_t>(number);
-    return true;
+    int16_t number = 0;
+    if (!parseNumber(field, number)) return FieldRead::invalid;
+    value = number;
+    return FieldRead::ok;
 }
+
+bool readNumberField(int16_t& value) { return readNumberFieldChecked(value) == FieldRead::ok; }
 
 bool readTextField(std::string& value) {
     skipBlanks();
@@ -112,7 +131,9 @@ void writeValueLine(std::initializer_list<DataValue> values) {
         if (const int16_t* number = std::get_if<int16_t>(&value)) {
             file.bytes += std::to_string(*number);
         } else {
-            file.bytes += '"' + std::get<std::string>(value) + '"';
+            file.bytes += '"';
+            for (char byte : std::get<std::string>(value)) file.bytes += byte == '"' ? '\'' : byte;
+            file.bytes += '"';
         }
     }
     file.bytes += "\r\n";

@@ -15,13 +15,21 @@ void closeDataFile();
 bool dataFileIsOpen();
 
 // Each read gives false, and leaves its variable as it was, when the file is closed or at its end.
+// Lines may end with CR LF or with a bare LF.
 bool readWholeLine(std::string& line);
 bool readNumberField(int16_t& value);
 bool readTextField(std::string& value);
+
+// readNumberField telling the end of the file apart from a field that is not a 16-bit number
+// (optional "-", then digits only); an invalid field is consumed like any other.
+enum class FieldRead { ok, atEnd, invalid };
+FieldRead readNumberFieldChecked(int16_t& value);
 
 // Writing: a new file is collected, then put in place atomically by finishDataFile.
 void createDataFile(const char* name);
 void writeTextLine(const std::string& text);
 using DataValue = std::variant<int16_t, std::string>;
+// Numbers as plain digits, texts between double quotes; a double quote inside a text is written
+// as an apostrophe, so that every line reads back as the fields it was written from.
 void writeValueLine(std::initializer_list<DataValue> values);
 FileStatus finishDataFile();

@@ -1,5 +1,117 @@
-// The masters table (to be built).
+// The masters table: reading SCORES.DAT, the one-pass merge of a finished game, the masters screen.
 #include "files/masters.h"
 
-void updateMastersTable() {}
-void showMastersScreen() {}
+#include <cstdio>
+#include <utility>
+
+#include "files/data_file.h"
+#include "files/side_screen.h"
+#include "game/error_policy.h"
+#include "game/game_state.h"
+#include "game/pointer.h"
+#include "platform/platform.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+constexpr const char* kScoresFile = "SCORES.DAT";
+constexpr size_t kNameLength = 19, kDateLength = 10;
+
+struct Entry {
+    int16_t score = 0;
+    Text name;
+    Text date;
+};
+
+Entry entryOf(int i) { return {game.masterScore[i], game.masterName[i], game.masterDate[i]}; }
+
+void storeEntry(int i, const Entry& entry) {
+    game.masterScore[i] = entry.score;
+    game.masterName[i] = entry.name;
+    game.masterDate[i] = entry.date;
+}
+
+// One line's three fields. A value that is not there keeps the entry's value; a line whose score
+// is not a 16-bit number of a finished game, or whose texts are longer than their fields, is an
+// empty place.
+void readEntry(int i) {
+    Entry entry = entryOf(i);
+    FieldRead score = readNumberFieldChecked(entry.score);
+    readTextField(entry.name);
+    readTextField(entry.date);
+    bool fits = score != FieldRead::invalid && entry.score >= 0 && entry.name.size() <= kNameLength &&
+                entry.date.size() <= kDateLength;
+    storeEntry(i, fits ? entry : Entry{});
+}
+
+void readTable() {
+    FileStatus opened = openDataFile(kScoresFile);
+    if (opened != FileStatus::ok) {
+        handleError(failureOf(opened), Operation::readScores);
+        return;
+    }
+    for (int i = 1; i <= 5; ++i) readEntry(i);
+    closeDataFile();
+}
+
+void writeTable() {
+    createDataFile(kScoresFile);
+    for (int i = 1; i <= 5; ++i) writeValueLine({game.masterScore[i], game.masterName[i], game.masterDate[i]});
+    FileStatus written = finishDataFile();
+    if (written != FileStatus::ok) handleError(failureOf(written), Operation::updateMastersTable);
+}
+
+void writeAt(int row, int column, int foreground) {
+    setColors(foreground, 7);
+    moveCursor(row, column);
+}
+
+void showEntry(int i) {
+    int row = 6 + 4 * (i - 1), column = 10 + 6 * (i - 1);
+    writeAt(row, column, 9);
+    printUsing("\\                 \\", game.masterName[i]);
+    writeAt(row, column + 21, 0);
+    printUsing("####,", game.masterScore[i]);
+    writeAt(row, column + 28, 15);
+    printText(game.masterDate[i]);
+}
+
+}  // namespace
+
+std::string todaysDate() {
+    platform::Date date = platform::today();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
+    return text;
+}
+
+void updateMastersTable() {
+    game.madeMasters = kFalse;
+    game.masterScore[6] = game.grandTotal;
+    game.masterName[6] = game.playerName;
+    game.masterDate[6] = todaysDate();
+    readTable();
+    // One pass of exchanges: the carried entry passes every entry that is not lower than its own.
+    Entry carried = entryOf(6);
+    for (int i = 1; i <= 5; ++i) {
+        if (game.masterScore[i] < carried.score) {
+            Entry passed = entryOf(i);
+            storeEntry(i, carried);
+            carried = std::move(passed);
+            game.madeMasters = kTrue;
+        }
+    }
+    writeTable();
+}
+
+void showMastersScreen() {
+    readTable();
+    openSideScreen("MASTERS.IMG", Operation::mastersScreen);
+    for (int i = 1; i <= 5; ++i) {
+        if (game.masterScore[i] > 0) showEntry(i);
+    }
+    pointerShow();
+    waitForClick();
+    pointerHide();
+    closeSideScreen(Operation::mastersScreen);
+}

@@ -1,5 +1,12 @@
 // The masters table in SCORES.DAT and the masters screen.
 #pragma once
 
+#include <string>
+
+// Merges the game just finished (entry 6) into the table and rewrites SCORES.DAT.
 void updateMastersTable();
+// Shows the table over MASTERS.IMG until any click, then puts the board back.
 void showMastersScreen();
+
+// Today's date as the table writes it: "MM-DD-YYYY".
+std::string todaysDate();

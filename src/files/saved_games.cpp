@@ -1,7 +1,164 @@
-// Saved games (to be built).
+// Saved games: the slot scan at start-up, the save on quit and the save without a question.
 #include "files/saved_games.h"
 
-#include "game/main_loop.h"
+#include <cstring>
+#include <string>
 
-bool resumeSavedGame() { return false; }
-void saveOnQuit() { endProgram(); }
+#include "files/data_file.h"
+#include "files/side_screen.h"
+#include "files/state_file.h"
+#include "game/error_policy.h"
+#include "game/game_state.h"
+#include "game/main_loop.h"
+#include "screen/messages.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+constexpr int16_t kSlots = 10;
+
+// Between the board capture of a quit and its answer: the slot in hand already holds the board.
+bool quitQuestionUp = false;
+
+void selectSlot(int16_t slot) {
+    game.slot = slot;
+    game.slotText = std::to_string(slot);
+    game.gameFile = "GAMESAVE.";
+    game.gameFile += game.slotText;
+    game.boardFile = "BRDSAVE.";
+    game.boardFile += game.slotText;
+}
+
+// The whole state file of the slot in hand is read and checked before anything is shown.
+bool readOwnStateFile(SavedNumbers& saved) {
+    FileStatus opened = openDataFile(game.gameFile.c_str());
+    if (opened != FileStatus::ok) {
+        // Missing: the slot is empty. Otherwise the open is skipped, and so is every read after it.
+        handleError(failureOf(opened), Operation::resumeStateFile);
+        return false;
+    }
+    // The name line whole, as it was written: blanks at either end, commas and quotes included.
+    bool mine = readWholeLine(game.savedName) && game.savedName == game.playerName;
+    bool sound = mine && readSavedNumbers(saved);
+    closeDataFile();
+    return sound;
+}
+
+void takeBoardImage() {
+    ImageResult loaded = loadScreenImage(game.boardFile.c_str());
+    if (loaded != ImageResult::ok) handleError(failureOf(loaded), Operation::resumeBoardImage);
+    FileStatus deleted = deleteFile(game.boardFile.c_str());
+    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::resumeBoardImage);
+}
+
+bool resumeSlot() {
+    SavedNumbers saved;
+    if (!readOwnStateFile(saved)) return false;
+    showMessage(10);
+    pauseOneSecond();
+    applySavedNumbers(saved);
+    // Kept: the state file goes before its board is loaded, so a game whose board has gone is
+    // dropped with the image error instead of being found again at every start.
+    FileStatus deleted = deleteFile(game.gameFile.c_str());
+    if (deleted != FileStatus::ok) {
+        if (handleError(failureOf(deleted), Operation::resumeStateFile) == ErrorWay::passSlot) return false;
+    }
+    takeBoardImage();
+    return true;
+}
+
+// A slot is free when its state file does not exist; any other failure to open it counts as taken.
+bool findFreeSlot() {
+    for (int16_t slot = 0; slot < kSlots; ++slot) {
+        selectSlot(slot);
+        FileStatus opened = openDataFile(game.gameFile.c_str());
+        if (opened == FileStatus::ok) {
+            closeDataFile();
+        } else if (handleError(failureOf(opened), Operation::quitSlotProbe) == ErrorWay::freeSlot) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every slot holds a game: nothing is touched, the player is told, and the program ends.
+[[noreturn]] void refuseSaving() {
+    showSlotsFullMessage();
+    pauseOneSecond();
+    endProgram();
+}
+
+// The board to the slot in hand: the screen, or the board behind a side screen that is up.
+ImageResult writeBoardImage() {
+    const uint8_t* board = boardBehindSideScreen();
+    if (board == nullptr) return saveScreenImage(game.boardFile.c_str());
+    static uint8_t shown[kVideoBytes];
+    std::memcpy(shown, screen.video, kVideoBytes);
+    std::memcpy(screen.video, board, kVideoBytes);
+    ImageResult saved = saveScreenImage(game.boardFile.c_str());
+    std::memcpy(screen.video, shown, kVideoBytes);
+    return saved;
+}
+
+void writeGameFile() {
+    FileStatus written = writeStateFile(game.gameFile.c_str());
+    if (written != FileStatus::ok) handleError(failureOf(written), Operation::writeStateFile);
+}
+
+}  // namespace
+
+void showSlotsFullMessage() {
+    static const char* const lines[3] = {
+        "Sorry, all ten save slots are in use, so",
+        "this game cannot be saved.              ",
+        "                                        ",
+    };
+    playMusic("MBL8O1EO0E");
+    setColors(15, 1);
+    for (int k = 0; k < 3; ++k) {
+        moveCursor(16 + k, 39);
+        printText(lines[k], true);
+    }
+}
+
+bool resumeSavedGame() {
+    for (int16_t slot = 0; slot < kSlots; ++slot) {
+        selectSlot(slot);
+        if (resumeSlot()) return true;
+    }
+    return false;
+}
+
+void saveOnQuit() {
+    if (!findFreeSlot()) refuseSaving();
+    ImageResult captured = writeBoardImage();
+    if (captured != ImageResult::ok) handleError(failureOf(captured), Operation::saveScreenImage);
+    quitQuestionUp = true;
+    showMessage(8);
+    quitQuestionUp = false;
+    if (!game.answerYes) {
+        FileStatus deleted = deleteFile(game.boardFile.c_str());
+        if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::deleteBoardImage);
+    } else {
+        showMessage(9);
+        pauseOneSecond();
+        writeGameFile();
+    }
+    endProgram();
+}
+
+bool saveWithoutAsking() {
+    if (game.dice[1] == 0 || game.gameOver) return false;
+    if (!quitQuestionUp) {
+        if (!findFreeSlot() || writeBoardImage() != ImageResult::ok) return false;
+    }
+    FileStatus written = writeStateFile(game.gameFile.c_str());
+    if (written != FileStatus::ok) handleError(failureOf(written), Operation::writeStateFile);
+    return written == FileStatus::ok;
+}
+
+void resetSavedGames() {
+    quitQuestionUp = false;
+    resetSideScreen();
+}

@@ -1,0 +1,317 @@
+// Saved games: the state file byte for byte, the start-up scan, the save on quit, and the save
+// without a question.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "files/files_fixture.h"
+#include "files/saved_games.h"
+#include "files/side_screen.h"
+#include "files/state_file.h"
+
+namespace {
+
+using filestest::FilesTest;
+using filestest::imageOf;
+using filestest::runUntilEnd;
+using filestest::shownVideo;
+
+constexpr const char* kFarewell = "Thank you for playing VOR.";
+
+// The numbers of lines 2..52 of a game in play: Ones of column 1 holds 3, a bonus roll, a throw.
+std::vector<int> playedNumbers() {
+    std::vector<int> numbers(42, -1);
+    numbers[0] = 3;
+    numbers.insert(numbers.end(), {100, 3, 1, 4, 1, 5, 2, 5, 1});
+    return numbers;
+}
+
+std::string stateFile(const std::string& name, const std::vector<int>& numbers, const char* end = "\r\n") {
+    std::string file = name + end;
+    for (int number : numbers) file += std::to_string(number) + end;
+    return file;
+}
+
+void putInGame(const std::vector<int>& numbers) {
+    for (int i = 0; i < 42; ++i) game.scoreCard[i % 14 + 1][i / 14 + 1] = static_cast<int16_t>(numbers[static_cast<size_t>(i)]);
+    game.bonusPoints = static_cast<int16_t>(numbers[42]);
+    for (int die = 1; die <= 5; ++die) game.dice[die] = static_cast<int16_t>(numbers[static_cast<size_t>(42 + die)]);
+    game.rollsLeft = static_cast<int16_t>(numbers[48]);
+    game.turnCount = static_cast<int16_t>(numbers[49]);
+    game.quintroCount = static_cast<int16_t>(numbers[50]);
+}
+
+void expectInGame(const std::vector<int>& numbers) {
+    std::vector<int> held;
+    for (int i = 0; i < 42; ++i) held.push_back(game.scoreCard[i % 14 + 1][i / 14 + 1]);
+    held.push_back(game.bonusPoints);
+    for (int die = 1; die <= 5; ++die) held.push_back(game.dice[die]);
+    held.insert(held.end(), {game.rollsLeft, game.turnCount, game.quintroCount});
+    EXPECT_EQ(held, numbers);
+}
+
+class SavedGames : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        game.playerName = "Ann";
+        board = filestest::videoPattern(1);
+        std::copy(board.begin(), board.end(), screen.video);
+    }
+    void writeSlot(int slot, const std::string& state, int seed) {
+        dir.write("GAMESAVE." + std::to_string(slot), state);
+        dir.write("BRDSAVE." + std::to_string(slot), imageOf(seed));
+    }
+    // Answers message 8: the click is the answer; answerYes is set as the click sets it.
+    void answerQuitQuestion(bool yes) {
+        game.answerYes = yes ? kTrue : kFalse;
+        scripted::click(22, yes ? 40 : 50);
+    }
+    std::string board;
+};
+
+TEST_F(SavedGames, StateFileAndBoardImageByteForByte) {
+    putInGame(playedNumbers());
+    ASSERT_TRUE(saveWithoutAsking());
+    std::string minusOnes;
+    for (int i = 0; i < 41; ++i) minusOnes += "-1\r\n";
+    EXPECT_EQ(dir.read("GAMESAVE.0"), "Ann\r\n3\r\n" + minusOnes + "100\r\n3\r\n1\r\n4\r\n1\r\n5\r\n2\r\n5\r\n1\r\n");
+    std::string image = dir.read("BRDSAVE.0");
+    EXPECT_EQ(image.size(), 16391u);
+    EXPECT_TRUE(filestest::sameBytes(image, filestest::kImageHeader + board));
+}
+
+TEST_F(SavedGames, ScanResumesTheLowestSlotOfThePlayerAndLeavesTheRestAlone) {
+    std::vector<int> first = playedNumbers(), second = playedNumbers();
+    second[12] = 50;  // Quintro of column 1
+    second[50] = 2;
+    const std::string bob = stateFile("Bob", playedNumbers());
+    writeSlot(0, bob, 20);
+    writeSlot(3, bob, 23);
+    writeSlot(5, stateFile("Ann", first), 25);
+    writeSlot(7, stateFile("Ann", second), 27);
+    writeSlot(8, stateFile("ann", second), 28);
+
+    ASSERT_TRUE(resumeSavedGame());
+    expectInGame(first);
+    EXPECT_TRUE(filestest::sameBytes(shownVideo(), imageOf(25).substr(7)));
+    EXPECT_GE(scripted::now(), 1.0);  // the pause behind message 10
+    EXPECT_FALSE(dir.exists("GAMESAVE.5") || dir.exists("BRDSAVE.5"));
+    for (int slot : {0, 3}) {
+        EXPECT_EQ(dir.read("GAMESAVE." + std::to_string(slot)), bob);
+        EXPECT_TRUE(filestest::sameBytes(dir.read("BRDSAVE." + std::to_string(slot)), imageOf(20 + slot)));
+    }
+
+    vortest::resetProgram();
+    game.playerName = "Ann";
+    ASSERT_TRUE(resumeSavedGame());
+    expectInGame(second);
+    EXPECT_EQ(game.slot, 7);
+
+    vortest::resetProgram();
+    game.playerName = "Ann";
+    EXPECT_FALSE(resumeSavedGame());
+    EXPECT_EQ(scripted::now(), 0.0);
+    EXPECT_TRUE(dir.exists("GAMESAVE.8"));
+}
+
+TEST_F(SavedGames, EveryNameFindsItsGameAgain) {
+    for (const char* name : {"Ann", " Ann", "Ann ", "Al, Jr", "\"Q\" Bee", "\"", "a,b,c"}) {
+        SCOPED_TRACE(name);
+        vortest::resetProgram();
+        game.playerName = name;
+        putInGame(playedNumbers());
+        ASSERT_TRUE(saveWithoutAsking());
+        vortest::resetProgram();
+        game.playerName = name;
+        ASSERT_TRUE(resumeSavedGame());
+        expectInGame(playedNumbers());
+    }
+}
+
+TEST_F(SavedGames, DamagedStateFilesArePassedOverUntouched) {
+    const struct {
+        const char* what;
+        size_t line;  // 2..52
+        const char* value;
+    } cases[] = {
+        {"not a number", 2, "x"},         {"above 16 bits", 20, "40000"},  {"a blank inside", 3, "1 2"},
+        {"Ones can't give 7", 2, "7"},    {"Sixes can't give 20", 7, "20"}, {"Two Pair can't give 8", 8, "8"},
+        {"Full House gives 25 only", 11, "20"}, {"Quintro gives 50 only", 14, "25"},
+        {"Chance is never 0", 15, "0"},   {"a box below -1", 30, "-2"},    {"a die of 7", 45, "7"},
+        {"a die below 0", 49, "-1"},      {"four rolls left", 50, "4"},    {"a negative turn count", 51, "-1"},
+        {"a negative Quintro count", 52, "-3"}, {"negative bonus points", 44, "-100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vortest::resetProgram();
+        game.playerName = "Ann";
+        std::vector<std::string> lines = {"Ann"};
+        for (int number : playedNumbers()) lines.push_back(std::to_string(number));
+        lines[c.line - 1] = c.value;
+        std::string damaged;
+        for (const std::string& line : lines) damaged += line + "\r\n";
+        writeSlot(1, damaged, 21);
+        writeSlot(4, stateFile("Ann", playedNumbers()), 24);
+        ASSERT_TRUE(resumeSavedGame());
+        EXPECT_EQ(game.slot, 4);
+        EXPECT_EQ(dir.read("GAMESAVE.1"), damaged);
+        EXPECT_TRUE(filestest::sameBytes(dir.read("BRDSAVE.1"), imageOf(21)));
+    }
+}
+
+TEST_F(SavedGames, ScoresEveryRowCanGive) {
+    const struct {
+        int row;
+        std::vector<int> fit, misfit;
+    } rows[] = {
+        {1, {-1, 0, 1, 5}, {6, -2}},        {2, {0, 2, 10}, {3, 12}},       {6, {0, 6, 30}, {5, 36}},
+        {7, {0, 9, 26}, {8, 27, 5}},        {8, {0, 5, 30}, {4, 31}},       {9, {0, 5, 30}, {31}},
+        {10, {0, 25}, {5, 30}},             {11, {0, 30}, {40}},            {12, {0, 40}, {30}},
+        {13, {0, 50}, {5, 25}},             {14, {5, 30}, {0, 4, 31}},
+    };
+    for (const auto& r : rows) {
+        for (int value : r.fit) EXPECT_TRUE(boxValueFits(r.row, static_cast<int16_t>(value))) << r.row << ": " << value;
+        for (int value : r.misfit) EXPECT_FALSE(boxValueFits(r.row, static_cast<int16_t>(value))) << r.row << ": " << value;
+    }
+}
+
+TEST_F(SavedGames, BareLineFeedsAndShortFiles) {
+    writeSlot(2, stateFile("Ann", playedNumbers(), "\n"), 22);
+    ASSERT_TRUE(resumeSavedGame());
+    expectInGame(playedNumbers());
+
+    // Cut short behind the dice: the rest keeps its program-start value and the resume goes on.
+    vortest::resetProgram();
+    game.playerName = "Ann";
+    std::vector<int> numbers = playedNumbers();
+    numbers.resize(48);
+    writeSlot(2, stateFile("Ann", numbers), 22);
+    ASSERT_TRUE(resumeSavedGame());
+    numbers.insert(numbers.end(), {0, 0, 0});
+    expectInGame(numbers);
+}
+
+TEST_F(SavedGames, AMissingBoardImageEndsTheProgramAndEmptiesTheSlot) {
+    dir.write("GAMESAVE.6", stateFile("Ann", playedNumbers()));
+    scripted::Exit exit = runUntilEnd([] { resumeSavedGame(); });
+    EXPECT_EQ(exit.lastLine, "Error: Image file not found.");
+    EXPECT_FALSE(dir.exists("GAMESAVE.6"));
+}
+
+TEST_F(SavedGames, QuitSavesIntoTheFirstFreeSlot) {
+    const std::string bob = stateFile("Bob", playedNumbers());
+    dir.write("GAMESAVE.0", bob);
+    std::filesystem::create_directory(dir.path() + "/GAMESAVE.1");  // cannot be read: taken
+    dir.write("GAMESAVE.2", bob);                                    // taken without a board image
+    dir.write("BRDSAVE.3", "left behind by a failed save");
+    putInGame(playedNumbers());
+    answerQuitQuestion(true);
+    scripted::Exit exit = runUntilEnd(saveOnQuit);
+    EXPECT_EQ(exit.lastLine, kFarewell);
+    EXPECT_EQ(dir.read("GAMESAVE.3"), stateFile("Ann", playedNumbers()));
+    EXPECT_TRUE(filestest::sameBytes(dir.read("BRDSAVE.3"), filestest::kImageHeader + board));
+    EXPECT_EQ(dir.read("GAMESAVE.0"), bob);
+    EXPECT_EQ(dir.read("GAMESAVE.2"), bob);
+    EXPECT_FALSE(dir.exists("BRDSAVE.2"));
+}
+
+TEST_F(SavedGames, NoLeavesNothingOfTheSlot) {
+    putInGame(playedNumbers());
+    answerQuitQuestion(false);
+    scripted::Exit exit = runUntilEnd(saveOnQuit);
+    EXPECT_EQ(exit.lastLine, kFarewell);
+    EXPECT_FALSE(dir.exists("GAMESAVE.0") || dir.exists("BRDSAVE.0"));
+}
+
+TEST_F(SavedGames, AStateFileThatCannotBeWrittenLeavesNoShortenedFile) {
+    // The temporary file's place is taken, so only the state file's write fails.
+    std::filesystem::create_directory(dir.path() + "/GAMESAVE.0.tmp" + std::to_string(getpid()));
+    putInGame(playedNumbers());
+    answerQuitQuestion(true);
+    scripted::Exit exit = runUntilEnd(saveOnQuit);
+    EXPECT_EQ(exit.lastLine, kFarewell);
+    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
+    EXPECT_TRUE(dir.exists("BRDSAVE.0"));
+}
+
+TEST_F(SavedGames, ABoardImageThatCannotBeWrittenEndsTheProgram) {
+    dir.write("BRDSAVE.0", "old");
+    putInGame(playedNumbers());
+    failFileWritesForTest(true);
+    scripted::Exit exit = runUntilEnd(saveOnQuit);
+    failFileWritesForTest(false);
+    EXPECT_EQ(exit.lastLine, "Error: Image file not found.");
+    EXPECT_EQ(dir.read("BRDSAVE.0"), "old");
+    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
+    EXPECT_FALSE(anyTemporaryLeft());
+}
+
+TEST_F(SavedGames, AllTenSlotsTakenTouchesNothing) {
+    std::vector<std::string> before;
+    for (int slot = 0; slot < 10; ++slot) {
+        writeSlot(slot, stateFile("Bob" + std::to_string(slot), playedNumbers()), 30 + slot);
+        before.push_back(dir.read("GAMESAVE." + std::to_string(slot)));
+    }
+    putInGame(playedNumbers());
+    answerQuitQuestion(true);
+    scripted::Exit exit = runUntilEnd(saveOnQuit);
+    EXPECT_EQ(exit.lastLine, kFarewell);
+    EXPECT_FALSE(scripted::tones().empty());  // the warning's tune
+    for (int slot = 0; slot < 10; ++slot) {
+        EXPECT_EQ(dir.read("GAMESAVE." + std::to_string(slot)), before[static_cast<size_t>(slot)]);
+        EXPECT_TRUE(filestest::sameBytes(dir.read("BRDSAVE." + std::to_string(slot)), imageOf(30 + slot)));
+    }
+    EXPECT_FALSE(saveWithoutAsking());
+}
+
+TEST_F(SavedGames, SlotsFullMessageInThePanel) {
+    showSlotsFullMessage();
+    EXPECT_EQ(vortest::screenText(16, 39, 40), "Sorry, all ten save slots are in use, so");
+    EXPECT_EQ(vortest::screenText(17, 39, 40), "this game cannot be saved.              ");
+    EXPECT_EQ(vortest::screenText(18, 39, 40), std::string(40, ' '));
+    for (int row : {16, 17, 18}) EXPECT_EQ(vortest::attrAt(row, 39), 15 + 16 * 1);
+}
+
+TEST_F(SavedGames, SaveWithoutAsking) {
+    const struct {
+        const char* what;
+        bool thrown, over, failWrites;
+        bool saved;
+    } cases[] = {
+        {"an unfinished game", true, false, false, true},
+        {"nothing thrown yet", false, false, false, false},
+        {"a finished game", true, true, false, false},
+        {"writes failing", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.remove("GAMESAVE.1");
+        dir.remove("BRDSAVE.1");
+        dir.write("GAMESAVE.0", stateFile("Bob", playedNumbers()));
+        putInGame(playedNumbers());
+        if (!c.thrown) game.dice[1] = 0;
+        game.gameOver = c.over ? kTrue : kFalse;
+        failFileWritesForTest(c.failWrites);
+        EXPECT_EQ(saveWithoutAsking(), c.saved);
+        failFileWritesForTest(false);
+        EXPECT_EQ(dir.exists("GAMESAVE.1"), c.saved);
+        EXPECT_EQ(dir.exists("BRDSAVE.1"), c.saved);
+        EXPECT_FALSE(anyTemporaryLeft());
+        EXPECT_EQ(scripted::now(), 0.0);  // no message, no pause
+    }
+}
+
+TEST_F(SavedGames, SaveWithoutAskingKeepsTheBoardBehindASideScreen) {
+    dir.write("HELP.PG1", imageOf(9));
+    openSideScreen("HELP.PG1", Operation::showHelp);
+    putInGame(playedNumbers());
+    ASSERT_TRUE(saveWithoutAsking());
+    EXPECT_TRUE(filestest::sameBytes(dir.read("BRDSAVE.0"), filestest::kImageHeader + board));
+    EXPECT_TRUE(filestest::sameBytes(shownVideo(), imageOf(9).substr(7)));  // the help page stays up
+}
+
+}  // namespace
