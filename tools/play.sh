@@ -6,12 +6,7 @@ sh "$top/tools/deps.sh"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DVOR_TESTS=OFF >/dev/null
 cmake --build "$top/build" -j "$(nproc)" >/dev/null
 
-# The game runs in its game directory: the screen images, PLAYER.CFG, SCORES.DAT and saved games.
-games="${XDG_DATA_HOME:-$HOME/.local/share}/vor"
-mkdir -p "$games"
-for image in "$top"/build/data/*; do
-    target="$games/$(basename "$image")"
-    if [ ! -e "$target" ] || [ "$image" -nt "$target" ]; then cp "$image" "$target"; fi
-done
-cd "$games"
-exec "$top/build/vor"
+# Installed into build/stage as a player's system would have it; its launcher runs the game in
+# ~/.local/share/vor with the screen images and a PLAYER.CFG holding the player's name.
+cmake --install "$top/build" --prefix "$top/build/stage" >/dev/null
+exec "$top/build/stage/bin/vor"

@@ -144,13 +144,13 @@ void runNameEditor(const std::string& configured) {
         bool accepted = false;
         if (sample.buttons != 0) {
             if (!okButtonHit(sample)) {
-                platform::waitForInput(kPollWaitMs);
+                waitForPlayer(kPollWaitMs);
                 continue;
             }
             pressOkButton();
             accepted = true;
         } else if (key.empty()) {
-            platform::waitForInput(kPollWaitMs);
+            waitForPlayer(kPollWaitMs);
             continue;
         } else {
             accepted = editName(key, configured);

@@ -164,6 +164,17 @@ void imageErrorEnd() {
     farewellEnd(kImageError);
 }
 
+void hangUp() {
+    // A zero still waiting for its YES is not a scoring: the box goes back to empty.
+    int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
+    bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
+    if (onCard && box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
+    saveWithoutAsking();
+    FileStatus deleted = deleteFile("LASTSCRN.IMG");  // a side screen may have been up
+    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
+    platform::endProcess(0, kFarewell);
+}
+
 void pauseOneSecond() {
     double end = platform::monotonicSeconds() + 1.0;
     for (;;) {

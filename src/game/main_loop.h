@@ -8,6 +8,9 @@ void dispatchTarget(int code);
 [[noreturn]] void quitGame();
 [[noreturn]] void endProgram();
 [[noreturn]] void imageErrorEnd();
+// The display went away or the program was told to stop: an unfinished game is saved without a
+// question, as a YES to the quit question would save it, and the program ends.
+[[noreturn]] void hangUp();
 // Returns after one second, or as soon as a key is pressed.
 void pauseOneSecond();
 

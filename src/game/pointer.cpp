@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/main_loop.h"
 #include "platform/platform.h"
 #include "screen/buttons.h"
 
@@ -104,9 +105,14 @@ int hitTest(int row, int column) {
     return kTargetNothing;
 }
 
+void waitForPlayer(int timeoutMs) {
+    platform::waitForInput(timeoutMs);
+    if (platform::hangUpRequested()) hangUp();
+}
+
 // The platform blocks between samples, so a held button costs no CPU while it waits.
 void waitForRelease() {
-    while (pointerReleases(0).buttons != 0) platform::waitForInput(kIdleWaitMs);
+    while (pointerReleases(0).buttons != 0) waitForPlayer(kIdleWaitMs);
 }
 
 int waitForClick() {
@@ -116,7 +122,7 @@ int waitForClick() {
         game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
         game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
         if (sample.buttons != 0) break;
-        platform::waitForInput(kIdleWaitMs);
+        waitForPlayer(kIdleWaitMs);
     }
     return hitTest(game.clickRow, game.clickColumn);
 }

@@ -32,6 +32,9 @@ void pointerMoveTo(int x, int y);
 int pixelToCell(int pixel);
 // The hit-test of a click at (clickRow, clickColumn): sets the target fields, gives the code.
 int hitTest(int row, int column);
+// Every wait for the player: blocks until input or the timeout, and ends the program (saving an
+// unfinished game) when the display has gone away.
+void waitForPlayer(int timeoutMs);
 void waitForRelease();
 int waitForClick();
 void waitForYesNo();

@@ -48,6 +48,9 @@ std::string keyPoll();
 void waitForInput(int timeoutMs);
 // Any thread: ends the game thread's current waitForInput early.
 void wake();
+// The player's display has gone (the terminal hung up) or the program was told to stop: the game
+// saves an unfinished game without asking and ends. From then on waitForInput no longer blocks.
+bool hangUpRequested();
 
 // --- Clock, calendar, random source -------------------------------------------------------
 double secondsSinceMidnight();   // local time, with its fraction

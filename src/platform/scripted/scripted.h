@@ -29,9 +29,10 @@ void release(int button = 0, double after = 0);
 void click(int row, int column, int button = 0, double after = 0);  // press, then release
 void key(const std::string& bytes, double after = 0);               // one keystroke
 void type(const std::string& text, double after = 0);               // one keystroke a byte
+void hangUp(double after = 0);                                       // the terminal goes away
 // A script in text form, one step a line: "click R C [button]", "press R C [button]",
 // "release [button]", "move R C", "key enter|backspace|esc|up|TEXT", "type TEXT",
-// "wait S", "dice F F ...", "buttons N"; "#" starts a comment. False on a line it cannot read.
+// "hangup", "wait S", "dice F F ...", "buttons N"; "#" starts a comment. False on a line it cannot read.
 bool loadScript(const std::string& text, std::string* error = nullptr);
 
 // The random source: values handed out in order, then a fixed-seed generator.

@@ -12,7 +12,7 @@
 namespace scripted {
 namespace {
 
-enum class Kind { move, press, release, key };
+enum class Kind { move, press, release, key, hangUp };
 
 struct Step {
     Kind kind;
@@ -38,6 +38,7 @@ struct State {
     double midnightOffset = 12 * 3600.0;
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
+    bool hungUp = false;
     uint8_t shown[kVideoBytes] = {};
 };
 
@@ -71,6 +72,9 @@ void apply(const Step& step) {
         }
         case Kind::key:
             state.keys.push_back(step.bytes);
+            break;
+        case Kind::hangUp:
+            state.hungUp = true;
             break;
     }
 }
@@ -115,6 +119,7 @@ void click(int row, int column, int button, double after) {
     release(button, 0.05);
 }
 void key(const std::string& bytes, double after) { add({Kind::key, after, 0, 0, 0, bytes}); }
+void hangUp(double after) { add({Kind::hangUp, after, 0, 0, 0, {}}); }
 void type(const std::string& text, double after) {
     for (char byte : text) {
         key(std::string(1, byte), after);
@@ -145,6 +150,8 @@ bool loadScript(const std::string& text, std::string* error) {
             release(buttonNumber(word), after);
         } else if (verb == "key" && words >> word) {
             key(keyBytes(word), after);
+        } else if (verb == "hangup") {
+            hangUp(after);
         } else if (verb == "type") {
             std::getline(words >> std::ws, word);
             type(word, after);
@@ -242,6 +249,8 @@ void waitForInput(int timeoutMs) {
 }
 
 void wake() {}
+
+bool hangUpRequested() { return state.hungUp; }
 
 double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.clock, 86400.0); }
 double monotonicSeconds() { return state.clock; }

@@ -45,6 +45,8 @@ Display display;
 // What the signal handlers need: plain values only.
 volatile sig_atomic_t taken = 0;  // the terminal is in the game's modes
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t hangUpSignalled = 0;  // SIGHUP, SIGTERM, or the terminal read its end
+volatile sig_atomic_t quitSignalled = 0;    // SIGINT: a click on QUIT
 termios original{};
 int savedStderr = -1;
 int wakePipe[2] = {-1, -1};
@@ -65,6 +67,20 @@ void onFatalSignal(int signal) {
     raise(signal);  // the handler was reset: on return the signal ends the process as usual
 }
 
+// The game ends these itself at its next wait for the player, so it can save first; a second signal
+// only sets the flag again and never interrupts the save.
+void onStop(int signal) {
+    int saved = errno;
+    if (signal == SIGINT) {
+        quitSignalled = 1;
+    } else {
+        hangUpSignalled = 1;
+    }
+    ssize_t ignored = write(wakePipe[1], "s", 1);
+    (void)ignored;
+    errno = saved;
+}
+
 void onResize(int) {
     int saved = errno;
     resized = 1;
@@ -82,9 +98,17 @@ void installSignals() {
     fatal.sa_handler = onFatalSignal;
     fatal.sa_flags = SA_RESETHAND | SA_ONSTACK;
     sigemptyset(&fatal.sa_mask);
-    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGHUP, SIGTERM, SIGINT}) {
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
         sigaction(signal, &fatal, nullptr);
     }
+    struct sigaction stop {};
+    stop.sa_handler = onStop;
+    stop.sa_flags = SA_RESTART;
+    sigfillset(&stop.sa_mask);
+    for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
+        sigaction(signal, &stop, nullptr);
+    }
+    signal(SIGPIPE, SIG_IGN);
     struct sigaction resize {};
     resize.sa_handler = onResize;
     resize.sa_flags = SA_RESTART;
@@ -157,7 +181,7 @@ void readTerminal() {
         ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
-            if (first && (got == 0 || errno == EIO)) raise(SIGHUP);
+            if (first && (got == 0 || errno == EIO)) hangUpSignalled = 1;
             return;
         }
         std::vector<InputEvent> events;
@@ -176,7 +200,7 @@ void drainWakePipe() {
 // Blocks until terminal input, a wake (or a resize) or the timeout; true when woken through the pipe.
 bool pollOnce(int timeoutMs) {
     pollfd fds[2] = {{wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    int count = taken ? 2 : 1;
+    int count = taken && !hangUpSignalled ? 2 : 1;
     if (poll(fds, static_cast<nfds_t>(count), timeoutMs) <= 0) return false;
     if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
     if ((fds[0].revents & POLLIN) == 0) return false;
@@ -320,7 +344,25 @@ std::string keyPoll() {
     return key;
 }
 
+// SIGINT counts as a click on QUIT: a press and a release at its button.
+void injectQuitClick() {
+    quitSignalled = 0;
+    InputEvent press;
+    press.kind = EventKind::press;
+    press.column = 70;
+    press.row = 13;
+    InputEvent release = press;
+    release.kind = EventKind::release;
+    display.input.events.push_back(press);
+    display.input.events.push_back(release);
+}
+
 void waitForInput(int timeoutMs) {
+    if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player
+        pollOnce(std::max(timeoutMs, 0));
+        return;
+    }
+    if (quitSignalled) injectQuitClick();
     double end = nowMs() + std::max(timeoutMs, 0);
     bool waited = refreshDisplay();
     // Bytes that only begin a sequence, and blink changes, do not end the wait.
@@ -329,11 +371,14 @@ void waitForInput(int timeoutMs) {
         std::vector<InputEvent> late;
         decodeTimeout(display.decoder, nowMs(), late);
         display.input.events.insert(display.input.events.end(), late.begin(), late.end());
-        if (woken || !display.input.events.empty() || nowMs() >= end) break;
+        if (quitSignalled) injectQuitClick();
+        if (woken || !display.input.events.empty() || nowMs() >= end || hangUpSignalled) break;
         waited = refreshDisplay();
     }
     takeIn(display.input);
 }
+
+bool hangUpRequested() { return hangUpSignalled != 0; }
 
 void wake() {
     if (wakePipe[1] < 0) return;

@@ -148,17 +148,6 @@ TEST(TerminalProgram, MissingBoardEndsWithTheImageError) {
     EXPECT_EQ(afterLeaving(program.output()), "Error: Image file not found.\r\n");
 }
 
-TEST(TerminalProgram, TerminationSignalHandsTheTerminalBack) {
-    PtyProgram program;
-    program.start();
-    ASSERT_TRUE(program.waitFor("John Doe"));
-    program.signal(SIGTERM);
-    int status = program.waitForEnd();
-    ASSERT_GE(status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-    expectHandedBack(program.output());
-}
-
 TEST(TerminalProgram, SmallTerminalIsAskedToGrowAndWaitedFor) {
     for (bool grows : {true, false}) {
         SCOPED_TRACE(grows ? "grows when asked" : "grows later");

@@ -1,0 +1,97 @@
+// The display going away mid-game: the unfinished game is saved as a YES to the quit question
+// would save it, whatever the game was waiting for, and the next start resumes it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/scripted/scripted.h"
+#include "screen/text_screen.h"
+#include "support/game_run.h"
+
+namespace {
+
+class HangUp : public testing::Test {
+protected:
+    void SetUp() override { vortest::resetProgram(); }
+
+    // Enter at setup, then ROLL throwing the given faces.
+    static void startAndThrow(const std::vector<int>& faces) {
+        scripted::key("\r");
+        scripted::queueDieFaces(faces);
+        scripted::click(13, 42);
+    }
+
+    scripted::Exit hangUpAfter(double seconds) {
+        scripted::hangUp(seconds);
+        return vortest::runProgram();
+    }
+
+    // The next start under the same name: gives the resumed game's state.
+    GameState resume() {
+        vortest::resetProgram();
+        scripted::key("\r");
+        vortest::runProgram();
+        return game;
+    }
+
+    vortest::GameDirectory dir;
+};
+
+TEST_F(HangUp, WhileWaitingForAClickSavesTheGame) {
+    startAndThrow({6, 6, 5, 5, 1});
+    scripted::Exit exit = hangUpAfter(5.0);
+    EXPECT_EQ(exit.status, 0);
+    ASSERT_TRUE(dir.exists("GAMESAVE.0"));
+    EXPECT_EQ(dir.read("BRDSAVE.0").size(), 16391u);
+    GameState resumed = resume();
+    EXPECT_EQ(resumed.rollsLeft, 2);
+    EXPECT_EQ(resumed.dice[1], 6);
+    EXPECT_EQ(resumed.dice[5], 1);
+    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
+}
+
+TEST_F(HangUp, DuringHelpSavesTheBoardNotTheHelpPage) {
+    startAndThrow({2, 2, 2, 3, 4});
+    scripted::click(22, 72, 0, 5.0);  // HELP
+    scripted::Exit exit = hangUpAfter(1.0);
+    EXPECT_EQ(exit.status, 0);
+    ASSERT_TRUE(dir.exists("BRDSAVE.0"));
+    EXPECT_FALSE(dir.exists("LASTSCRN.IMG"));
+    resume();
+    EXPECT_EQ(vortest::screenText(12, 39, 1), "┌");    // the board, with its buttons
+    EXPECT_EQ(vortest::screenText(8, 40, 5), "o    ");  // die 1 still shows its two
+}
+
+TEST_F(HangUp, DuringTheZeroQuestionLeavesTheBoxEmpty) {
+    startAndThrow({1, 2, 3, 4, 6});
+    scripted::click(13, 22, 0, 5.0);  // Two Pair: nothing, so the game asks first
+    hangUpAfter(1.0);
+    ASSERT_TRUE(dir.exists("GAMESAVE.0"));
+    GameState resumed = resume();
+    EXPECT_EQ(resumed.scoreCard[7][1], -1);
+    EXPECT_EQ(vortest::screenText(13, 22, 2), "__");
+}
+
+TEST_F(HangUp, DuringTheQuitQuestionSavesIntoTheSlotInHand) {
+    startAndThrow({3, 3, 3, 3, 2});
+    scripted::click(13, 72, 0, 5.0);  // QUIT: the board goes into slot 0, then the question
+    hangUpAfter(1.0);
+    EXPECT_TRUE(dir.exists("GAMESAVE.0"));
+    EXPECT_TRUE(dir.exists("BRDSAVE.0"));
+    EXPECT_FALSE(dir.exists("GAMESAVE.1"));
+    EXPECT_FALSE(dir.exists("BRDSAVE.1"));
+    EXPECT_EQ(resume().dice[4], 3);
+}
+
+TEST_F(HangUp, BeforeTheFirstThrowOrAtSetupSavesNothing) {
+    scripted::Exit atSetup = hangUpAfter(0.5);
+    EXPECT_EQ(atSetup.status, 0);
+    vortest::resetProgram();
+    scripted::key("\r");
+    hangUpAfter(2.0);
+    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
+    EXPECT_FALSE(dir.exists("BRDSAVE.0"));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Signals to the terminal program: a hang-up or SIGTERM saves an unfinished game without asking,
+// Ctrl+C asks as QUIT does, and the terminal is handed back on every path.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/terminal/pty_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kModesOff[] = {"\x1b[?1000l", "\x1b[?1003l", "\x1b[?1006l", "\x1b[?25h", "\x1b[?1049l"};
+
+std::string clickAt(int row, int column) {
+    std::string at = std::to_string(column) + ";" + std::to_string(row);
+    return "\x1b[<0;" + at + "M" + "\x1b[<0;" + at + "m";
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The program on the real board, with the first throw of a game made.
+void startAndThrow(vortest::PtyProgram& program) {
+    for (const auto& image : fs::directory_iterator(VOR_DATA_DIR)) {
+        program.write(image.path().filename(), readFile(image.path()));
+    }
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    program.send(clickAt(13, 42));
+    program.readFor(4.0);  // five dice, five faces each of a tenth of a second
+}
+
+void expectExitedAndHandedBack(vortest::PtyProgram& program) {
+    int status = program.waitForEnd();
+    ASSERT_GE(status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    size_t taken = program.output().find("\x1b[?1049h");
+    for (const char* mode : kModesOff) EXPECT_NE(program.output().find(mode, taken), std::string::npos) << mode;
+}
+
+TEST(TerminalSignals, HangUpAndTerminationSaveTheGameThatTheNextStartResumes) {
+    for (int number : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(strsignal(number));
+        vortest::PtyProgram program;
+        startAndThrow(program);
+        program.signal(number);
+        expectExitedAndHandedBack(program);
+        fs::path dir = program.directory();
+        ASSERT_TRUE(fs::exists(dir / "GAMESAVE.0"));
+        ASSERT_TRUE(fs::exists(dir / "BRDSAVE.0"));
+        EXPECT_EQ(fs::file_size(dir / "BRDSAVE.0"), 16391u);
+        EXPECT_EQ(program.output().find("You haven't finished"), std::string::npos) << "asked, though it must not";
+
+        vortest::PtyProgram next;
+        for (const auto& file : fs::directory_iterator(dir)) next.write(file.path().filename(), readFile(file.path()));
+        next.start();
+        ASSERT_TRUE(next.waitFor("John Doe"));
+        next.send("\r");
+        EXPECT_TRUE(next.waitFor("Retrieving your previous game..."));
+        EXPECT_TRUE(next.waitFor("You have 2 roll(s)", 5.0));
+        next.signal(SIGTERM);
+        next.waitForEnd();
+    }
+}
+
+TEST(TerminalSignals, InterruptAsksAsQuitDoes) {
+    vortest::PtyProgram program;
+    startAndThrow(program);
+    size_t before = program.output().size();
+    program.signal(SIGINT);
+    ASSERT_TRUE(program.waitFor("You haven't finished this game.", 5.0, before));
+    program.send(clickAt(22, 52));  // NO
+    expectExitedAndHandedBack(program);
+    EXPECT_FALSE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));
+    EXPECT_FALSE(fs::exists(fs::path(program.directory()) / "BRDSAVE.0"));
+    EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);
+}
+
+TEST(TerminalSignals, TerminationBeforeAnyThrowSavesNothing) {
+    vortest::PtyProgram program;
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.signal(SIGTERM);
+    expectExitedAndHandedBack(program);
+    EXPECT_FALSE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));
+}
+
+}  // namespace
