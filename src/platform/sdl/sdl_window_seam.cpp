@@ -43,6 +43,8 @@ struct Window {
     const char* dumpPath = nullptr;
     std::FILE* trace = nullptr;
     int frames = 0;
+    bool drawnBlinkShown = true;  // what the picture was last drawn with
+    int drawnPointerCell = -1;
 };
 
 Window& win() {
@@ -120,8 +122,8 @@ void dumpFrame(const SDL_Rect& output) {
     frame.width = output.w;
     frame.height = output.h;
     frame.sequence = w.frames;
-    frame.blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
-    frame.pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
+    frame.blinkShown = w.drawnBlinkShown;
+    frame.pointerCell = w.drawnPointerCell;
     frame.cells.assign(screen.video, screen.video + kVisibleBytes);
     frame.rgb.resize(static_cast<size_t>(output.w) * output.h * 3);
     if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), output.w * 3) == 0)
@@ -149,6 +151,8 @@ void refresh() {
     int pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
     bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
     sdl::CellRect cells = sdl::refreshRaster(*w.raster, w.glyphs, screen.video, blinkShown, pointerCell);
+    w.drawnBlinkShown = blinkShown;
+    w.drawnPointerCell = pointerCell;
     if (!cells.empty()) {
         SDL_Rect rect{cells.firstColumn * 8, cells.firstRow * 16, (cells.lastColumn - cells.firstColumn + 1) * 8,
                       (cells.lastRow - cells.firstRow + 1) * 16};
