@@ -61,8 +61,10 @@ void startProgram() {
         mainLoop();
     }
     newGame();
+    mainLoop();
 }
 
+// The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
     game.gameOver = kFalse;
     for (int row = 1; row <= 14; ++row) {
@@ -73,7 +75,6 @@ void newGame() {
     game.quintroCount = 0;
     game.bonusPoints = 0;
     tallyScoreCard();
-    mainLoop();
 }
 
 void mainLoop() {
@@ -108,8 +109,9 @@ void dispatchTarget(int code) {
             break;
         case kTargetRoll:
             pressButton();
-            if (game.gameOver) newGame();
-            if (game.rollsLeft == 0) {
+            if (game.gameOver) {
+                newGame();
+            } else if (game.rollsLeft == 0) {
                 showMessage(3);
             } else {
                 rollDice();

@@ -2,7 +2,7 @@
 #pragma once
 
 [[noreturn]] void startProgram();
-[[noreturn]] void newGame();
+void newGame();
 [[noreturn]] void mainLoop();
 void dispatchTarget(int code);
 [[noreturn]] void quitGame();

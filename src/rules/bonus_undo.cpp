@@ -1,7 +1,124 @@
-// Bonus roll and undo (to be built).
+// Five equal dice: the title sweep and the bonus roll with its block letters; the OOPS undo.
 #include "rules/bonus_undo.h"
 
-void celebrateQuintro() {}
-void undoLastScore() {}
-void oopsOn() {}
-void oopsOff() {}
+#include "game/game_state.h"
+#include "rules/rolling.h"
+#include "rules/tally.h"
+#include "screen/buttons.h"
+#include "screen/cp437.h"
+#include "screen/messages.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+struct TitleLine {
+    int color;
+    int blinkColor;
+    const char* text;
+    const char* tune;
+};
+
+constexpr TitleLine kTitle[3] = {
+    {11, 27, "Q U I N T R O                           ", "MFL16O0GBO1DE"},
+    {14, 30, "             Q U I N T R O              ", "MFL16O0AO1C+EF+"},
+    {12, 28, "                          Q U I N T R O ", "MFL16O0BO1D+F+G+L2B"},
+};
+
+struct Letter {
+    int row;
+    int column;
+    const char* text;
+};
+
+// BONUS!, light red on red, in the order it is drawn.
+constexpr Letter kBonusLetters[] = {
+    {16, 43, "█▀▀▀█"}, {17, 43, "█▀▀▀█"}, {18, 43, "▀▀▀▀▀"}, {16, 49, "█▀▀▀█"}, {17, 49, "█"},
+    {17, 53, "█"},     {18, 49, "▀▀▀▀▀"}, {16, 55, "█▀█"},   {16, 59, "█"},     {17, 55, "█"},
+    {17, 57, "█"},     {17, 59, "█"},     {18, 55, "▀"},     {18, 57, "▀▀▀"},   {16, 61, "█"},
+    {16, 65, "█"},     {17, 61, "█"},     {17, 65, "█"},     {18, 61, "▀▀▀▀▀"}, {16, 67, "█▀▀▀▀"},
+    {16, 73, "█"},     {17, 67, "▀▀▀▀█"}, {17, 73, "▀"},     {18, 67, "▀▀▀▀▀"}, {18, 73, "▀"},
+};
+
+constexpr const char* kFanfare = "MFL16O0AO1AO1C+O2C+O1DO2DO1EO2EO1F+O2F+O1G+O2G+O1AO2A";
+
+void panelLine(int row, int foreground, const char* text) {
+    setColors(foreground, 1);
+    moveCursor(row, 39);
+    printText(text, true);
+}
+
+int quintroFiftiesOnScreen() {
+    int fifties = 0;
+    for (int x = 22; x <= 32; x += 5) {
+        if (readChar(19, x) == '5') ++fifties;
+    }
+    return fifties;
+}
+
+void awardBonusRoll() {
+    const char* blank = "                                        ";
+    panelLine(16, 15, blank);
+    panelLine(18, 15, blank);
+    setColors(12, 4);
+    for (const Letter& letter : kBonusLetters) {
+        moveCursor(letter.row, letter.column);
+        printText(cp437(letter.text));
+    }
+    playMusic(kFanfare);
+    ++game.quintroCount;
+    game.quintroScored = kTrue;
+    game.bonusJustAwarded = kTrue;
+    game.quintroRolled = kFalse;
+    game.bonusPoints = static_cast<int16_t>(game.bonusPoints + 100);
+    tallyScoreCard();
+}
+
+// OOPS enabled has the raised look with a grey label, disabled the pressed look in dark grey.
+void drawOops(bool enabled) {
+    if (enabled) {
+        drawMainButton(21, 59, 9, 0, "! OOPS", 7);
+    } else {
+        drawMainButton(21, 59, 0, 9, "! OOPS", 8);
+    }
+}
+
+}  // namespace
+
+void celebrateQuintro() {
+    game.quintroRolled = kTrue;
+    for (int k = 0; k < 3; ++k) {
+        panelLine(16 + k, kTitle[k].color, kTitle[k].text);
+        playMusic(kTitle[k].tune);
+    }
+    for (int k = 0; k < 3; ++k) panelLine(16 + k, kTitle[k].blinkColor, kTitle[k].text);
+    if (quintroFiftiesOnScreen() < 3) return;
+    awardBonusRoll();
+}
+
+void oopsOn() {
+    game.undoAvailable = kTrue;
+    game.undoColumn = game.targetColumn;
+    game.undoRow = game.targetRow;
+    game.undoRollsLeft = game.rollsLeft;
+    drawOops(true);
+}
+
+void oopsOff() {
+    game.undoAvailable = kFalse;
+    drawOops(false);
+}
+
+void undoLastScore() {
+    // The flag outlives an undo until the next throw, so a second undo in the same turn would
+    // take off a Quintro that is no longer on the card: only a 50 taken back lowers the count.
+    bool fiftyTakenBack = game.undoRow == 13 && game.scoreCard[13][game.undoColumn] == 50;
+    game.scoreCard[game.undoRow][game.undoColumn] = -1;
+    game.turnCount = static_cast<int16_t>(game.turnCount - 2);
+    if (game.quintroScored && fiftyTakenBack) --game.quintroCount;
+    tallyScoreCard();
+    oopsOff();
+    for (int x = 39; x <= 71; x += 8) drawDieFrame(x, false, 3);
+    game.rollsLeft = game.undoRollsLeft;
+    showCommentary();
+}

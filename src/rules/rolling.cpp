@@ -1,9 +1,140 @@
-// The five dice (to be built): throwing, selecting, framing, sorting.
+// The five dice: the ROLL action, one die's throw, selecting, framing, sorting and the delay.
 #include "rules/rolling.h"
 
-void rollDice() {}
-void throwDie(int) {}
-void toggleDie() {}
-void frameAllDice(int) {}
-void sortDice() {}
-void delaySeconds(float) {}
+#include <cmath>
+
+#include "game/game_state.h"
+#include "platform/platform.h"
+#include "rules/bonus_undo.h"
+#include "screen/cp437.h"
+#include "screen/messages.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+constexpr int kSelectedCorner = 201;    // "╔"
+constexpr int kUnselectedCorner = 218;  // "┌"
+
+// Rows 8, 9, 10 of each face, value 1..6.
+constexpr const char* kFaces[7][3] = {
+    {"     ", "     ", "     "},
+    {"     ", "  o  ", "     "},
+    {"o    ", "     ", "    o"},
+    {"o    ", "  o  ", "    o"},
+    {"o   o", "     ", "o   o"},
+    {"o   o", "  o  ", "o   o"},
+    {"o   o", "o   o", "o   o"},
+};
+
+struct FrameLook {
+    std::string top;
+    std::string side;
+    std::string bottom;
+};
+
+const FrameLook& frameLook(bool selectedLook) {
+    static const FrameLook selected{cp437("╔══════╗"), cp437("║"), cp437("╚══════╝")};
+    static const FrameLook plain{cp437("┌──────┐"), cp437("│"), cp437("└──────┘")};
+    return selectedLook ? selected : plain;
+}
+
+}  // namespace
+
+void drawDieFrame(int x, bool selectedLook, int color) {
+    const FrameLook& look = frameLook(selectedLook);
+    setColors(color, 0);
+    moveCursor(7, x);
+    printText(look.top);
+    for (int row = 8; row <= 10; ++row) {
+        moveCursor(row, x);
+        printText(look.side);
+        moveCursor(row, x + 7);
+        printText(look.side);
+    }
+    moveCursor(11, x);
+    printText(look.bottom);
+}
+
+void drawDieFace(int x, int value) {
+    setColors(0, 7);
+    for (int line = 0; line < 3; ++line) {
+        moveCursor(8 + line, x + 1);
+        printText(kFaces[value >= 1 && value <= 6 ? value : 0][line]);
+    }
+}
+
+void rollDice() {
+    int16_t die = 0;
+    int16_t thrown = 0;
+    for (game.targetX = 39; game.targetX <= 71; game.targetX += 8) {
+        ++die;
+        if (readChar(7, game.targetX) != kSelectedCorner) continue;
+        if (game.undoAvailable) oopsOff();
+        ++thrown;
+        throwDie(die);
+    }
+    if (thrown == 0) {
+        showMessage(5);
+        return;
+    }
+    --game.rollsLeft;
+    game.quintroRolled = kTrue;
+    game.quintroScored = kFalse;
+    game.bonusJustAwarded = kFalse;
+    sortDice();
+    for (int other = 2; other <= 5; ++other) {
+        if (game.dice[other] != game.dice[1]) game.quintroRolled = kFalse;
+    }
+    if (game.quintroRolled) celebrateQuintro();
+    showCommentary();
+}
+
+void throwDie(int die) {
+    for (int face = 0; face < 5; ++face) {
+        game.dice[die] = static_cast<int16_t>(std::floor(platform::randomUniform() * 6.0) + 1);
+        drawDieFace(game.targetX, game.dice[die]);
+        delaySeconds(0.1f);
+    }
+    toggleDie();
+}
+
+void toggleDie() {
+    const char* tune;
+    if (readChar(7, game.targetX) == kUnselectedCorner) {
+        drawDieFrame(game.targetX, true, 11);
+        tune = "MBL48O3ABO4CDE";
+    } else {
+        drawDieFrame(game.targetX, false, 3);
+        tune = "MBL48O4EDCO3BA";
+    }
+    if (soundIsOn()) playMusic(tune);
+}
+
+void frameAllDice(int color) {
+    for (int x = 39; x <= 71; x += 8) drawDieFrame(x, true, color);
+}
+
+void sortDice() {
+    for (int die = 1; die <= 5; ++die) game.sortedDice[die] = game.dice[die];
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int left = 1; left <= 4; ++left) {
+            if (game.sortedDice[left] > game.sortedDice[left + 1]) {
+                int16_t larger = game.sortedDice[left];
+                game.sortedDice[left] = game.sortedDice[left + 1];
+                game.sortedDice[left + 1] = larger;
+            }
+        }
+    }
+}
+
+// Measured on the monotonic clock, so a delay across midnight still ends after its length;
+// the remaining time is slept away in the platform's wait.
+void delaySeconds(float seconds) {
+    double start = platform::monotonicSeconds();
+    for (;;) {
+        double left = seconds - (platform::monotonicSeconds() - start);
+        if (left < 0) return;
+        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
+    }
+}

@@ -1,6 +1,130 @@
-// Buttons (to be built).
+// The buttons: the press of a main or a small button, and the latching sound switch.
 #include "screen/buttons.h"
 
-void pressButton() {}
-void pressSmallButton(int, std::string_view) {}
-void toggleSoundSwitch() {}
+#include <string>
+
+#include "game/game_state.h"
+#include "game/pointer.h"
+#include "screen/cp437.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+constexpr int kBlue = 1;
+constexpr int kLight = 9;
+constexpr int kDark = 0;
+constexpr int kRaisedLabel = 7;
+constexpr int kPressedLabel = 10;
+constexpr int kSmallPressedLabel = 15;
+
+struct Piece {
+    int row;     // offset from the button's top row
+    int column;  // offset from its left column
+    std::string text;
+    bool lightGroup;  // top-left edge group, else bottom-right
+};
+
+void drawPieces(const Piece* pieces, int count, int row, int column, int lightEdge, int darkEdge) {
+    for (int k = 0; k < count; ++k) {
+        setColors(pieces[k].lightGroup ? lightEdge : darkEdge, kBlue);
+        moveCursor(row + pieces[k].row, column + pieces[k].column);
+        printText(pieces[k].text);
+    }
+}
+
+void drawLabel(int row, int column, std::string_view label, int color) {
+    if (label.empty()) return;
+    setColors(color, kBlue);
+    moveCursor(row, column);
+    printText(label);
+}
+
+// Labels by the button's top-left corner; other places have none.
+std::string_view labelAt(int row, int column) {
+    struct Label {
+        int row;
+        int column;
+        const char* text;
+    };
+    static const Label labels[] = {
+        {12, 39, " ROLL"}, {12, 49, "SCORES"}, {12, 69, "\x13 QUIT"}, {21, 39, "+ YES"},
+        {21, 49, " - NO"}, {21, 59, "! OOPS"}, {21, 69, "? HELP"},
+    };
+    for (const Label& label : labels) {
+        if (label.row == row && label.column == column) return label.text;
+    }
+    return {};
+}
+
+void drawSmallButton(int column, int lightEdge, int darkEdge, std::string_view label, int labelColor) {
+    static const Piece pieces[] = {
+        {0, 0, cp437("┌──────────"), true}, {0, 11, cp437("┐"), false},
+        {1, 0, cp437("│"), true},           {1, 11, cp437("│"), false},
+        {2, 0, cp437("└"), true},           {2, 1, cp437("──────────┘"), false},
+    };
+    drawPieces(pieces, 6, 23, column, lightEdge, darkEdge);
+    drawLabel(24, column + 3, label, labelColor);
+}
+
+void waitForLetGo() {
+    pointerShow();
+    waitForRelease();
+    pointerHide();
+}
+
+}  // namespace
+
+void drawMainButton(int row, int column, int lightEdge, int darkEdge, std::string_view label,
+                    int labelColor) {
+    static const Piece pieces[] = {
+        {0, 0, cp437("┌────────"), true}, {0, 9, cp437("┐"), false},
+        {1, 0, cp437("│"), true},         {1, 9, cp437("│"), false},
+        {2, 0, cp437("└"), true},         {2, 1, cp437("────────┘"), false},
+    };
+    drawPieces(pieces, 6, row, column, lightEdge, darkEdge);
+    drawLabel(row + 1, column + 2, label, labelColor);
+}
+
+void pressButton() {
+    std::string_view label = labelAt(game.targetY, game.targetX);
+    drawMainButton(game.targetY, game.targetX, kDark, kLight, label, kPressedLabel);
+    pointerShow();
+    toneEffect(1);
+    waitForRelease();
+    pointerHide();
+    drawMainButton(game.targetY, game.targetX, kLight, kDark, label, kRaisedLabel);
+}
+
+// The small button clicks before the pointer is shown; the main button shows it first.
+void pressSmallButton(int column, std::string_view label) {
+    drawSmallButton(column, kDark, kLight, label, kSmallPressedLabel);
+    toneEffect(1);
+    waitForLetGo();
+    drawSmallButton(column, kLight, kDark, label, kRaisedLabel);
+}
+
+void toggleSoundSwitch() {
+    int attribute = readAttr(13, 61);
+    bool on = attribute == 26 || attribute == 109;
+    int light = on ? kLight : kDark;
+    int dark = on ? kDark : kLight;
+    setColors(light, kBlue);
+    const std::string bar = cp437("│");
+    const int x = game.targetX;
+    moveCursor(12, x);
+    printText(cp437("┌────────"));
+    moveCursor(13, x);
+    printText(bar);
+    moveCursor(14, x);
+    printText(cp437("└"));
+    setColors(dark, kBlue);
+    moveCursor(12, 68);
+    printText(cp437("┐"));
+    moveCursor(13, 68);
+    printText(bar);
+    moveCursor(14, 60);
+    printText(cp437("────────┘"));
+    drawLabel(13, 61, "\x0e DICE", on ? kRaisedLabel : kPressedLabel);
+    if (!on) toneEffect(1);
+}

@@ -6,3 +6,8 @@
 void pressButton();
 void pressSmallButton(int column, std::string_view label);
 void toggleSoundSwitch();
+
+// The six edge pieces of the main button at (row, column): the top-left group in `lightEdge`,
+// the bottom-right group in `darkEdge`, on blue; then `label` (if any) at (row + 1, column + 2).
+void drawMainButton(int row, int column, int lightEdge, int darkEdge, std::string_view label,
+                    int labelColor);

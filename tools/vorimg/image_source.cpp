@@ -54,7 +54,7 @@ void dumpHeader(std::string& out, const std::string& file) {
 
 // Bytes past the end of a short file show as byte 0 on attribute 0; building leaves them out.
 void dumpRow(std::string& out, std::string_view data, int row) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d|", row + 1);
     std::string glyphs = number, fore = "fg|", back = "bg|";
     for (int column = 0; column < kColumns; ++column) {
@@ -230,7 +230,7 @@ bool layerCells(SourceLines& lines, const std::string& prefix, const char* what,
 }
 
 bool parseRow(SourceLines& lines, int row, std::string& cells) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d|", row + 1);
     std::vector<char32_t> glyphs, fore, back;
     if (!layerCells(lines, number, "glyph row", glyphs) || !layerCells(lines, "fg|", "fg row", fore) ||

@@ -1,0 +1,149 @@
+// The scoring rule of every row, entered through a box click, and the question before a zero.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "rules/board_fixture.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+using vortest::Board;
+using vortest::panelLine;
+
+struct Throw {
+    const char* what;
+    int row;
+    std::vector<int> dice;
+    int score;
+};
+
+const Throw kThrows[] = {
+    {"Sixes counts the sixes", 6, {6, 6, 6, 2, 1}, 18},
+    {"Threes in any order", 3, {3, 1, 3, 3, 5}, 9},
+    {"Ones with no one", 1, {2, 3, 4, 5, 6}, 0},
+    {"Two Pair 6 6 5 5 1", 7, {6, 6, 5, 5, 1}, 23},
+    {"Two Pair unsorted", 7, {2, 1, 2, 1, 6}, 12},
+    {"Two Pair refuses a full house (13)", 7, {3, 3, 3, 2, 2}, 0},
+    {"Two Pair refuses four of a kind (17)", 7, {4, 4, 4, 4, 2}, 0},
+    {"Two Pair refuses five equal (25)", 7, {5, 5, 5, 5, 5}, 0},
+    {"Two Pair refuses three of a kind with two odd dice (11)", 7, {3, 3, 3, 1, 2}, 0},
+    {"Two Pair refuses one pair (7)", 7, {3, 3, 1, 2, 6}, 0},
+    {"Three of a Kind in a full house", 8, {2, 2, 2, 5, 5}, 16},
+    {"Three of a Kind of five equal", 8, {6, 6, 6, 6, 6}, 30},
+    {"Three of a Kind unsorted", 8, {5, 1, 5, 2, 5}, 18},
+    {"Three of a Kind refuses two pair", 8, {1, 2, 2, 3, 3}, 0},
+    {"Four of a Kind of five equal", 9, {3, 3, 3, 3, 3}, 15},
+    {"Four of a Kind high", 9, {2, 5, 5, 5, 5}, 22},
+    {"Four of a Kind refuses a full house", 9, {3, 3, 3, 2, 2}, 0},
+    {"Full House", 10, {2, 2, 3, 3, 3}, 25},
+    {"Full House unsorted", 10, {3, 2, 3, 2, 3}, 25},
+    {"Full House refuses five equal (10)", 10, {4, 4, 4, 4, 4}, 0},
+    {"Full House refuses four of a kind (9)", 10, {4, 4, 4, 4, 2}, 0},
+    {"Small Straight 1 2 3 4 6", 11, {1, 2, 3, 4, 6}, 30},
+    {"Small Straight with a double", 11, {1, 2, 2, 3, 4}, 30},
+    {"Small Straight 1 2 3 5 6 (three steps)", 11, {1, 2, 3, 5, 6}, 30},
+    {"Small Straight 1 2 4 5 6 (three steps)", 11, {1, 2, 4, 5, 6}, 30},
+    {"Small Straight of a large one, unsorted", 11, {6, 4, 2, 5, 3}, 30},
+    {"Small Straight refuses 1 3 4 6 6", 11, {1, 3, 4, 6, 6}, 0},
+    {"Small Straight refuses 1 1 3 4 6", 11, {1, 1, 3, 4, 6}, 0},
+    {"Large Straight high", 12, {2, 3, 4, 5, 6}, 40},
+    {"Large Straight reversed", 12, {6, 5, 4, 3, 2}, 40},
+    {"Large Straight low", 12, {1, 2, 3, 4, 5}, 40},
+    {"Large Straight refuses 1 2 3 4 6", 12, {1, 2, 3, 4, 6}, 0},
+    {"Large Straight refuses 1 2 3 5 6", 12, {1, 2, 3, 5, 6}, 0},
+    {"Quintro", 13, {5, 5, 5, 5, 5}, 50},
+    {"Quintro refuses four equal", 13, {5, 5, 5, 5, 1}, 0},
+    {"Quintro refuses four equal with the odd die first", 13, {1, 5, 5, 5, 5}, 0},
+    {"Chance", 14, {1, 1, 2, 3, 6}, 13},
+};
+
+// Every row's rule on the accepted and refused throws; a zero is entered only after YES.
+TEST_F(Board, EveryRowScoresItsThrows) {
+    for (const Throw& t : kThrows) {
+        SCOPED_TRACE(t.what);
+        SetUp();
+        setDice({t.dice[0], t.dice[1], t.dice[2], t.dice[3], t.dice[4]});
+        game.rollsLeft = 2;
+        if (t.score == 0) scripted::click(vortest::kYesRow, vortest::kYesColumn, 0, 1.0);
+        ASSERT_TRUE(finishes([&] { clickBox(t.row, 2); })) << "asked for a zero that is not one";
+        EXPECT_TRUE(scripted::scriptDone()) << "a zero was entered without the question";
+        EXPECT_EQ(game.scoreCard[t.row][2], t.score);
+        EXPECT_EQ(vortest::screenText(vortest::boxScreenRow(t.row), 27, 2), formatUsing("##", static_cast<int16_t>(t.score)));
+        EXPECT_EQ(game.turnCount, 2);
+        EXPECT_EQ(game.rollsLeft, 3);
+    }
+}
+
+TEST_F(Board, FiftyInTheQuintroRowCountsAQuintro) {
+    setDice({4, 4, 4, 4, 4});
+    game.rollsLeft = 1;
+    game.quintroRolled = -1;
+    clickBox(13, 1);
+    EXPECT_EQ(game.quintroCount, 1);
+    EXPECT_EQ(game.quintroScored, -1);
+    EXPECT_EQ(game.quintroRolled, 0);
+    EXPECT_EQ(panelLine(16), "That was pretty exciting!  You can't    ");
+}
+
+TEST_F(Board, FourEqualInTheQuintroRowCountsNothingWhateverTheAnswer) {
+    for (int answerColumn : {vortest::kYesColumn, vortest::kNoColumn}) {
+        SetUp();
+        setDice({2, 2, 2, 2, 6});
+        game.rollsLeft = 2;
+        scripted::click(vortest::kYesRow, answerColumn, 0, 1.0);
+        clickBox(13, 3);
+        EXPECT_EQ(game.quintroCount, 0);
+        EXPECT_EQ(game.quintroScored, 0);
+    }
+}
+
+// NO: the box is empty again, message 1, and no tally: the turn goes on as before the click.
+TEST_F(Board, ZeroAnsweredNoLeavesTheCardAndTheTurn) {
+    setDice({1, 3, 4, 6, 6});
+    game.rollsLeft = 1;
+    scripted::click(vortest::boxScreenRow(9), 27, 0, 1.0);  // another box while the question waits
+    scripted::click(16, 50, 0, 1.0);     // a die
+    scripted::click(vortest::kNoRow, vortest::kNoColumn, 0, 1.0);
+    ASSERT_TRUE(finishes([] { clickBox(11, 1); }));
+    EXPECT_TRUE(scripted::scriptDone());
+    for (int row = 1; row <= 14; ++row) {
+        for (int column = 1; column <= 3; ++column) EXPECT_EQ(game.scoreCard[row][column], -1);
+    }
+    EXPECT_EQ(vortest::screenText(17, 22, 2), "__");
+    EXPECT_EQ(panelLine(16), "Good choice!  Too many zeros and you'll ");
+    EXPECT_EQ(panelLine(17), "end up losing before you even finish the");
+    EXPECT_EQ(panelLine(18), "game.                                   ");
+    EXPECT_EQ(game.rollsLeft, 1);
+    EXPECT_EQ(game.turnCount, 1);
+    EXPECT_EQ(game.undoAvailable, 0);
+    EXPECT_EQ(game.targetRow, 11);
+    EXPECT_EQ(game.targetColumn, 1);
+}
+
+TEST_F(Board, ZeroQuestionShowsMessageSeven) {
+    setDice({1, 3, 4, 6, 6});
+    game.rollsLeft = 2;
+    EXPECT_FALSE(finishes([] { clickBox(10, 3); }));  // no answer in the script
+    EXPECT_EQ(panelLine(16), "Careful, you won't earn any points for  ");
+    EXPECT_EQ(panelLine(17), "that play.                              ");
+    EXPECT_EQ(panelLine(18), "           SCORE IT AS ZERO ?           ");
+    EXPECT_EQ(game.scoreCard[10][3], 0);  // held while the question is open
+    EXPECT_EQ(vortest::screenText(16, 32, 2), "__");
+}
+
+// YES: a filled box holding 0, counted by the sums and the totals.
+TEST_F(Board, ZeroAnsweredYesIsAFilledBox) {
+    setDice({2, 3, 4, 5, 6});
+    game.rollsLeft = 0;
+    scripted::click(vortest::kYesRow, vortest::kYesColumn, 0, 1.0);
+    clickBox(1, 1);
+    EXPECT_EQ(game.scoreCard[1][1], 0);
+    EXPECT_EQ(vortest::screenText(3, 22, 2), " 0");
+    EXPECT_EQ(vortest::screenText(9, 21, 3), "  0");
+    EXPECT_EQ(vortest::screenText(23, 20, 4), "   0");
+    EXPECT_EQ(game.undoAvailable, -1);
+    EXPECT_EQ(game.undoRollsLeft, 0);
+}
+
+}  // namespace
