@@ -1,5 +1,6 @@
 // The console font loader and its gzip reader: Debian's font files, damaged files, every CP437 glyph.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <algorithm>
@@ -31,7 +32,15 @@ std::vector<uint8_t> commandOutput(const std::string& command) {
     return out;
 }
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "vor_font_" + name; }
+// Unique to this process: ctest runs the tests of this file side by side.
+std::string tempPath(const std::string& name) {
+    std::string path = ::testing::TempDir();
+    path += "vor_font_";
+    path += std::to_string(getpid());
+    path += '_';
+    path += name;
+    return path;
+}
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -42,7 +51,13 @@ void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> gzipOf(const std::vector<uint8_t>& data, const std::string& level) {
     std::string path = tempPath("plain");
     writeBytes(path, data);
-    return commandOutput("gzip -c " + level + " " + path);
+    std::string command = "gzip -c ";
+    command += level;
+    command += ' ';
+    command += path;
+    std::vector<uint8_t> packed = commandOutput(command);
+    std::remove(path.c_str());
+    return packed;
 }
 
 bool haveFonts() { return !readBytes(sdl::kDefaultFontFiles[0]).empty(); }
@@ -202,6 +217,7 @@ TEST(ConsoleFont, MissingFileIsNamed) {
     writeBytes(tempPath("cut.psf.gz"), {0x1F, 0x8B, 8, 0, 0, 0});
     EXPECT_FALSE(sdl::loadConsoleFont(tempPath("cut.psf.gz"), font, error));
     EXPECT_NE(error.find("cut.psf.gz: it cannot be unpacked"), std::string::npos) << error;
+    std::remove(tempPath("cut.psf.gz").c_str());
 }
 
 }  // namespace
