@@ -28,7 +28,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-(cd "$work" && VOR_SDL_TRACE="$work/trace" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+(cd "$work" && VOR_SDL_TRACE="$work/trace" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} SDL_DISKAUDIOFILE=/dev/null \
     exec "$program" >/dev/null 2>"$work/stderr") &
 game=$!
 xdotool search --sync --name '^VOR$' windowfocus --sync %1 >/dev/null
@@ -38,14 +38,18 @@ sleep 2
 
 # Idle: the board waiting for a click, pointer shown.
 ticks=$(getconf CLK_TCK)
-cpu() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+# The process, and its game thread alone (the window's share; the rest is the audio device's thread).
+cpu() { awk '{ print $14 + $15 }' "$1"; }
 seconds=10
-before=$(cpu)
+before=$(cpu "/proc/$game/stat")
+before_game=$(cpu "/proc/$game/task/$game/stat")
 sleep $seconds
-after=$(cpu)
-idle=$(awk -v t="$((after - before))" -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+after=$(cpu "/proc/$game/stat")
+after_game=$(cpu "/proc/$game/task/$game/stat")
+percent() { awk -v t="$1" -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 frames=$(awk -v from="$(date +%s)" '$1 == "frame" && $2 >= from - 10' "$work/trace" | wc -l)
-echo "idle CPU on the board: $idle % of one core over $seconds s ($frames frames drawn, blink included)"
+echo "idle CPU on the board over $seconds s: $(percent $((after - before))) % of one core in all," \
+     "$(percent $((after_game - before_game))) % in the game thread ($frames frames drawn, blink included)"
 
 # Click to frame: clicks on the sound switch (row 13, column 63), each redrawing its button.
 geometry=$(xdotool search --name '^VOR$' getwindowgeometry --shell %1)
