@@ -38,7 +38,8 @@ struct Window {
     int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
     int closesInARow = 0;
-    bool closeReleasePending = false;
+    bool closeWanted = false;          // closed: the QUIT click is still to be given
+    bool closeReleasePending = false;  // the QUIT click is down
     // Test and benchmark hooks.
     const char* dumpPath = nullptr;
     std::FILE* trace = nullptr;
@@ -164,15 +165,25 @@ void refresh() {
     if (w.needPresent) present();
 }
 
-// Closing the window clicks QUIT, so the game's own quit path runs (with its save question);
-// closing it again before any real click ends the program at once, saving nothing.
+// Closing the window clicks QUIT, so the game's own quit path runs (with its save question). The
+// click is given the next time the game looks at the pointer with no button down, so that it is
+// never lost in an animation. Closing again after that, before any real click, ends the program
+// at once, saving nothing.
 void windowClosed() {
     Window& w = win();
+    if (w.closeWanted || w.closeReleasePending) return;
     if (w.closesInARow > 0) platform::endProcess(0, "");
+    w.closeWanted = true;
+}
+
+void giveCloseClick() {
+    Window& w = win();
+    if (!w.closeWanted || w.buttons != 0) return;
+    w.closeWanted = false;
     w.closesInARow = 1;
     w.x = kQuitX;
     w.y = kQuitY;
-    w.buttons |= 1;
+    w.buttons = 1;
     w.closeReleasePending = true;
 }
 
@@ -285,7 +296,10 @@ void displayOpen() {
 
 int pointerDetect() { return 3; }
 void pointerSetVisible(bool visible) { win().visible = visible; }
-PointerState pointerRead() { return {win().buttons, win().x, win().y}; }
+PointerState pointerRead() {
+    giveCloseClick();
+    return {win().buttons, win().x, win().y};
+}
 
 ReleaseReport pointerReadReleases(int button) {
     Window& w = win();

@@ -32,6 +32,16 @@ bool showsRows(const sdl::FrameDump& frame, const std::vector<uint8_t>& image, i
                                         frame.cells.begin() + (first - 1) * 160);
 }
 
+std::string textAt(const sdl::FrameDump& frame, int row, int column, size_t length) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char>(frame.cells[((row - 1) * 80 + column - 1 + i) * 2]);
+    return text;
+}
+
+bool frameOfSetup(const sdl::FrameDump& frame, const std::vector<uint8_t>& setup) {
+    return showsRows(frame, setup, 7, 25);  // rows 1..6 carry what setup writes
+}
+
 class SdlWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,13 +59,23 @@ protected:
                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(directory_);
         fs::create_directories(directory_);
-        for (const auto& entry : fs::directory_iterator(VOR_DATA_DIR)) fs::copy(entry.path(), directory_ / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(VOR_DATA_DIR))
+            fs::copy(entry.path(), directory_ / entry.path().filename());
         setup_ = imageCells("SETUP.IMG");
         board_ = imageCells("MAIN.IMG");
         ASSERT_FALSE(setup_.empty());
         ASSERT_FALSE(board_.empty());
-        program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string());
     }
+
+    void reachBoard(sdl::FrameDump& frame) {
+        ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
+            << "no frame of the setup screen";
+        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
+        auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && f.pointerCell >= 0; };
+        ASSERT_TRUE(program_->waitFrame(board, frame)) << "no frame of the board";
+    }
+
+    void start() { program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string()); }
 
     void TearDown() override {
         program_.reset();
@@ -110,11 +130,8 @@ protected:
     std::vector<uint8_t> setup_, board_;
 };
 
-bool frameOfSetup(const sdl::FrameDump& frame, const std::vector<uint8_t>& setup) {
-    return showsRows(frame, setup, 7, 25);  // rows 1..6 carry what setup writes
-}
-
 TEST_F(SdlWindow, ShowsSetupAndBoardAndQuitClickEndsTheGame) {
+    start();
     sdl::FrameDump frame;
     ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
         << "no frame of the setup screen";
@@ -122,9 +139,7 @@ TEST_F(SdlWindow, ShowsSetupAndBoardAndQuitClickEndsTheGame) {
     EXPECT_EQ(frame.width * 400, frame.height * 640) << frame.width << "x" << frame.height;
     expectPictureOfCells(frame);
 
-    ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
-    auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && f.pointerCell >= 0; };
-    ASSERT_TRUE(program_->waitFrame(board, frame)) << "no frame of the board";
+    reachBoard(frame);
     expectPictureOfCells(frame);
     EXPECT_EQ(frame.pointerCell, 12 * 80 + 40) << "the pointer goes to row 13, column 41";
 
@@ -141,18 +156,40 @@ TEST_F(SdlWindow, ShowsSetupAndBoardAndQuitClickEndsTheGame) {
 }
 
 TEST_F(SdlWindow, ClosingTheWindowClicksQuit) {
+    start();
     sdl::FrameDump frame;
-    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
-    ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
-    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2); }, frame));
+    reachBoard(frame);
     ASSERT_TRUE(server_->closeWindow("VOR"));
     ASSERT_TRUE(program_->waitExit(15)) << "closing did not end the program";
     EXPECT_EQ(program_->status(), 0);
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
+// Closed while the dice still roll: the click waits until the game looks for one, and then takes
+// the QUIT path of a game under way, with its save question when the game has one.
+TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    clickCell(frame, 13, 40);  // ROLL
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    std::string question = "You haven't finished this game.  Would  ";
+    bool asked = false;
+    for (double waited = 0; waited < 15 && !asked && !program_->waitExit(0.1); waited += 0.1)
+        asked = sdl::readFrameDump(directory_ / "frame.dump", frame) && textAt(frame, 16, 39, question.size()) == question;
+    if (asked) {
+        clickCell(frame, 22, 42);  // YES
+        ASSERT_TRUE(program_->waitExit(15)) << "YES did not end the program";
+        EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
+    }
+    ASSERT_GE(program_->status(), 0) << "the close did not reach QUIT";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
 // On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.
 TEST_F(SdlWindow, ClosingTwiceEndsAtOnce) {
+    start();
     sdl::FrameDump frame;
     ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
     ASSERT_TRUE(server_->closeWindow("VOR"));
@@ -163,8 +200,31 @@ TEST_F(SdlWindow, ClosingTwiceEndsAtOnce) {
     EXPECT_EQ(program_->output(), "");
 }
 
+// A setup screen with blinking cells: the window shows them and hides them in turn, by itself.
+TEST_F(SdlWindow, BlinkingCellsAlternate) {
+    std::fstream image(directory_ / "SETUP.IMG", std::ios::in | std::ios::out | std::ios::binary);
+    for (int cell : {20 * 80 + 10, 21 * 80 + 11}) {  // rows 21 and 22
+        image.seekp(7 + 2 * cell);
+        image.put('\xDB');           // a full block, blinking yellow on red
+        image.put('\xCE');
+        setup_[2 * cell] = 0xDB;
+        setup_[2 * cell + 1] = 0xCE;
+    }
+    image.close();
+    start();
+    for (bool shown : {true, false, true}) {
+        sdl::FrameDump frame;
+        auto phase = [&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_) && f.blinkShown == shown; };
+        ASSERT_TRUE(program_->waitFrame(phase, frame, 3))
+            << "no frame with the blinking cells " << (shown ? "shown" : "hidden");
+        expectPictureOfCells(frame);
+        int scale = frame.width / 640;
+        size_t at = (static_cast<size_t>(20 * 16 * scale + 4) * frame.width + 10 * 8 * scale + 4) * 3;
+        EXPECT_EQ(frame.rgb[at], shown ? 0xFF : 0xAA) << "yellow when shown, the red background when hidden";
+    }
+}
+
 TEST_F(SdlWindow, MissingFontIsNamed) {
-    program_.reset();
     std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
                           " >out.txt 2>err.txt";
     EXPECT_NE(server_->run(command), 0);
