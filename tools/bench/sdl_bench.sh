@@ -71,6 +71,6 @@ awk -v sent="$work/sent" '
     $1 == "frame" && waiting { waiting = 0; i++; inside += $2 - press; whole += $2 - times[i]
                                if ($2 - press > worst) worst = $2 - press }
     END { if (i == 0) { print "no click reached a frame"; exit 1 }
-          printf "click to frame: %.2f ms on average inside the program (worst %.2f ms), %.2f ms from the click being sent (xdotool included), %d clicks\n",
-                 1000 * inside / i, 1000 * worst, 1000 * whole / i, i }' "$work/trace"
+          printf "click to frame: %.2f ms on average inside the program (worst %.2f ms),", 1000 * inside / i, 1000 * worst
+          printf " %.2f ms from the click being sent (xdotool included), %d clicks\n", 1000 * whole / i, i }' "$work/trace"
 echo "(one frame of a 60 Hz display is 16.7 ms)"

@@ -175,8 +175,10 @@ TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
     ASSERT_TRUE(server_->closeWindow("VOR"));
     std::string question = "You haven't finished this game.  Would  ";
     bool asked = false;
-    for (double waited = 0; waited < 15 && !asked && !program_->waitExit(0.1); waited += 0.1)
-        asked = sdl::readFrameDump(directory_ / "frame.dump", frame) && textAt(frame, 16, 39, question.size()) == question;
+    for (double waited = 0; waited < 15 && !asked && !program_->waitExit(0.1); waited += 0.1) {
+        asked = sdl::readFrameDump(directory_ / "frame.dump", frame) &&
+                textAt(frame, 16, 39, question.size()) == question;
+    }
     if (asked) {
         clickCell(frame, 22, 42);  // YES
         ASSERT_TRUE(program_->waitExit(15)) << "YES did not end the program";
