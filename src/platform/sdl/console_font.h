@@ -1,0 +1,39 @@
+// The 8x16 glyphs of code page 437, taken from Debian console fonts (PSF 1 or 2 with a Unicode table).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sdl {
+
+constexpr int kGlyphWidth = 8;
+constexpr int kGlyphHeight = 16;
+
+// One loaded font: its glyph rows (one byte per row, bit 7 leftmost) and which glyph shows a point.
+struct ConsoleFont {
+    std::vector<uint8_t> rows;              // glyphCount * 16 bytes
+    std::map<char32_t, int> glyphOfPoint;   // from the font's Unicode table
+};
+
+// Parses a font file's bytes (gzip-compressed or plain). False with a reason in `error`.
+bool parseConsoleFont(const std::vector<uint8_t>& file, ConsoleFont& font, std::string& error);
+// Reads and parses the file at `path`; the reason names the file.
+bool loadConsoleFont(const std::string& path, ConsoleFont& font, std::string& error);
+
+// The 256 glyphs of code page 437, 16 rows each.
+struct Cp437Glyphs {
+    uint8_t rows[256][kGlyphHeight] = {};
+    std::vector<int> missing;  // codes that no font had a glyph for (shown blank)
+};
+
+// Each code's glyph from the first font that shows its point (or a look-alike); code 0 and the
+// blanks stay empty.
+Cp437Glyphs buildCp437Glyphs(const std::vector<ConsoleFont>& fonts);
+
+// The default font files: the first must be there, the others fill in what it lacks.
+extern const char* const kDefaultFontFiles[2];
+constexpr const char* kFontPackage = "console-setup-linux";
+
+}  // namespace sdl

@@ -1,0 +1,67 @@
+// Cells into pixels: glyph bits in the foreground colour, the rest in the background colour.
+#include "platform/sdl/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+const uint32_t kPalette[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+bool blinkShownAt(double seconds) { return std::fmod(seconds, kBlinkPeriodSeconds) < kBlinkPeriodSeconds / 2; }
+
+double secondsToBlinkChange(double seconds) {
+    double half = kBlinkPeriodSeconds / 2;
+    return half - std::fmod(seconds, half);
+}
+
+uint32_t cellLook(uint8_t character, uint8_t attribute, bool blinkShown, bool pointerHere) {
+    // A text-mode pointer inverts the cell's colours and keeps brightness and blink.
+    uint8_t shown = pointerHere ? attribute ^ 0x77 : attribute;
+    bool hidden = (shown & 0x80) && !blinkShown;
+    return character | shown << 8 | (hidden ? 1u << 16 : 0u);
+}
+
+void drawCell(const Cp437Glyphs& glyphs, uint32_t look, int cell, uint32_t* pixels) {
+    uint8_t character = look & 0xFF;
+    uint8_t attribute = (look >> 8) & 0xFF;
+    uint32_t background = kPalette[(attribute >> 4) & 7];
+    uint32_t foreground = look & (1u << 16) ? background : kPalette[attribute & 15];
+    int row = cell / 80, column = cell % 80;
+    uint32_t* line = pixels + row * kGlyphHeight * kPixelWidth + column * kGlyphWidth;
+    for (int y = 0; y < kGlyphHeight; ++y, line += kPixelWidth) {
+        uint8_t bits = glyphs.rows[character][y];
+        for (int x = 0; x < kGlyphWidth; ++x) line[x] = bits & (0x80 >> x) ? foreground : background;
+    }
+}
+
+Raster::Raster() { std::fill(std::begin(drawn), std::end(drawn), 0xFFFFFFFFu); }
+
+CellRect refreshRaster(Raster& raster, const Cp437Glyphs& glyphs, const uint8_t* video, bool blinkShown,
+                       int pointerCell) {
+    CellRect rect{kCells, -1, 80, -1};
+    for (int cell = 0; cell < kCells; ++cell) {
+        uint32_t look = cellLook(video[2 * cell], video[2 * cell + 1], blinkShown, cell == pointerCell);
+        if (look == raster.drawn[cell]) continue;
+        raster.drawn[cell] = look;
+        drawCell(glyphs, look, cell, raster.pixels);
+        int row = cell / 80, column = cell % 80;
+        rect.firstRow = std::min(rect.firstRow, row);
+        rect.lastRow = std::max(rect.lastRow, row);
+        rect.firstColumn = std::min(rect.firstColumn, column);
+        rect.lastColumn = std::max(rect.lastColumn, column);
+    }
+    if (rect.lastRow < 0) return CellRect{};
+    return rect;
+}
+
+bool anyBlinking(const uint8_t* video) {
+    for (int cell = 0; cell < kCells; ++cell)
+        if (video[2 * cell + 1] & 0x80) return true;
+    return false;
+}
+
+}  // namespace sdl

@@ -1,0 +1,50 @@
+// The text screen as 640x400 pixels: the colour text mode's palette, blink and pointer cell.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/sdl/console_font.h"
+
+namespace sdl {
+
+constexpr int kPixelWidth = 640;   // 80 cells of 8 pixels
+constexpr int kPixelHeight = 400;  // 25 cells of 16 pixels
+constexpr int kCells = 2000;
+
+// The sixteen colours of the colour text mode, as 0xRRGGBB.
+extern const uint32_t kPalette[16];
+
+// Blinking characters are shown for one half of this period and hidden for the other.
+constexpr double kBlinkPeriodSeconds = 32.0 / 70.086;  // 32 frames of the 70 Hz text mode
+bool blinkShownAt(double seconds);
+// Seconds from `seconds` to the next change of the blink phase.
+double secondsToBlinkChange(double seconds);
+
+// What one cell looks like: character, attribute after the pointer's inversion, hidden by blink.
+uint32_t cellLook(uint8_t character, uint8_t attribute, bool blinkShown, bool pointerHere);
+
+// Draws a look into 0xRRGGBB pixels of a 640-pixel-wide image at cell `cell` (0..1999).
+void drawCell(const Cp437Glyphs& glyphs, uint32_t look, int cell, uint32_t* pixels);
+
+struct CellRect {
+    int firstRow = 0, lastRow = -1;  // 0-based, inclusive; empty when lastRow < firstRow
+    int firstColumn = 0, lastColumn = -1;
+    bool empty() const { return lastRow < firstRow; }
+};
+
+// The picture of the screen and the look each cell was last drawn with.
+struct Raster {
+    uint32_t pixels[kPixelWidth * kPixelHeight] = {};
+    uint32_t drawn[kCells];
+    Raster();
+};
+
+// Redraws the cells whose look changed; gives the rectangle of cells redrawn. `pointerCell` is
+// -1 when the pointer is not shown.
+CellRect refreshRaster(Raster& raster, const Cp437Glyphs& glyphs, const uint8_t* video, bool blinkShown,
+                       int pointerCell);
+
+// Whether any visible cell blinks (its attribute has bit 7 set).
+bool anyBlinking(const uint8_t* video);
+
+}  // namespace sdl

@@ -1,0 +1,171 @@
+// The SDL program's mouse and keyboard: events into the pointer state and keystrokes, the close.
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace sdlwindow {
+namespace {
+
+// Where a close of the window clicks: the QUIT button (row 13, column 70).
+constexpr int kQuitX = 552, kQuitY = 96;
+
+// Closing the window clicks QUIT, so the game's own quit path runs (with its save question). The
+// click is given the next time the game looks at the pointer with no button down, so that it is
+// never lost in an animation. Closing again after that, before any real click, ends the program
+// at once, saving nothing.
+void windowClosed() {
+    Window& w = win();
+    if (w.closeWanted || w.closeReleasePending) return;
+    if (w.closesInARow > 0) platform::endProcess(0, "");
+    w.closeWanted = true;
+}
+
+void giveCloseClick() {
+    Window& w = win();
+    if (!w.closeWanted || w.buttons != 0) return;
+    w.closeWanted = false;
+    w.closesInARow = 1;
+    w.x = kQuitX;
+    w.y = kQuitY;
+    w.buttons = 1;
+    w.closeReleasePending = true;
+}
+
+}  // namespace
+
+void closeClickReleased() {
+    Window& w = win();
+    w.closeReleasePending = false;
+    if (!(w.buttons & 1)) return;
+    w.buttons &= ~1;
+    ++w.releases[0];
+    w.releaseX[0] = w.x;
+    w.releaseY[0] = w.y;
+    w.x = w.mouseX;
+    w.y = w.mouseY;
+}
+
+namespace {
+
+bool mouseButton(const SDL_MouseButtonEvent& e) {
+    Window& w = win();
+    int index = sdl::buttonIndex(e.button);
+    if (index < 0) return false;
+    sdl::PointerPixel at = sdl::pointerPixelAt(windowPlacement(), e.x, e.y);
+    w.x = w.mouseX = at.x;
+    w.y = w.mouseY = at.y;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        w.closesInARow = 0;
+        w.buttons |= 1 << index;
+        traceLine("press", index);
+        return true;
+    }
+    if (!(w.buttons & 1 << index)) return false;
+    w.buttons &= ~(1 << index);
+    ++w.releases[index];
+    w.releaseX[index] = at.x;
+    w.releaseY[index] = at.y;
+    return true;
+}
+
+bool keyPressed(const SDL_KeyboardEvent& e) {
+    bool alt = e.keysym.mod & KMOD_ALT, control = e.keysym.mod & KMOD_CTRL;
+    if (sdl::isFullScreenKey(e.keysym.scancode, alt)) {
+        if (e.repeat) return false;
+        Window& w = win();
+        w.fullScreen = !w.fullScreen;
+        SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        w.needPresent = true;
+        return false;
+    }
+    std::string key = sdl::keystrokeOfKey(e.keysym.scancode, control);
+    if (key.empty()) return false;
+    win().keys.push_back(key);
+    return true;
+}
+
+bool textTyped(const SDL_TextInputEvent& e) {
+    if (SDL_GetModState() & KMOD_ALT) return false;  // Alt+Enter and the like are ours
+    std::vector<std::string> typed = sdl::keystrokesOfText(e.text);
+    win().keys.insert(win().keys.end(), typed.begin(), typed.end());
+    return !typed.empty();
+}
+
+}  // namespace
+
+sdl::Placement windowPlacement() {
+    int width = 640, height = 400;
+    SDL_GetWindowSize(win().window, &width, &height);
+    return sdl::placeScreen(width, height);
+}
+
+// Takes one event in; true when it is news for the game (a button, a key, a close, a wake).
+bool takeEvent(const SDL_Event& e) {
+    Window& w = win();
+    switch (e.type) {
+        case SDL_MOUSEMOTION: {
+            sdl::PointerPixel at = sdl::pointerPixelAt(windowPlacement(), e.motion.x, e.motion.y);
+            w.mouseX = at.x;
+            w.mouseY = at.y;
+            if (!w.closeReleasePending) {
+                w.x = at.x;
+                w.y = at.y;
+            }
+            return false;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return mouseButton(e.button);
+        case SDL_KEYDOWN: return keyPressed(e.key);
+        case SDL_TEXTINPUT: return textTyped(e.text);
+        case SDL_QUIT: windowClosed(); return true;
+        case SDL_WINDOWEVENT: w.needPresent = true; return false;
+        default: break;
+    }
+    if (e.type == w.wakeEvent.load()) {
+        w.wakePending = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace sdlwindow
+
+namespace platform {
+
+using namespace sdlwindow;
+
+int pointerDetect() { return 3; }
+void pointerSetVisible(bool visible) { win().visible = visible; }
+PointerState pointerRead() {
+    giveCloseClick();
+    return {win().buttons, win().x, win().y};
+}
+
+ReleaseReport pointerReadReleases(int button) {
+    Window& w = win();
+    if (button < 0 || button > 2) return {w.buttons, 0, 0, 0};
+    ReleaseReport report{w.buttons, w.releases[button], w.releaseX[button], w.releaseY[button]};
+    w.releases[button] = 0;
+    return report;
+}
+
+void pointerWarp(int x, int y) {
+    Window& w = win();
+    w.x = w.mouseX = std::clamp(x, 0, 639) / 8 * 8;
+    w.y = w.mouseY = std::clamp(y, 0, 199) / 8 * 8;
+    if (w.window && SDL_GetMouseFocus() == w.window) {
+        sdl::Placement p = windowPlacement();
+        SDL_WarpMouseInWindow(w.window, p.x + (w.x + 4) * p.width / 640, p.y + (2 * w.y + 8) * p.height / 400);
+    }
+}
+
+std::string keyPoll() {
+    Window& w = win();
+    if (w.keys.empty()) return "";
+    std::string key = w.keys.front();
+    w.keys.pop_front();
+    return key;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// The SDL window's state, shared by the display and input halves of the SDL program's seam.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/console_font.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/window_input.h"
+
+namespace sdlwindow {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    sdl::Cp437Glyphs glyphs;
+    std::unique_ptr<sdl::Raster> raster;
+    bool needPresent = true;
+    bool fullScreen = false;
+    std::atomic<Uint32> wakeEvent{0};
+    std::atomic<bool> wakePending{false};
+    // The pointer as the game sees it, and where the real mouse is.
+    bool visible = false;
+    int buttons = 0, x = 0, y = 0, mouseX = 0, mouseY = 0;
+    int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
+    std::deque<std::string> keys;
+    int closesInARow = 0;
+    bool closeWanted = false;          // closed: the QUIT click is still to be given
+    bool closeReleasePending = false;  // the QUIT click is down
+    // Test and benchmark hooks.
+    const char* dumpPath = nullptr;
+    std::FILE* trace = nullptr;
+    int frames = 0;
+    bool drawnBlinkShown = true;  // what the picture was last drawn with
+    int drawnPointerCell = -1;
+};
+
+Window& win();
+void traceLine(const char* what, int value);  // VOR_SDL_TRACE: "what time value" lines
+sdl::Placement windowPlacement();              // the picture's place in window coordinates
+bool takeEvent(const SDL_Event& e);            // true when the event is news for the game
+void closeClickReleased();                     // lets go of the click that a close gave
+
+}  // namespace sdlwindow

@@ -1,0 +1,200 @@
+// The SDL2 window: the text screen in 8x16 cells scaled by whole multiples, blink, waiting, the end.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/sdl/frame_dump.h"
+#include "platform/sdl/sdl_window.h"
+#include "screen/text_screen.h"
+
+namespace sdlwindow {
+
+Window& win() {
+    static Window& shared = *new Window;  // never destroyed: wake() may come from another thread
+    return shared;
+}
+
+void traceLine(const char* what, int value) {
+    if (!win().trace) return;
+    double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::fprintf(win().trace, "%s %.6f %d\n", what, now, value);
+    std::fflush(win().trace);
+}
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "vor-sdl: %s\n", what.c_str());
+    std::exit(1);
+}
+
+void loadGlyphs() {
+    const char* custom = std::getenv("VOR_FONT");
+    bool chosen = custom && *custom;
+    std::vector<std::string> paths;
+    if (chosen) paths.emplace_back(custom);
+    else paths.assign(std::begin(sdl::kDefaultFontFiles), std::end(sdl::kDefaultFontFiles));
+    std::vector<sdl::ConsoleFont> fonts(1);
+    std::string error;
+    if (!sdl::loadConsoleFont(paths[0], fonts[0], error)) {
+        std::string help = "cannot use the font " + error + ".\n";
+        help += "vor-sdl needs an 8x16 console font in PSF form with a Unicode table: by default ";
+        help += sdl::kDefaultFontFiles[0];
+        help += " from the Debian package ";
+        help += sdl::kFontPackage;
+        help += " (apt-get install ";
+        help += sdl::kFontPackage;
+        help += "); VOR_FONT=/path/to/font.psf.gz names another.";
+        fail(help);
+    }
+    for (size_t i = 1; i < paths.size(); ++i) {
+        sdl::ConsoleFont more;
+        if (sdl::loadConsoleFont(paths[i], more, error)) fonts.push_back(std::move(more));
+    }
+    win().glyphs = sdl::buildCp437Glyphs(fonts);
+    if (!win().glyphs.missing.empty())
+        std::fprintf(stderr, "vor-sdl: %s has no glyph for %zu codes of code page 437; they show blank.\n",
+                     paths[0].c_str(), win().glyphs.missing.size());
+}
+
+void openWindow() {
+    Window& w = win();
+    SDL_Rect area{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &area);
+    int scale = sdl::windowScaleFor(area.w, area.h);
+    w.window = SDL_CreateWindow("VOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 400 * scale,
+                                SDL_WINDOW_RESIZABLE);
+    if (!w.window) fail(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(w.window, 320, 200);
+    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) fail(std::string("cannot draw in the window: ") + SDL_GetError());
+    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, sdl::kPixelWidth,
+                                  sdl::kPixelHeight);
+    if (!w.texture) fail(std::string("cannot draw in the window: ") + SDL_GetError());
+}
+
+void dumpFrame(const SDL_Rect& output) {
+    Window& w = win();
+    sdl::FrameDump frame;
+    frame.width = output.w;
+    frame.height = output.h;
+    frame.sequence = w.frames;
+    frame.blinkShown = w.drawnBlinkShown;
+    frame.pointerCell = w.drawnPointerCell;
+    frame.cells.assign(screen.video, screen.video + kVisibleBytes);
+    frame.rgb.resize(static_cast<size_t>(output.w) * output.h * 3);
+    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), output.w * 3) == 0)
+        sdl::writeFrameDump(w.dumpPath, frame);
+}
+
+void present() {
+    Window& w = win();
+    SDL_Rect output{0, 0, 640, 400};
+    SDL_GetRendererOutputSize(w.renderer, &output.w, &output.h);
+    sdl::Placement p = sdl::placeScreen(output.w, output.h);
+    SDL_Rect target{p.x, p.y, p.width, p.height};
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
+    ++w.frames;
+    if (w.dumpPath) dumpFrame(output);  // the back buffer is only defined before the present
+    SDL_RenderPresent(w.renderer);
+    w.needPresent = false;
+}
+
+// Draws what changed since the last refresh (the blink phase and the pointer cell included).
+void refresh() {
+    Window& w = win();
+    int pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
+    bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
+    sdl::CellRect cells = sdl::refreshRaster(*w.raster, w.glyphs, screen.video, blinkShown, pointerCell);
+    w.drawnBlinkShown = blinkShown;
+    w.drawnPointerCell = pointerCell;
+    if (!cells.empty()) {
+        SDL_Rect rect{cells.firstColumn * 8, cells.firstRow * 16, (cells.lastColumn - cells.firstColumn + 1) * 8,
+                      (cells.lastRow - cells.firstRow + 1) * 16};
+        SDL_UpdateTexture(w.texture, &rect, &w.raster->pixels[rect.y * sdl::kPixelWidth + rect.x],
+                          sdl::kPixelWidth * 4);
+        w.needPresent = true;
+        traceLine("frame", (cells.lastRow - cells.firstRow + 1) * (cells.lastColumn - cells.firstColumn + 1));
+    }
+    if (w.needPresent) present();
+}
+
+}  // namespace
+}  // namespace sdlwindow
+
+namespace platform {
+
+using namespace sdlwindow;
+
+void displayOpen() {
+    Window& w = win();
+    if (w.window) return;
+    loadGlyphs();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
+    openWindow();
+    w.raster = std::make_unique<sdl::Raster>();
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    w.dumpPath = std::getenv("VOR_SDL_FRAME_DUMP");
+    if (const char* trace = std::getenv("VOR_SDL_TRACE")) w.trace = std::fopen(trace, "a");
+    w.wakeEvent = SDL_RegisterEvents(1);
+    refresh();
+}
+
+void waitForInput(int timeoutMs) {
+    Window& w = win();
+    if (!w.window) return;
+    if (w.closeReleasePending) {  // the close's click: press seen by now, release it
+        closeClickReleased();
+        refresh();
+        return;
+    }
+    double deadline = monotonicSeconds() + std::max(timeoutMs, 0) / 1000.0;
+    for (;;) {
+        refresh();
+        double now = monotonicSeconds();
+        double wait = deadline - now;
+        if (sdl::anyBlinking(screen.video)) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
+        int ms = static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000.0));
+        SDL_Event event;
+        bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;
+        if (got && takeEvent(event)) break;
+        if (monotonicSeconds() >= deadline) break;
+    }
+    refresh();
+}
+
+void wake() {
+    Window& w = win();
+    Uint32 type = w.wakeEvent.load();
+    if (type == 0 || type == static_cast<Uint32>(-1) || w.wakePending.exchange(true)) return;
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+void endProcess(int status, const std::string& lastLine) {
+    Window& w = win();
+    w.wakeEvent = 0;
+    if (w.window) {
+        SDL_DestroyTexture(w.texture);
+        SDL_DestroyRenderer(w.renderer);
+        SDL_DestroyWindow(w.window);
+    }
+    SDL_Quit();
+    if (w.trace) std::fclose(w.trace);
+    if (!lastLine.empty()) std::printf("%s\n", lastLine.c_str());
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// Window geometry, pointer mapping and the key codes of the name editor (Enter 13, Backspace 8, ...).
+#include "platform/sdl/window_input.h"
+
+#include <algorithm>
+
+#include "screen/cp437.h"
+
+namespace sdl {
+
+Placement placeScreen(int windowWidth, int windowHeight) {
+    int scale = std::min(windowWidth / 640, windowHeight / 400);
+    Placement p;
+    if (scale >= 1) {
+        p.width = 640 * scale;
+        p.height = 400 * scale;
+    } else if (windowWidth * 400 <= windowHeight * 640) {
+        p.width = std::max(windowWidth, 1);
+        p.height = std::max(windowWidth * 400 / 640, 1);
+    } else {
+        p.height = std::max(windowHeight, 1);
+        p.width = std::max(windowHeight * 640 / 400, 1);
+    }
+    p.x = (windowWidth - p.width) / 2;
+    p.y = (windowHeight - p.height) / 2;
+    return p;
+}
+
+int windowScaleFor(int areaWidth, int areaHeight) {
+    // Room for the title bar and frame that the window manager adds.
+    constexpr int kDecoration = 64;
+    return std::max(1, std::min(areaWidth / 640, (areaHeight - kDecoration) / 400));
+}
+
+PointerPixel pointerPixelAt(const Placement& placement, int windowX, int windowY) {
+    long px = (static_cast<long>(windowX) - placement.x) * 640 / placement.width;
+    long py = (static_cast<long>(windowY) - placement.y) * 400 / placement.height;
+    if (windowX < placement.x) px = 0;
+    if (windowY < placement.y) py = 0;
+    int column = static_cast<int>(std::clamp(px, 0L, 639L) / 8);
+    int row = static_cast<int>(std::clamp(py, 0L, 399L) / 16);
+    return {8 * column, 8 * row};
+}
+
+int buttonIndex(int sdlButton) {
+    switch (sdlButton) {
+        case 1: return 0;  // left
+        case 3: return 1;  // right
+        case 2: return 2;  // middle
+        default: return -1;
+    }
+}
+
+namespace {
+
+std::string extended(int scanCode) {
+    std::string key(1, '\0');
+    key += static_cast<char>(scanCode);
+    return key;
+}
+
+// USB usage codes of the keys that give keystrokes of their own, with their PC keystrokes.
+struct KeyCode {
+    int usage;
+    int code;       // the byte of an ordinary key
+    int scanCode;   // the PC scan code of an extended key, when code is 0
+};
+constexpr KeyCode kKeys[] = {
+    {40, 13, 0},  {88, 13, 0},  {42, 8, 0},   {41, 27, 0},  {43, 9, 0},   // Enter, keypad Enter, Backspace, Esc, Tab
+    {82, 0, 72},  {81, 0, 80},  {80, 0, 75},  {79, 0, 77},                // arrows up, down, left, right
+    {74, 0, 71},  {77, 0, 79},  {75, 0, 73},  {78, 0, 81},                // Home, End, Page Up, Page Down
+    {73, 0, 82},  {76, 0, 83},  {69, 0, 134},                             // Insert, Delete, F12
+};
+
+}  // namespace
+
+std::string keystrokeOfKey(int usage, bool control) {
+    for (const KeyCode& key : kKeys) {
+        if (key.usage != usage) continue;
+        return key.code != 0 ? std::string(1, static_cast<char>(key.code)) : extended(key.scanCode);
+    }
+    if (usage >= 58 && usage <= 67) return extended(59 + usage - 58);  // F1..F10
+    // Control with a letter gives its control code, as a PC keyboard does.
+    if (control && usage >= 4 && usage <= 29) return std::string(1, static_cast<char>(usage - 4 + 1));
+    return "";
+}
+
+bool isFullScreenKey(int usage, bool alt) { return usage == 68 || (alt && (usage == 40 || usage == 88)); }
+
+std::vector<std::string> keystrokesOfText(const char* utf8) {
+    std::vector<std::string> keys;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        unsigned char lead = *p++;
+        if (lead < 0x80) {
+            keys.emplace_back(1, static_cast<char>(lead));
+            continue;
+        }
+        int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t point = lead & (0x3F >> more);
+        for (; more > 0 && (*p & 0xC0) == 0x80; --more) point = point << 6 | (*p++ & 0x3F);
+        int code = more == 0 ? unicodeToCp437(point) : -1;
+        keys.push_back(code >= 128 ? std::string(1, static_cast<char>(code)) : extended(0));
+    }
+    return keys;
+}
+
+}  // namespace sdl

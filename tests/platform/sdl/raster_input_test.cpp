@@ -1,0 +1,151 @@
+// The window's pure parts: cells into pixels (colours, blink, pointer), scaling, pointer and key mapping.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/raster.h"
+#include "platform/sdl/window_input.h"
+
+namespace {
+
+// A glyph set where 'A' lights the left half of each row and everything else is blank.
+sdl::Cp437Glyphs halfGlyphs() {
+    sdl::Cp437Glyphs set;
+    std::memset(set.rows['A'], 0xF0, sizeof set.rows['A']);
+    return set;
+}
+
+TEST(Raster, CellColoursBlinkAndPointer) {
+    struct Case {
+        uint8_t attribute;
+        bool blinkShown, pointer;
+        uint32_t lit, unlit;
+    } cases[] = {
+        {0x1E, true, false, 0xFFFF55, 0x0000AA},   // yellow on blue
+        {0x1E, false, false, 0xFFFF55, 0x0000AA},  // not blinking: the phase does not matter
+        {0x07, true, false, 0xAAAAAA, 0x000000},
+        {0x6D, true, false, 0xFF55FF, 0xAA5500},   // 109: light magenta on brown
+        {0xF4, true, false, 0xAA0000, 0xAAAAAA},   // 244: blinking red on grey, shown
+        {0xF4, false, false, 0xAAAAAA, 0xAAAAAA},  // hidden: all background
+        {0x1E, true, true, 0x5555FF, 0xAA5500},    // pointer: colours inverted, 0x69 light blue on brown
+        {0xF4, false, true, 0x000000, 0x000000},   // pointer on a hidden blinking cell: 0x83 keeps blink
+    };
+    sdl::Cp437Glyphs glyphs = halfGlyphs();
+    for (const Case& c : cases) {
+        auto raster = std::make_unique<sdl::Raster>();
+        uint8_t video[4000] = {};
+        video[2 * 85] = 'A';  // row 2, column 6
+        video[2 * 85 + 1] = c.attribute;
+        sdl::CellRect rect = sdl::refreshRaster(*raster, glyphs, video, c.blinkShown, c.pointer ? 85 : -1);
+        EXPECT_FALSE(rect.empty());
+        const uint32_t* cell = raster->pixels + 16 * 640 + 5 * 8;
+        for (int y = 0; y < 16; ++y) {
+            EXPECT_EQ(cell[y * 640 + 0], c.lit) << int(c.attribute) << " row " << y;
+            EXPECT_EQ(cell[y * 640 + 7], c.unlit) << int(c.attribute) << " row " << y;
+        }
+    }
+}
+
+TEST(Raster, RedrawsOnlyWhatChanged) {
+    sdl::Cp437Glyphs glyphs = halfGlyphs();
+    auto raster = std::make_unique<sdl::Raster>();
+    uint8_t video[4000] = {};
+    sdl::CellRect all = sdl::refreshRaster(*raster, glyphs, video, true, -1);
+    EXPECT_EQ(all.firstRow, 0);
+    EXPECT_EQ(all.lastRow, 24);
+    EXPECT_EQ(all.lastColumn, 79);
+    EXPECT_TRUE(sdl::refreshRaster(*raster, glyphs, video, false, -1).empty());  // nothing blinks
+    video[2 * (12 * 80 + 40) + 1] = 0x8F;                                           // row 13, column 41 blinks
+    video[2 * (3 * 80 + 70)] = 'A';                                                 // row 4, column 71
+    sdl::CellRect two = sdl::refreshRaster(*raster, glyphs, video, false, -1);
+    EXPECT_EQ(two.firstRow, 3);
+    EXPECT_EQ(two.lastRow, 12);
+    EXPECT_EQ(two.firstColumn, 40);
+    EXPECT_EQ(two.lastColumn, 70);
+    sdl::CellRect blink = sdl::refreshRaster(*raster, glyphs, video, true, -1);
+    EXPECT_EQ(blink.firstRow, 12);
+    EXPECT_EQ(blink.lastRow, 12);
+    EXPECT_EQ(blink.firstColumn, 40);
+    EXPECT_EQ(blink.lastColumn, 40);
+    EXPECT_TRUE(sdl::anyBlinking(video));
+    sdl::CellRect pointer = sdl::refreshRaster(*raster, glyphs, video, true, 0);
+    EXPECT_EQ(pointer.lastRow, 0);
+    EXPECT_EQ(pointer.lastColumn, 0);
+}
+
+TEST(Raster, BlinkAlternatesAboutTwiceASecond) {
+    EXPECT_TRUE(sdl::blinkShownAt(0.0));
+    EXPECT_FALSE(sdl::blinkShownAt(sdl::kBlinkPeriodSeconds * 0.75));
+    EXPECT_NEAR(1.0 / sdl::kBlinkPeriodSeconds, 2.2, 0.3);
+    EXPECT_NEAR(sdl::secondsToBlinkChange(0.1), sdl::kBlinkPeriodSeconds / 2 - 0.1, 1e-9);
+}
+
+TEST(WindowInput, PlacementKeepsWholeMultiplesAndAspect) {
+    struct Case {
+        int width, height;
+        sdl::Placement expected;
+    } cases[] = {
+        {640, 400, {0, 0, 640, 400}},       {1280, 800, {0, 0, 1280, 800}},  {1300, 900, {10, 50, 1280, 800}},
+        {1919, 1200, {319, 200, 1280, 800}},    {1920, 1080, {320, 140, 1280, 800}}, {320, 400, {0, 100, 320, 200}},
+        {2560, 1440, {320, 120, 1920, 1200}},
+    };
+    for (const Case& c : cases) {
+        sdl::Placement p = sdl::placeScreen(c.width, c.height);
+        EXPECT_EQ(p.x, c.expected.x) << c.width << "x" << c.height;
+        EXPECT_EQ(p.y, c.expected.y) << c.width << "x" << c.height;
+        EXPECT_EQ(p.width, c.expected.width) << c.width << "x" << c.height;
+        EXPECT_EQ(p.height, c.expected.height) << c.width << "x" << c.height;
+    }
+    EXPECT_EQ(sdl::windowScaleFor(1920, 1050), 2);
+    EXPECT_EQ(sdl::windowScaleFor(1024, 700), 1);
+    EXPECT_EQ(sdl::windowScaleFor(800, 300), 1);
+}
+
+TEST(WindowInput, PointerSnapsToTheCellInTheTextModeSpace) {
+    sdl::Placement doubled{10, 50, 1280, 800};  // a 1300x900 window
+    struct Case {
+        int windowX, windowY, x, y;
+    } cases[] = {
+        {10, 50, 0, 0},          {25, 81, 0, 0},          {26, 82, 8, 8},      // 2x: cells of 16x32
+        {10 + 552 * 2 + 15, 50 + 12 * 32 + 31, 552, 96},                        // QUIT, row 13, column 70
+        {1289, 849, 632, 192},   {5000, 5000, 632, 192},  {0, 0, 0, 0},        // off the picture: its edge
+    };
+    for (const Case& c : cases) {
+        sdl::PointerPixel at = sdl::pointerPixelAt(doubled, c.windowX, c.windowY);
+        EXPECT_EQ(at.x, c.x) << c.windowX << "," << c.windowY;
+        EXPECT_EQ(at.y, c.y) << c.windowX << "," << c.windowY;
+    }
+    EXPECT_EQ(sdl::buttonIndex(1), 0);
+    EXPECT_EQ(sdl::buttonIndex(3), 1);
+    EXPECT_EQ(sdl::buttonIndex(2), 2);
+    EXPECT_EQ(sdl::buttonIndex(4), -1);
+}
+
+TEST(WindowInput, KeysGiveTheEditorsCodes) {
+    struct Case {
+        int usage;
+        bool control;
+        std::string keystroke;
+    } cases[] = {
+        {40, false, "\r"},   {88, false, "\r"},  {42, false, "\b"}, {41, false, "\x1b"},
+        {43, false, "\t"},   {82, false, std::string("\0H", 2)},    {80, false, std::string("\0K", 2)},
+        {58, false, std::string("\0;", 2)},      {69, false, std::string("\0\x86", 2)},
+        {4, true, "\x01"},   {29, true, "\x1a"}, {4, false, ""},    {225, false, ""},  // a, Shift: text or none
+    };
+    for (const Case& c : cases) EXPECT_EQ(sdl::keystrokeOfKey(c.usage, c.control), c.keystroke) << c.usage;
+    EXPECT_TRUE(sdl::isFullScreenKey(68, false));
+    EXPECT_TRUE(sdl::isFullScreenKey(40, true));
+    EXPECT_FALSE(sdl::isFullScreenKey(40, false));
+}
+
+TEST(WindowInput, TextGivesOneByteEach) {
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(sdl::keystrokesOfText("Az {"), (Keys{"A", "z", " ", "{"}));
+    EXPECT_EQ(sdl::keystrokesOfText("\xC3\xA9"), (Keys{"\x82"}));                      // é: code page 437's 130
+    EXPECT_EQ(sdl::keystrokesOfText("\xE2\x82\xAC"), (Keys{std::string("\0\0", 2)}));  // € has no code
+    EXPECT_EQ(sdl::keystrokesOfText("\xE2\x82"), (Keys{std::string("\0\0", 2)}));      // cut short
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The window program under Xvfb: its frames against the screen images drawn with the font, clicks
+// and keys through the X server reaching the game, resizing, and closing the window.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/sdl/console_font.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/window_input.h"
+#include "platform/sdl/x_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> imageCells(const std::string& name) {
+    std::ifstream in(std::string(VOR_DATA_DIR) + "/" + name, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 7 + 4000) return {};
+    return std::vector<uint8_t>(bytes.begin() + 7, bytes.begin() + 7 + 4000);
+}
+
+// Whether the frame shows the image's cells on rows first..last (1-based).
+bool showsRows(const sdl::FrameDump& frame, const std::vector<uint8_t>& image, int first, int last) {
+    return !image.empty() && std::equal(image.begin() + (first - 1) * 160, image.begin() + last * 160,
+                                        frame.cells.begin() + (first - 1) * 160);
+}
+
+std::string textAt(const sdl::FrameDump& frame, int row, int column, size_t length) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char>(frame.cells[((row - 1) * 80 + column - 1 + i) * 2]);
+    return text;
+}
+
+bool frameOfSetup(const sdl::FrameDump& frame, const std::vector<uint8_t>& setup) {
+    return showsRows(frame, setup, 7, 25);  // rows 1..6 carry what setup writes
+}
+
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+        if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+        std::vector<sdl::ConsoleFont> fonts(1);
+        std::string error;
+        if (!sdl::loadConsoleFont(sdl::kDefaultFontFiles[0], fonts[0], error)) GTEST_SKIP() << error;
+        fonts.resize(2);
+        if (!sdl::loadConsoleFont(sdl::kDefaultFontFiles[1], fonts[1], error)) fonts.resize(1);
+        glyphs_ = sdl::buildCp437Glyphs(fonts);
+        server_ = std::make_unique<sdltest::XServer>();
+        ASSERT_TRUE(server_->started()) << "Xvfb did not start";
+        directory_ = fs::temp_directory_path() / ("vor_sdl_" + std::to_string(getpid()) + "_" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        for (const auto& entry : fs::directory_iterator(VOR_DATA_DIR))
+            fs::copy(entry.path(), directory_ / entry.path().filename());
+        setup_ = imageCells("SETUP.IMG");
+        board_ = imageCells("MAIN.IMG");
+        ASSERT_FALSE(setup_.empty());
+        ASSERT_FALSE(board_.empty());
+    }
+
+    void reachBoard(sdl::FrameDump& frame) {
+        ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
+            << "no frame of the setup screen";
+        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
+        auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && f.pointerCell >= 0; };
+        ASSERT_TRUE(program_->waitFrame(board, frame)) << "no frame of the board";
+    }
+
+    void start() { program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string()); }
+
+    void TearDown() override {
+        program_.reset();
+        server_.reset();
+        if (!directory_.empty()) fs::remove_all(directory_);
+    }
+
+    // Every cell of the frame shows what the font gives for the video bytes the frame came from.
+    void expectPictureOfCells(const sdl::FrameDump& frame) {
+        sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
+        auto expected = std::make_unique<sdl::Raster>();
+        sdl::refreshRaster(*expected, glyphs_, frame.cells.data(), frame.blinkShown, frame.pointerCell);
+        int wrongCells = 0, firstWrong = -1;
+        for (int cell = 0; cell < sdl::kCells; ++cell) {
+            if (!cellMatches(frame, p, *expected, cell)) {
+                if (firstWrong < 0) firstWrong = cell;
+                ++wrongCells;
+            }
+        }
+        EXPECT_EQ(wrongCells, 0) << "first at row " << firstWrong / 80 + 1 << ", column " << firstWrong % 80 + 1;
+    }
+
+    static bool cellMatches(const sdl::FrameDump& frame, const sdl::Placement& p, const sdl::Raster& expected,
+                            int cell) {
+        int scale = p.width / 640;
+        for (int y = 0; y < 16 * scale; ++y) {
+            for (int x = 0; x < 8 * scale; ++x) {
+                int sx = cell % 80 * 8 + x / scale, sy = cell / 80 * 16 + y / scale;
+                uint32_t want = expected.pixels[sy * 640 + sx];
+                size_t at = (static_cast<size_t>(p.y + sy * scale + y % scale) * frame.width + p.x + sx * scale +
+                             x % scale) * 3;
+                uint32_t got = frame.rgb[at] << 16 | frame.rgb[at + 1] << 8 | frame.rgb[at + 2];
+                if (got != want) return false;
+            }
+        }
+        return true;
+    }
+
+    // Clicks the cell (row, column) of the window as it is placed now.
+    void clickCell(const sdl::FrameDump& frame, int row, int column) {
+        sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
+        int x = p.x + ((column - 1) * 8 + 4) * p.width / 640, y = p.y + ((row - 1) * 16 + 8) * p.height / 400;
+        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' mousemove --window %1 " + std::to_string(x) + " " +
+                               std::to_string(y) + " click 1"),
+                  0);
+    }
+
+    sdl::Cp437Glyphs glyphs_;
+    std::unique_ptr<sdltest::XServer> server_;
+    std::unique_ptr<sdltest::WindowProgram> program_;
+    fs::path directory_;
+    std::vector<uint8_t> setup_, board_;
+};
+
+TEST_F(SdlWindow, ShowsSetupAndBoardAndQuitClickEndsTheGame) {
+    start();
+    sdl::FrameDump frame;
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
+        << "no frame of the setup screen";
+    EXPECT_EQ(frame.width % 640, 0);
+    EXPECT_EQ(frame.width * 400, frame.height * 640) << frame.width << "x" << frame.height;
+    expectPictureOfCells(frame);
+
+    reachBoard(frame);
+    expectPictureOfCells(frame);
+    EXPECT_EQ(frame.pointerCell, 12 * 80 + 40) << "the pointer goes to row 13, column 41";
+
+    // Smaller than two whole multiples: the picture at one, in the middle, and clicks still land.
+    ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowsize --sync %1 1000 700"), 0);
+    ASSERT_TRUE(program_->waitFrame([](const sdl::FrameDump& f) { return f.width == 1000 && f.height == 700; },
+                                    frame))
+        << "no frame of the resized window";
+    expectPictureOfCells(frame);
+    clickCell(frame, 13, 72);
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT did not end the program";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
+TEST_F(SdlWindow, ClosingTheWindowClicksQuit) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    ASSERT_TRUE(program_->waitExit(15)) << "closing did not end the program";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
+// Closed while the dice still roll: the click waits until the game looks for one, and then takes
+// the QUIT path of a game under way, with its save question when the game has one.
+TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    clickCell(frame, 13, 40);  // ROLL
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    std::string question = "You haven't finished this game.  Would  ";
+    bool asked = false;
+    for (double waited = 0; waited < 15 && !asked && !program_->waitExit(0.1); waited += 0.1) {
+        asked = sdl::readFrameDump(directory_ / "frame.dump", frame) &&
+                textAt(frame, 16, 39, question.size()) == question;
+    }
+    if (asked) {
+        clickCell(frame, 22, 42);  // YES
+        ASSERT_TRUE(program_->waitExit(15)) << "YES did not end the program";
+        EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
+    }
+    ASSERT_GE(program_->status(), 0) << "the close did not reach QUIT";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
+// On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.
+TEST_F(SdlWindow, ClosingTwiceEndsAtOnce) {
+    start();
+    sdl::FrameDump frame;
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    EXPECT_FALSE(program_->waitExit(1.5)) << "one close on the setup screen ended the program";
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    ASSERT_TRUE(program_->waitExit(15)) << "the second close did not end the program";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "");
+}
+
+// A setup screen with blinking cells: the window shows them and hides them in turn, by itself.
+TEST_F(SdlWindow, BlinkingCellsAlternate) {
+    std::fstream image(directory_ / "SETUP.IMG", std::ios::in | std::ios::out | std::ios::binary);
+    for (int cell : {20 * 80 + 10, 21 * 80 + 11}) {  // rows 21 and 22
+        image.seekp(7 + 2 * cell);
+        image.put('\xDB');           // a full block, blinking yellow on red
+        image.put('\xCE');
+        setup_[2 * cell] = 0xDB;
+        setup_[2 * cell + 1] = 0xCE;
+    }
+    image.close();
+    start();
+    for (bool shown : {true, false, true}) {
+        sdl::FrameDump frame;
+        auto phase = [&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_) && f.blinkShown == shown; };
+        ASSERT_TRUE(program_->waitFrame(phase, frame, 3))
+            << "no frame with the blinking cells " << (shown ? "shown" : "hidden");
+        expectPictureOfCells(frame);
+        int scale = frame.width / 640;
+        size_t at = (static_cast<size_t>(20 * 16 * scale + 4) * frame.width + 10 * 8 * scale + 4) * 3;
+        EXPECT_EQ(frame.rgb[at], shown ? 0xFF : 0xAA) << "yellow when shown, the red background when hidden";
+    }
+}
+
+TEST_F(SdlWindow, MissingFontIsNamed) {
+    std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
+                          " >out.txt 2>err.txt";
+    EXPECT_NE(server_->run(command), 0);
+    std::ifstream in(directory_ / "err.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("/nonexistent/font.psf.gz"), std::string::npos) << text;
+    EXPECT_NE(text.find("console-setup-linux"), std::string::npos) << text;
+    EXPECT_NE(text.find("VOR_FONT"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// A private X server (Xvfb) and the window program run under it, for the window tests.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/sdl/frame_dump.h"
+
+namespace sdltest {
+
+// Xvfb on a display number it picks itself; stopped on destruction.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    bool started() const { return display_ >= 0; }
+    std::string display() const {
+        std::string name = ":";
+        name += std::to_string(display_);
+        return name;
+    }
+    // Runs a shell command against this display; gives its exit status.
+    int run(const std::string& command) const;
+    // Asks the window with this title to close, as a window manager's close button does.
+    bool closeWindow(const std::string& title) const;
+
+private:
+    pid_t pid_ = -1;
+    int display_ = -1;
+};
+
+// build/vor-sdl in a fresh game directory holding the images, its frames dumped to a file.
+class WindowProgram {
+public:
+    WindowProgram(const XServer& server, const std::string& directory);
+    ~WindowProgram();  // kills the program when it is still running
+    // Waits until a dumped frame satisfies `ready`; false after `seconds`.
+    template <typename Ready>
+    bool waitFrame(Ready ready, sdl::FrameDump& frame, double seconds = 15) const {
+        for (double waited = 0; waited < seconds; waited += 0.05) {
+            if (sdl::readFrameDump(dumpPath_, frame) && ready(frame)) return true;
+            sleepSeconds(0.05);
+        }
+        return false;
+    }
+    // Waits for the program's end; false after `seconds`. Then status() and output() tell.
+    bool waitExit(double seconds);
+    int status() const { return status_; }
+    std::string output() const;
+
+private:
+    static void sleepSeconds(double seconds);
+    std::string directory_, dumpPath_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+}  // namespace sdltest
