@@ -124,6 +124,7 @@ bool takeEvent(const SDL_Event& e) {
     }
     if (e.type == w.wakeEvent.load()) {
         w.wakePending = false;
+        if (takeInterrupt() && !w.closeReleasePending) w.closeWanted = true;  // Ctrl+C: a click on QUIT
         return true;
     }
     return false;

@@ -46,5 +46,7 @@ void traceLine(const char* what, int value);  // VOR_SDL_TRACE: "what time value
 sdl::Placement windowPlacement();              // the picture's place in window coordinates
 bool takeEvent(const SDL_Event& e);            // true when the event is news for the game
 void closeClickReleased();                     // lets go of the click that a close gave
+void installStopSignals();                     // SIGTERM, SIGHUP and SIGINT handled by the game
+bool takeInterrupt();                          // a Ctrl+C came since the last call
 
 }  // namespace sdlwindow

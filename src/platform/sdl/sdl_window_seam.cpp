@@ -147,6 +147,7 @@ void displayOpen() {
     w.dumpPath = std::getenv("VOR_SDL_FRAME_DUMP");
     if (const char* trace = std::getenv("VOR_SDL_TRACE")) w.trace = std::fopen(trace, "a");
     w.wakeEvent = SDL_RegisterEvents(1);
+    installStopSignals();
     refresh();
 }
 

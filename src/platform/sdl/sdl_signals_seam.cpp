@@ -1,0 +1,69 @@
+// Signals to the window program: SIGTERM and SIGHUP ask the game to save and end, Ctrl+C clicks QUIT.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace sdlwindow {
+namespace {
+
+volatile sig_atomic_t stopSignalled = 0;
+volatile sig_atomic_t interruptSignalled = 0;
+int signalPipe[2] = {-1, -1};
+
+// Only sets a flag and nudges the watcher: a second signal never interrupts a save.
+void onSignal(int number) {
+    int saved = errno;
+    if (number == SIGINT) {
+        interruptSignalled = 1;
+    } else {
+        stopSignalled = 1;
+    }
+    ssize_t ignored = write(signalPipe[1], "s", 1);
+    (void)ignored;
+    errno = saved;
+}
+
+// SDL's event queue may not be touched from a signal handler; this thread wakes the game instead.
+void watchSignals() {
+    char byte;
+    for (;;) {
+        ssize_t got = read(signalPipe[0], &byte, 1);
+        if (got > 0) {
+            platform::wake();
+        } else if (got < 0 && errno != EINTR) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void installStopSignals() {
+    if (signalPipe[0] >= 0 || pipe2(signalPipe, O_CLOEXEC) != 0) return;
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    action.sa_flags = SA_RESTART;
+    sigfillset(&action.sa_mask);
+    for (int number : {SIGHUP, SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
+    std::thread(watchSignals).detach();
+}
+
+bool takeInterrupt() {
+    if (!interruptSignalled) return false;
+    interruptSignalled = 0;
+    return true;
+}
+
+}  // namespace sdlwindow
+
+namespace platform {
+
+bool hangUpRequested() { return sdlwindow::stopSignalled != 0; }
+
+}  // namespace platform
