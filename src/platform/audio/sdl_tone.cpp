@@ -48,12 +48,14 @@ bool sdlToneOpen() {
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 240;  // 5 ms: the queue learns of each end within that
+    // 5 ms: the queue learns of each end within that. The size is not left to the driver: SDL's
+    // dummy driver, allowed to change it, hands the callback more than it allocated.
+    want.samples = 240;
     want.callback = fill;
     want.userdata = &d;
     SDL_AudioSpec have{};
     d.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (d.id == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

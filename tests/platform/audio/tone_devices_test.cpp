@@ -43,6 +43,20 @@ double secondsToDrain(Clock::time_point since) {
 
 int64_t exactEnd(int64_t steps, int rate) { return steps * music::kStepCycles * rate / music::kTimerHz; }
 
+// A driver that would rather pick its own buffer size still gets exactly the one asked for: the
+// dummy driver, left to choose, handed the callback more samples than its buffer held.
+TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    music::queueClear();
+    queueAll(kTune);
+    bool opened = audio::sdlToneOpen();
+    unsetenv("SDL_AUDIODRIVER");
+    if (!opened) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    EXPECT_EQ(audio::sdlToneBufferSamples(), 240);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    audio::sdlToneClose();
+}
+
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     std::string file = testing::TempDir() + "vor_tone_disk.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
