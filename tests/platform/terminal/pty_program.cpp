@@ -135,4 +135,16 @@ void PtyProgram::readFor(double seconds) {
     while (now() < end) pump(static_cast<int>((end - now()) * 1000) + 1);
 }
 
+std::string clickAt(int row, int column) {
+    std::string at = std::to_string(column) + ";" + std::to_string(row);
+    return "\x1b[<0;" + at + "M" + "\x1b[<0;" + at + "m";
+}
+
+void PtyProgram::copyGameImages() const {
+    for (const auto& image : std::filesystem::directory_iterator(VOR_DATA_DIR)) {
+        std::filesystem::copy_file(image.path(), std::filesystem::path(directory_) / image.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 }  // namespace vortest

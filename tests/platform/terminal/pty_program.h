@@ -15,11 +15,15 @@ std::string screenImage(const std::vector<uint8_t>& video);
 // Video memory with `codes` at row 1 from column 1, all in `attribute`.
 std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attribute);
 
+// The bytes a terminal sends for a left click (press and release) at a cell.
+std::string clickAt(int row, int column);
+
 class PtyProgram {
 public:
     PtyProgram();   // a temporary directory with blank SETUP.IMG and MAIN.IMG
     ~PtyProgram();  // the program killed if still running, the directory removed
     void write(const std::string& name, const std::string& bytes) const;
+    void copyGameImages() const;  // the built screen images in place of the blank ones
     void remove(const std::string& name) const;
 
     // Answer to the mouse query; empty: no answer at all.

@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 const char* const kModesOff[] = {"\x1b[?1000l", "\x1b[?1003l", "\x1b[?1006l", "\x1b[?25h", "\x1b[?1049l"};
 
-std::string clickAt(int row, int column) {
-    std::string at = std::to_string(column) + ";" + std::to_string(row);
-    return "\x1b[<0;" + at + "M" + "\x1b[<0;" + at + "m";
-}
-
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -31,14 +26,12 @@ std::string readFile(const fs::path& path) {
 
 // The program on the real board, with the first throw of a game made.
 void startAndThrow(vortest::PtyProgram& program) {
-    for (const auto& image : fs::directory_iterator(VOR_DATA_DIR)) {
-        program.write(image.path().filename(), readFile(image.path()));
-    }
+    program.copyGameImages();
     program.start();
     ASSERT_TRUE(program.waitFor("John Doe"));
     program.send("\r");
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
-    program.send(clickAt(13, 42));
+    program.send(vortest::clickAt(13, 42));
     program.readFor(4.0);  // five dice, five faces each of a tenth of a second
 }
 
@@ -81,7 +74,7 @@ TEST(TerminalSignals, InterruptAsksAsQuitDoes) {
     size_t before = program.output().size();
     program.signal(SIGINT);
     ASSERT_TRUE(program.waitFor("You haven't finished this game.", 5.0, before));
-    program.send(clickAt(22, 52));  // NO
+    program.send(vortest::clickAt(22, 52));  // NO
     expectExitedAndHandedBack(program);
     EXPECT_FALSE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));
     EXPECT_FALSE(fs::exists(fs::path(program.directory()) / "BRDSAVE.0"));

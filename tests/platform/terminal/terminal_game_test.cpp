@@ -1,0 +1,37 @@
+// A turn played in the terminal program as a player plays it: ROLL throws the dice, a click on a
+// box scores them, and the card and the panel show it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include "platform/terminal/pty_program.h"
+
+namespace {
+
+TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    size_t beforeThrow = program.output().size();
+    program.send(vortest::clickAt(13, 42));  // ROLL
+    program.readFor(4.0);
+    // Faces of thrown dice reached the screen ("o" pips on grey, black on grey: SGR 30;47).
+    EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);
+
+    size_t beforeScore = program.output().size();
+    program.send(vortest::clickAt(20, 22));  // Chance, first column: any throw scores there
+    ASSERT_TRUE(program.waitFor("When the dice refuse to cooperate with", 5.0, beforeScore));
+    EXPECT_TRUE(program.waitFor("them in.", 5.0, beforeScore));
+
+    program.send(vortest::clickAt(13, 72));  // QUIT: the game is unfinished, so it asks
+    ASSERT_TRUE(program.waitFor("You haven't finished this game.", 5.0, beforeScore));
+    program.send(vortest::clickAt(22, 52));  // NO
+    int status = program.waitForEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);
+}
+
+}  // namespace
