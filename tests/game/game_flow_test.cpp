@@ -9,6 +9,7 @@
 #include "platform/scripted/scripted.h"
 #include "screen/text_screen.h"
 #include "support/game_run.h"
+#include "support/full_game.h"
 
 namespace {
 
@@ -27,18 +28,8 @@ void clickDie(int die) { clickCell(9, 40 + 8 * (die - 1)); }
 std::string panel(int row) { return screenText(row, 39, 40); }
 std::string rollsLine() { return screenText(20, 39, 39); }
 
-struct Turn {
-    int row;
-    std::vector<int> dice;
-};
-
-// One column's fourteen turns: upper 84 with its bonus (119), lower 211; 330 before the multiplier.
-const Turn kColumnTurns[14] = {
-    {1, {1, 1, 1, 1, 2}}, {2, {2, 2, 1, 2, 2}}, {3, {3, 3, 3, 3, 1}}, {4, {4, 1, 4, 4, 4}},
-    {5, {5, 5, 5, 5, 1}}, {6, {6, 6, 6, 6, 1}}, {7, {6, 6, 5, 5, 1}}, {8, {2, 2, 2, 5, 5}},
-    {9, {3, 3, 3, 3, 2}}, {10, {2, 2, 3, 3, 3}}, {11, {1, 2, 3, 4, 6}}, {12, {2, 3, 4, 5, 6}},
-    {13, {5, 5, 5, 5, 5}}, {14, {1, 1, 2, 3, 6}},
-};
+using vortest::kColumnTurns;
+using vortest::Turn;
 
 class GameFlow : public testing::Test {
 protected:

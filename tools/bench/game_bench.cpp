@@ -15,23 +15,14 @@
 #include "platform/scripted/scripted.h"
 #include "rules/tally.h"
 #include "screen/text_screen.h"
+#include "support/full_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Turn {
-    int row;
-    std::vector<int> dice;
-};
-
-// One column's fourteen turns, none of them a zero: 330 a column before its multiplier.
-const Turn kColumnTurns[14] = {
-    {1, {1, 1, 1, 1, 2}}, {2, {2, 2, 1, 2, 2}}, {3, {3, 3, 3, 3, 1}}, {4, {4, 1, 4, 4, 4}},
-    {5, {5, 5, 5, 5, 1}}, {6, {6, 6, 6, 6, 1}}, {7, {6, 6, 5, 5, 1}}, {8, {2, 2, 2, 5, 5}},
-    {9, {3, 3, 3, 3, 2}}, {10, {2, 2, 3, 3, 3}}, {11, {1, 2, 3, 4, 6}}, {12, {2, 3, 4, 5, 6}},
-    {13, {5, 5, 5, 5, 5}}, {14, {1, 1, 2, 3, 6}},
-};
+using vortest::kColumnTurns;
+using vortest::Turn;
 
 std::string cells(int row, int column, int length) {
     std::string text;
