@@ -106,6 +106,7 @@ int hitTest(int row, int column) {
 }
 
 void waitForPlayer(int timeoutMs) {
+    platform::toneDeviceRest();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();
 }

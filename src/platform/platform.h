@@ -72,6 +72,9 @@ double randomUniform();          // uniform in [0, 1)
 void toneDeviceOpen();
 // Entries were appended to the queue: start playing when idle.
 void toneDeviceKick();
+// The game waits for the player: a device with nothing left to play stops asking for samples until
+// the next kick, so that an idle game wakes no audio thread.
+void toneDeviceRest();
 
 // --- The end ------------------------------------------------------------------------------
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game

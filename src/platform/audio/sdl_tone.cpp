@@ -13,6 +13,7 @@ namespace {
 struct Device {
     SDL_AudioDeviceID id = 0;
     int bufferSamples = 0;
+    bool resting = false;  // paused by the game thread, which alone pauses and resumes it
     SquareSynth synth;
     std::atomic<StartObserver> observer{nullptr};
 };
@@ -40,10 +41,10 @@ void fill(void* context, Uint8* stream, int bytes) {
 
 }  // namespace
 
-bool sdlToneOpen() {
-    Device& d = device();
-    if (d.id != 0) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+namespace {
+
+// Opens the device itself, the audio subsystem being up; false when there is none to open.
+bool openDevice(Device& d) {
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
@@ -54,12 +55,8 @@ bool sdlToneOpen() {
     want.callback = fill;
     want.userdata = &d;
     SDL_AudioSpec have{};
-    d.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (d.id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    d.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (d.id == 0) return false;
     d.synth = SquareSynth();
     d.synth.rate = have.freq;
     d.bufferSamples = have.samples;
@@ -67,8 +64,40 @@ bool sdlToneOpen() {
     return true;
 }
 
+}  // namespace
+
+bool sdlToneOpen() {
+    Device& d = device();
+    if (d.id != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (openDevice(d)) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+// An open device keeps SDL's audio thread waking for every buffer, paused or not; after a while
+// with nothing to play it is closed, and opened again for the next sound.
+void sdlToneRest(double idleSeconds) {
+    Device& d = device();
+    if (d.id == 0 || music::queueCount() > 0 || idleSeconds < kRestAfterSeconds) return;
+    SDL_CloseAudioDevice(d.id);
+    d.id = 0;
+    d.resting = true;
+    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
+}
+
+bool sdlToneKick() {
+    Device& d = device();
+    if (!d.resting) return true;
+    d.resting = false;
+    return openDevice(d);
+}
+
+bool sdlToneResting() { return device().resting; }
+
 void sdlToneClose() {
     Device& d = device();
+    d.resting = false;
     if (d.id == 0) return;
     SDL_CloseAudioDevice(d.id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

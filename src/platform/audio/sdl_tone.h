@@ -10,6 +10,12 @@ namespace audio {
 // Opens the default audio device (the audio subsystem only, no window) and starts the voice,
 // which pulls the music queue from then on. False when SDL finds no device it can open.
 bool sdlToneOpen();
+// The game is idle: once everything queued has been heard and nothing was queued for
+// kRestAfterSeconds, the device is closed. A kick opens it again; false when that fails.
+constexpr double kRestAfterSeconds = 5.0;
+void sdlToneRest(double idleSeconds);
+bool sdlToneKick();
+bool sdlToneResting();
 // Stops the voice and closes the device (tests and tools).
 void sdlToneClose();
 // The sample rate the device was opened at, 0 when closed.

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 bool opened = false;
 bool silent = false;
+double lastKick = 0;
 }  // namespace
 
 void toneDeviceOpen() {
@@ -25,7 +26,17 @@ void toneDeviceOpen() {
 }
 
 void toneDeviceKick() {
+    lastKick = monotonicSeconds();
+    if (!silent && !audio::sdlToneKick()) {
+        silent = true;  // the device went away while it rested: the same timings, silently
+        audio::silentToneStart();
+    }
     if (silent) audio::silentToneKick();
+}
+
+// The silent player sleeps by itself when it has nothing to play.
+void toneDeviceRest() {
+    if (opened && !silent) audio::sdlToneRest(monotonicSeconds() - lastKick);
 }
 
 }  // namespace platform

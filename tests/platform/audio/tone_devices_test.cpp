@@ -57,6 +57,36 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
     audio::sdlToneClose();
 }
 
+// An idle game closes the device after a while, so no audio thread wakes; the next sound opens it.
+TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
+    std::string file = testing::TempDir() + "vor_tone_rest.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    music::queueClear();
+    queueAll(kTune);
+    bool opened = audio::sdlToneOpen();
+    if (!opened) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    audio::sdlToneRest(60.0);
+    EXPECT_FALSE(audio::sdlToneResting()) << "rested with the tune still to play";
+    secondsToDrain(Clock::now());
+    audio::sdlToneRest(audio::kRestAfterSeconds / 2);
+    EXPECT_FALSE(audio::sdlToneResting()) << "rested too soon";
+    audio::sdlToneRest(audio::kRestAfterSeconds);
+    EXPECT_TRUE(audio::sdlToneResting());
+    EXPECT_EQ(audio::sdlToneRate(), 0);
+
+    queueAll(kTune);
+    ASSERT_TRUE(audio::sdlToneKick());
+    EXPECT_FALSE(audio::sdlToneResting());
+    Clock::time_point again = Clock::now();
+    double drained = secondsToDrain(again);
+    unsetenv("SDL_AUDIODRIVER");
+    audio::sdlToneClose();
+    std::remove(file.c_str());
+    EXPECT_EQ(music::queueCount(), 0);
+    EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
+}
+
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     std::string file = testing::TempDir() + "vor_tone_disk.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
