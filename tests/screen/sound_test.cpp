@@ -138,7 +138,7 @@ TEST_F(Sound, SwitchReadsOnFromTheLabelsAttribute) {
         int foreground, background;
         bool on;
     };
-    // 26 is bright green on blue, 109 bright magenta on red, 23 grey on blue.
+    // 26 is bright green on blue, 109 light magenta on brown, 23 grey on blue.
     const Case kCases[] = {{10, 1, true}, {13, 6, true}, {7, 1, false}, {10, 2, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.foreground << " on " << c.background);
