@@ -55,6 +55,9 @@ void takeBoardImage() {
 bool resumeSlot() {
     SavedNumbers saved;
     if (!readOwnStateFile(saved)) return false;
+    // A board that is there but cannot be loaded would leave the game on a board that does not
+    // hold it: the slot is passed over with both files kept, as a damaged state file is.
+    if (checkScreenImage(game.boardFile.c_str()) == ImageResult::failed) return false;
     showMessage(10);
     pauseOneSecond();
     applySavedNumbers(saved);

@@ -135,16 +135,33 @@ ImageResult saveScreenImage(const char* fileName) {
     return writeFileAtomically(fileName, bytes) == FileStatus::ok ? ImageResult::ok : ImageResult::failed;
 }
 
-ImageResult loadScreenImage(const char* fileName) {
-    std::string bytes;
+namespace {
+
+// The header's offset and length must stay inside video memory and the file must hold every byte
+// they promise; the marker and segment are not looked at.
+ImageResult readImage(const char* fileName, std::string& bytes, size_t& offset, size_t& length) {
     FileStatus status = readWholeFile(fileName, bytes);
     if (status == FileStatus::notFound) return ImageResult::notFound;
     if (status != FileStatus::ok || bytes.size() < kImageHeaderBytes) return ImageResult::failed;
-    // The marker and segment are not looked at; offset and length must stay inside video memory
-    // and the file must hold every byte its header promises, or nothing is loaded.
-    size_t offset = readWord(bytes, 3);
-    size_t length = readWord(bytes, 5);
+    offset = readWord(bytes, 3);
+    length = readWord(bytes, 5);
     if (offset + length > kVideoBytes || bytes.size() < kImageHeaderBytes + length) return ImageResult::failed;
+    return ImageResult::ok;
+}
+
+}  // namespace
+
+ImageResult checkScreenImage(const char* fileName) {
+    std::string bytes;
+    size_t offset = 0, length = 0;
+    return readImage(fileName, bytes, offset, length);
+}
+
+ImageResult loadScreenImage(const char* fileName) {
+    std::string bytes;
+    size_t offset = 0, length = 0;
+    ImageResult result = readImage(fileName, bytes, offset, length);
+    if (result != ImageResult::ok) return result;
     for (size_t i = 0; i < length; ++i) screen.video[offset + i] = static_cast<uint8_t>(bytes[kImageHeaderBytes + i]);
     return ImageResult::ok;
 }

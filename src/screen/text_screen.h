@@ -39,6 +39,8 @@ int readChar(int row, int column);
 int readAttr(int row, int column);
 ImageResult saveScreenImage(const char* fileName);
 ImageResult loadScreenImage(const char* fileName);
+// What loadScreenImage would give, without touching video memory.
+ImageResult checkScreenImage(const char* fileName);
 
 // The texts of the formatted printers, for the printers themselves and their tests.
 std::string formatNumber(int16_t value);                            // printNumber's text

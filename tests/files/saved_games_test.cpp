@@ -202,6 +202,33 @@ TEST_F(SavedGames, AMissingBoardImageEndsTheProgramAndEmptiesTheSlot) {
     EXPECT_FALSE(dir.exists("GAMESAVE.6"));
 }
 
+TEST_F(SavedGames, ADamagedBoardImagePassesTheSlotOverWithBothFilesKept) {
+    const std::string header = imageOf(23).substr(0, 7);
+    const struct {
+        const char* what;
+        std::string board;
+    } cases[] = {
+        {"cut short", imageOf(23).substr(0, 9000)},
+        {"shorter than its header", header.substr(0, 4)},
+        {"running past video memory", std::string("\xFD\x00\xB8\x00\x3F\x00\x10", 7) + std::string(4096, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vortest::resetProgram();
+        game.playerName = "Ann";
+        std::copy(board.begin(), board.end(), screen.video);
+        std::string state = stateFile("Ann", playedNumbers());
+        dir.write("GAMESAVE.2", state);
+        dir.write("BRDSAVE.2", c.board);
+        writeSlot(5, stateFile("Ann", playedNumbers()), 25);
+        ASSERT_TRUE(resumeSavedGame());
+        EXPECT_EQ(game.slot, 5);
+        EXPECT_EQ(dir.read("GAMESAVE.2"), state);
+        EXPECT_EQ(dir.read("BRDSAVE.2"), c.board);
+        EXPECT_TRUE(filestest::sameBytes(shownVideo(), imageOf(25).substr(7)));
+    }
+}
+
 TEST_F(SavedGames, QuitSavesIntoTheFirstFreeSlot) {
     const std::string bob = stateFile("Bob", playedNumbers());
     dir.write("GAMESAVE.0", bob);
