@@ -68,6 +68,23 @@ TEST_F(Board, FiveEqualDiceLeaveTheTitleStanding) {
     }
 }
 
+// The test covers all five dice: two thrown to match three kept ones make five equal dice.
+TEST_F(Board, FiveEqualDiceCountWithKeptDice) {
+    scripted::queueDieFaces({3, 3, 1, 3, 6});
+    rollDice();
+    ASSERT_EQ(game.quintroRolled, 0);
+    for (int x : {55, 71}) {
+        game.targetX = static_cast<int16_t>(x);
+        toggleDie();
+    }
+    scripted::queueDieFaces({3, 3});
+    rollDice();
+    EXPECT_EQ(game.quintroRolled, -1);
+    EXPECT_EQ(panelLine(17), kTitle2);
+    EXPECT_EQ(attrAt(17, 52), 128 + 16 + 14);
+    EXPECT_EQ(game.rollsLeft, 1);
+}
+
 // Five equal dice with all three Quintro boxes at 50: 100 bonus points and a new turn.
 TEST_F(Board, BonusRollWithAllThreeQuintrosAtFifty) {
     quintroBoxes(50, 50, 50);

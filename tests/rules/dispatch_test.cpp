@@ -93,4 +93,24 @@ TEST_F(Board, RollAtGameOverStartsANewGame) {
     EXPECT_EQ(screenText(9, 72, 5), "o   o");
 }
 
+// A finished game has nothing to save: QUIT presses the button and ends without the question.
+TEST_F(Board, QuitAfterTheEndOfAGameEndsAtOnce) {
+    for (int row = 1; row <= 14; ++row) {
+        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = 2;
+    }
+    setDice({3, 3, 4, 4, 6});
+    tallyScoreCard();
+    ASSERT_EQ(game.gameOver, -1);
+    scripted::Exit exit{};
+    try {
+        dispatchTarget(hitTest(13, 70));
+    } catch (const scripted::Exit& ended) {
+        exit = ended;
+    }
+    EXPECT_EQ(exit.status, 0);
+    EXPECT_EQ(exit.lastLine, "Thank you for playing VOR.");
+    EXPECT_FALSE(dir.exists("BRDSAVE.0"));
+    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
+}
+
 }  // namespace
