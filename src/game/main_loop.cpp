@@ -42,6 +42,12 @@ void scoreBox(int code) {
     }
 }
 
+// Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
+void deleteLastScreen() {
+    FileStatus deleted = deleteFile("LASTSCRN.IMG");
+    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
+}
+
 [[noreturn]] void farewellEnd(const char* line) {
     setColors(15, 0);
     clearScreen();
@@ -152,9 +158,7 @@ void quitGame() {
 }
 
 void endProgram() {
-    // Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
-    FileStatus deleted = deleteFile("LASTSCRN.IMG");
-    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
+    deleteLastScreen();
     farewellEnd(kFarewell);
 }
 
@@ -166,12 +170,13 @@ void imageErrorEnd() {
 
 void hangUp() {
     // A zero still waiting for its YES is not a scoring: the box goes back to empty.
-    int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
     bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
-    if (onCard && box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
+    if (onCard) {
+        int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
+        if (box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
+    }
     saveWithoutAsking();
-    FileStatus deleted = deleteFile("LASTSCRN.IMG");  // a side screen may have been up
-    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
+    deleteLastScreen();  // a side screen may have been up
     platform::endProcess(0, kFarewell);
 }
 

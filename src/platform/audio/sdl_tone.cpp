@@ -75,15 +75,20 @@ bool sdlToneOpen() {
     return false;
 }
 
+void closeDevice(Device& d) {
+    SDL_CloseAudioDevice(d.id);
+    d.id = 0;
+    // Whatever was rendered has been heard or never will be: free its places.
+    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
+}
+
 // An open device keeps SDL's audio thread waking for every buffer, paused or not; after a while
 // with nothing to play it is closed, and opened again for the next sound.
 void sdlToneRest(double idleSeconds) {
     Device& d = device();
     if (d.id == 0 || music::queueCount() > 0 || idleSeconds < kRestAfterSeconds) return;
-    SDL_CloseAudioDevice(d.id);
-    d.id = 0;
+    closeDevice(d);
     d.resting = true;
-    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
 }
 
 bool sdlToneKick() {
@@ -97,14 +102,11 @@ bool sdlToneResting() { return device().resting; }
 
 void sdlToneClose() {
     Device& d = device();
-    d.resting = false;
-    if (d.id == 0) return;
-    SDL_CloseAudioDevice(d.id);
+    if (d.id == 0 && !d.resting) return;
+    if (d.id != 0) closeDevice(d);
+    d.resting = false;  // a resting device closed its own device but keeps the subsystem
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    d.id = 0;
     d.bufferSamples = 0;
-    // Whatever was rendered has been heard or never will be: free its places.
-    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
 }
 
 int sdlToneRate() { return device().id != 0 ? device().synth.rate : 0; }

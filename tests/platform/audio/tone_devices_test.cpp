@@ -41,17 +41,24 @@ double secondsToDrain(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The tune queued and the SDL device opened on `driver` (the disk driver writing to `file`);
+// the driver setting is gone again whatever the outcome.
+bool openWithTune(const char* driver, const std::string& file = "") {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    if (!file.empty()) setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    music::queueClear();
+    queueAll(kTune);
+    bool opened = audio::sdlToneOpen();
+    unsetenv("SDL_AUDIODRIVER");
+    return opened;
+}
+
 int64_t exactEnd(int64_t steps, int rate) { return steps * music::kStepCycles * rate / music::kTimerHz; }
 
 // A driver that would rather pick its own buffer size still gets exactly the one asked for: the
 // dummy driver, left to choose, handed the callback more samples than its buffer held.
 TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    music::queueClear();
-    queueAll(kTune);
-    bool opened = audio::sdlToneOpen();
-    unsetenv("SDL_AUDIODRIVER");
-    if (!opened) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    if (!openWithTune("dummy")) GTEST_SKIP() << "SDL's dummy audio driver is not available";
     EXPECT_EQ(audio::sdlToneBufferSamples(), 240);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     audio::sdlToneClose();
@@ -60,12 +67,7 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
 // An idle game closes the device after a while, so no audio thread wakes; the next sound opens it.
 TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
     std::string file = testing::TempDir() + "vor_tone_rest.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    music::queueClear();
-    queueAll(kTune);
-    bool opened = audio::sdlToneOpen();
-    if (!opened) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     audio::sdlToneRest(60.0);
     EXPECT_FALSE(audio::sdlToneResting()) << "rested with the tune still to play";
     secondsToDrain(Clock::now());
@@ -80,7 +82,6 @@ TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
     EXPECT_FALSE(audio::sdlToneResting());
     Clock::time_point again = Clock::now();
     double drained = secondsToDrain(again);
-    unsetenv("SDL_AUDIODRIVER");
     audio::sdlToneClose();
     std::remove(file.c_str());
     EXPECT_EQ(music::queueCount(), 0);
@@ -89,14 +90,8 @@ TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
 
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     std::string file = testing::TempDir() + "vor_tone_disk.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    music::queueClear();
-    queueAll(kTune);
     Clock::time_point start = Clock::now();
-    bool opened = audio::sdlToneOpen();
-    unsetenv("SDL_AUDIODRIVER");
-    if (!opened) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     double drained = secondsToDrain(start);
     int rate = audio::sdlToneRate();
     double buffer = static_cast<double>(audio::sdlToneBufferSamples()) / rate;
