@@ -204,6 +204,7 @@ TEST(TerminalProgram, NotOnATerminalThereIsNoMouse) {
     pid_t child = fork();
     if (child == 0) {
         if (chdir(program.directory().c_str()) != 0) _exit(126);
+        setenv("HOME", program.directory().c_str(), 1);
         int nothing = open("/dev/null", O_RDONLY);
         dup2(nothing, STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
