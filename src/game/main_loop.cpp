@@ -2,6 +2,7 @@
 #include "game/main_loop.h"
 
 #include "files/data_file.h"
+#include "files/game_directory.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
@@ -60,6 +61,7 @@ void deleteLastScreen() {
 
 void startProgram() {
     game.versionText = "2.1";
+    claimGameDirectory();
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
     if (resumeSavedGame()) {
@@ -197,4 +199,5 @@ void resetProgramState() {
     resetPointer();
     resetSound();
     resetSavedGames();
+    releaseGameDirectory();
 }
