@@ -52,7 +52,13 @@ PtyProgram::~PtyProgram() {
         waitpid(child_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
-    std::filesystem::remove_all(directory_);
+    if (ownsDirectory_) std::filesystem::remove_all(directory_);
+}
+
+void PtyProgram::shareDirectoryOf(const PtyProgram& other) {
+    if (ownsDirectory_) std::filesystem::remove_all(directory_);
+    directory_ = other.directory_;
+    ownsDirectory_ = false;
 }
 
 void PtyProgram::write(const std::string& name, const std::string& bytes) const {
@@ -68,7 +74,7 @@ void PtyProgram::start(int columns, int rows) {
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ == 0) {
         if (chdir(directory_.c_str()) != 0) _exit(126);
-        setenv("HOME", directory_.c_str(), 1);  // what libraries keep of their own stays in here
+        setenv("HOME", home_.path().c_str(), 1);
         setenv("TERM", "xterm-256color", 1);
         if (colorterm) setenv("COLORTERM", colorterm, 1);
         else unsetenv("COLORTERM");

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/scratch_directory.h"
+
 namespace vortest {
 
 // A plain screen image: the 7-byte header and 16384 bytes of video memory.
@@ -25,6 +27,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     void copyGameImages() const;  // the built screen images in place of the blank ones
     void remove(const std::string& name) const;
+    // Runs in `other`'s game directory instead of a fresh one (which `other` removes).
+    void shareDirectoryOf(const PtyProgram& other);
 
     // Answer to the mouse query; empty: no answer at all.
     std::string mouseAnswer = "\x1b[?1000;2$y";
@@ -46,6 +50,8 @@ public:
 private:
     void pump(int timeoutMs);
     std::string directory_;
+    vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
+    bool ownsDirectory_ = true;
     pid_t child_ = -1;
     int master_ = -1;
     bool answered_ = false;
