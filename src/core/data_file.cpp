@@ -1,5 +1,5 @@
 // The one open data file, its readers and its atomic writer.
-#include "files/data_file.h"
+#include "core/data_file.h"
 
 #include <string_view>
 
