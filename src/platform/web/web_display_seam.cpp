@@ -56,6 +56,7 @@ void displayOpen() {
     p.open = true;
     loadGlyphs();
     p.raster = std::make_unique<sdl::Raster>();
+    vor_page_open(screen.video);
     refresh();
 }
 

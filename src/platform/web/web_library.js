@@ -1,5 +1,9 @@
 // The web backend's imports: thin calls into the page's object (site/page.js), Module.vorPage.
 mergeInto(LibraryManager.library, {
+  vor_page_open: function (video) {
+    Module['vorPage'].cells = function () { return HEAPU8.slice(video, video + 4000); };
+  },
+
   vor_page_draw: function (pixels, x, y, width, height) {
     Module['vorPage'].draw(HEAPU32, pixels >> 2, x, y, width, height);
   },

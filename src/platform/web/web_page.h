@@ -5,6 +5,8 @@
 
 extern "C" {
 
+// The page is handed the game's 4000 bytes of visible video memory, to show them to tests.
+void vor_page_open(const uint8_t* video);
 // Copies a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row) onto the canvas.
 void vor_page_draw(const uint32_t* pixels, int x, int y, int width, int height);
 // Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative).

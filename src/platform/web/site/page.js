@@ -19,6 +19,7 @@
   // --- Drawing -------------------------------------------------------------------------------
   var littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
   page.draw = function (heap, start, x, y, width, height) {
+    if (!page.firstFrame) page.firstFrame = performance.now();  // since navigation (the benchmark)
     for (var row = y; row < y + height; ++row) {
       for (var column = x; column < x + width; ++column) {
         var rgb = heap[start + row * 640 + column];
