@@ -8,6 +8,7 @@
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "files/game_directory.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
@@ -53,6 +54,7 @@ void saveOnHangUp() {
 
 void startProgram() {
     game.versionText = "2.1";
+    claimGameDirectory();
     setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
@@ -158,4 +160,5 @@ void resetProgramState() {
     resetPointer();
     resetSound();
     resetSavedGames();
+    releaseGameDirectory();
 }
