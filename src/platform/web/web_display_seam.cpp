@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/video_memory.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_state.h"
-#include "screen/text_screen.h"
 
 namespace web {
 
@@ -36,7 +36,8 @@ void refresh() {
     Page& p = page();
     int pointerCell = p.visible ? p.y / 8 * 80 + p.x / 8 : -1;
     bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
-    sdl::CellRect cells = sdl::refreshRaster(*p.raster, p.glyphs, screen.video, blinkShown, pointerCell);
+    sdl::CellRect cells =
+        sdl::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);
     if (cells.empty()) return;
     int x = cells.firstColumn * sdl::kGlyphWidth, y = cells.firstRow * sdl::kGlyphHeight;
     vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * sdl::kGlyphWidth - x,
@@ -56,7 +57,7 @@ void displayOpen() {
     p.open = true;
     loadGlyphs();
     p.raster = std::make_unique<sdl::Raster>();
-    vor_page_open(screen.video);
+    vor_page_open(platform::videoMemory());
     refresh();
 }
 
@@ -71,7 +72,7 @@ void waitForInput(int timeoutMs) {
         double now = monotonicSeconds();
         double wait = deadline - now;
         if (wait <= 0) break;
-        if (sdl::anyBlinking(screen.video)) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
+        if (sdl::anyBlinking(platform::videoMemory())) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
         vor_page_wait(static_cast<int>(std::ceil(wait * 1000.0)));
         if (takeEvents()) break;
         if (monotonicSeconds() >= deadline) break;

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "platform/audio/square_synth.h"
+#include "platform/music_queue.h"
 #include "platform/platform.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_state.h"
-#include "screen/music_queue.h"
 
 namespace {
 
