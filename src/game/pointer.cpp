@@ -2,6 +2,7 @@
 #include "game/pointer.h"
 
 #include <cmath>
+#include <limits>
 
 #include "game/game_state.h"
 #include "game/main_loop.h"
@@ -11,7 +12,8 @@
 namespace {
 
 bool driverPresent = false;
-constexpr int kIdleWaitMs = 1000;
+// Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
+constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
 int16_t hitScoreCard(int row, int column) {
     for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
@@ -106,7 +108,6 @@ int hitTest(int row, int column) {
 }
 
 void waitForPlayer(int timeoutMs) {
-    platform::toneDeviceRest();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();
 }

@@ -14,6 +14,7 @@
 #include "platform/audio/signal_probe.h"
 #include "platform/audio/silent_tone.h"
 #include "platform/audio/square_synth.h"
+#include "platform/audio/tone_keeper.h"
 #include "screen/music_queue.h"
 
 namespace {
@@ -64,28 +65,70 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
     audio::sdlToneClose();
 }
 
-// An idle game closes the device after a while, so no audio thread wakes; the next sound opens it.
-TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
-    std::string file = testing::TempDir() + "vor_tone_rest.raw";
-    if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
-    audio::sdlToneRest(60.0);
-    EXPECT_FALSE(audio::sdlToneResting()) << "rested with the tune still to play";
-    secondsToDrain(Clock::now());
-    audio::sdlToneRest(audio::kRestAfterSeconds / 2);
-    EXPECT_FALSE(audio::sdlToneResting()) << "rested too soon";
-    audio::sdlToneRest(audio::kRestAfterSeconds);
-    EXPECT_TRUE(audio::sdlToneResting());
-    EXPECT_EQ(audio::sdlToneRate(), 0);
-
-    queueAll(kTune);
-    ASSERT_TRUE(audio::sdlToneKick());
-    EXPECT_FALSE(audio::sdlToneResting());
-    Clock::time_point again = Clock::now();
-    double drained = secondsToDrain(again);
-    audio::sdlToneClose();
+// The samples the disk driver wrote to `file`, which is removed.
+std::vector<float> writtenSamples(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(file.c_str());
-    EXPECT_EQ(music::queueCount(), 0);
-    EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    return samples;
+}
+
+// The tune from the stream's first sample: each entry sounds to its last sample, the next sample
+// belongs to the next entry, and silence follows the end.
+void expectTuneExact(const std::vector<float>& samples, int rate) {
+    ASSERT_GE(static_cast<int64_t>(samples.size()), exactEnd(totalSteps(kTune), rate));
+    int64_t steps = 0;
+    for (const music::Entry& entry : kTune) {
+        SCOPED_TRACE(testing::Message() << entry.frequency << " Hz for " << entry.steps << " steps");
+        int64_t from = exactEnd(steps, rate);
+        steps += entry.steps;
+        int64_t to = exactEnd(steps, rate);
+        if (entry.frequency == 0) {
+            EXPECT_EQ(audiotest::peak(samples, from, to), 0.0);
+            continue;
+        }
+        EXPECT_GT(audiotest::peak(samples, to - 20, to), 0.5 * audio::kLevel);
+        if (entry.steps >= 20) {
+            EXPECT_NEAR(audiotest::fundamental(samples, from, to, rate), entry.frequency, entry.frequency * 0.01);
+        }
+    }
+    int64_t end = exactEnd(steps, rate);
+    EXPECT_EQ(audiotest::peak(samples, end, static_cast<int64_t>(samples.size())), 0.0);
+}
+
+// Seconds until the device has closed by itself; a large figure when it stays open.
+double secondsToClose() {
+    Clock::time_point since = Clock::now(), deadline = since + std::chrono::seconds(5);
+    while (audio::sdlToneRate() != 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The keeper opens the device for the first sound and closes it soon after the last, so that no
+// audio thread wakes an idle game; the next sound opens it again and plays from its first sample.
+TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
+    std::string file = testing::TempDir() + "vor_tone_keeper.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    music::queueClear();
+    for (int sound = 0; sound < 2; ++sound) {
+        SCOPED_TRACE(sound);
+        queueAll(kTune);
+        audio::keeperKick();
+        double drained = secondsToDrain(Clock::now());
+        ASSERT_EQ(music::queueCount(), 0) << "the tune was not played";
+        if (audio::keeperSilent()) break;
+        int rate = audio::sdlToneRate();
+        EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
+        EXPECT_LT(secondsToClose(), audio::kQuietCloseSeconds + 2.0) << "the device stayed open";
+        expectTuneExact(writtenSamples(file), rate);  // each open starts the file again
+    }
+    bool silent = audio::keeperSilent();
+    audio::keeperStop();
+    unsetenv("SDL_AUDIODRIVER");
+    std::remove(file.c_str());
+    if (silent) GTEST_SKIP() << "SDL's disk audio driver is not available";
 }
 
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
@@ -101,31 +144,7 @@ TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     // buffer's time after each one, so it falls a little behind the clock as it goes.
     EXPECT_GT(drained, length - 2 * buffer);
     EXPECT_LT(drained, length + 3 * buffer + 0.050);
-
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(file.c_str());
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
-    ASSERT_GE(static_cast<int64_t>(samples.size()), exactEnd(totalSteps(kTune), rate));
-    int64_t steps = 0;
-    for (const music::Entry& entry : kTune) {
-        SCOPED_TRACE(testing::Message() << entry.frequency << " Hz for " << entry.steps << " steps");
-        int64_t from = exactEnd(steps, rate);
-        steps += entry.steps;
-        int64_t to = exactEnd(steps, rate);
-        if (entry.frequency == 0) {
-            EXPECT_EQ(audiotest::peak(samples, from, to), 0.0);
-            continue;
-        }
-        // Sound to the entry's last sample, and the next sample belongs to the next entry.
-        EXPECT_GT(audiotest::peak(samples, to - 20, to), 0.5 * audio::kLevel);
-        if (entry.steps >= 20) {
-            EXPECT_NEAR(audiotest::fundamental(samples, from, to, rate), entry.frequency, entry.frequency * 0.01);
-        }
-    }
-    int64_t end = exactEnd(steps, rate);
-    EXPECT_EQ(audiotest::peak(samples, end, static_cast<int64_t>(samples.size())), 0.0);
+    expectTuneExact(writtenSamples(file), rate);
 }
 
 TEST(SilentTone, PlaysTheQueueInRealTime) {
