@@ -1,17 +1,16 @@
-// The pointer module over the platform, the click waits, the hit-test and the YES/NO wait.
-#include "game/pointer.h"
+// The hit-test of a click, the waits for the player, and the YES/NO wait.
+#include "board/click.h"
 
-#include <cmath>
 #include <limits>
 
-#include "game/game_state.h"
-#include "game/main_loop.h"
+#include "board/buttons.h"
+#include "core/game_state.h"
+#include "core/program_end.h"
 #include "platform/platform.h"
-#include "screen/buttons.h"
+#include "screen/pointer.h"
 
 namespace {
 
-bool driverPresent = false;
 // Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
 constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
@@ -60,38 +59,6 @@ int16_t hitButtons(int row, int column) {
 
 }  // namespace
 
-int pointerReset() {
-    int buttons = platform::pointerDetect();
-    if (buttons > 0) driverPresent = true;
-    return buttons;
-}
-
-void pointerShow() {
-    if (driverPresent) platform::pointerSetVisible(true);
-}
-
-void pointerHide() {
-    if (driverPresent) platform::pointerSetVisible(false);
-}
-
-PointerSample pointerState() {
-    if (!driverPresent) return {0, 0, 0};
-    platform::PointerState state = platform::pointerRead();
-    return {state.buttons, state.x, state.y};
-}
-
-ReleaseSample pointerReleases(int button) {
-    if (!driverPresent) return {0, 0, 0, 0};
-    platform::ReleaseReport report = platform::pointerReadReleases(button);
-    return {report.buttons, report.count, report.x, report.y};
-}
-
-void pointerMoveTo(int x, int y) {
-    if (driverPresent) platform::pointerWarp(x, y);
-}
-
-int pixelToCell(int pixel) { return static_cast<int>(std::nearbyint(pixel / 8.0 + 1.0)); }
-
 int hitTest(int row, int column) {
     if (column >= 22 && column <= 33) {
         int16_t code = hitScoreCard(row, column);
@@ -120,7 +87,7 @@ void waitForRelease() {
 int waitForClick() {
     waitForRelease();
     for (;;) {
-        PointerSample sample = pointerState();
+        platform::PointerState sample = pointerState();
         game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
         game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
         if (sample.buttons != 0) break;
@@ -146,5 +113,3 @@ void waitForYesNo() {
     game.targetX = x;
     game.targetY = y;
 }
-
-void resetPointer() { driverPresent = false; }

@@ -1,4 +1,4 @@
-// Pointer input: the pointer module, the two click waits, the hit-test and the YES/NO wait.
+// Clicks: the target codes, the hit-test, every wait for the player and the YES/NO wait.
 #pragma once
 
 #include <cstdint>
@@ -10,26 +10,6 @@ enum TargetCode : int16_t {
     kTargetYes = 15, kTargetNo = 16, kTargetOops = 17, kTargetHelp = 18,
 };
 
-struct PointerSample {
-    int buttons;
-    int x;
-    int y;
-};
-struct ReleaseSample {
-    int buttons;
-    int releases;
-    int x;
-    int y;
-};
-
-int pointerReset();
-void pointerShow();
-void pointerHide();
-PointerSample pointerState();
-ReleaseSample pointerReleases(int button);
-void pointerMoveTo(int x, int y);
-
-int pixelToCell(int pixel);
 // The hit-test of a click at (clickRow, clickColumn): sets the target fields, gives the code.
 int hitTest(int row, int column);
 // Every wait for the player: blocks until input or the timeout, and ends the program (saving an
@@ -38,6 +18,3 @@ void waitForPlayer(int timeoutMs);
 void waitForRelease();
 int waitForClick();
 void waitForYesNo();
-
-// Tests: back to no pointer driver.
-void resetPointer();
