@@ -2,6 +2,8 @@
 // closes the device once the queue has stood empty for a while.
 #include "platform/audio/tone_keeper.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -76,6 +78,7 @@ void run() {
         k.kicked = false;
         if (bringUp(k, hold)) closeWhenQuiet(k, hold);
     }
+    SDL_TLSCleanup();  // SDL's error text of this thread
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The real-time tone devices: SDL2's audio through its file-writing driver, and the silent player.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,13 +67,20 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
     audio::sdlToneClose();
 }
 
-// The samples the disk driver wrote to `file`, which is removed.
-std::vector<float> writtenSamples(const std::string& file) {
+// The samples the disk driver wrote to `file`, which is removed, from the voice's first. SDL
+// opens the device paused, and its audio thread writes whole buffers of silence until the voice
+// starts: the tune begins on a buffer's boundary (its first sample, an edge, is zero).
+std::vector<float> writtenSamples(const std::string& file, int bufferSamples) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(file.c_str());
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    auto sound = std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
+    if (sound == samples.end() || bufferSamples <= 0) return {};
+    int64_t lead = (sound - samples.begin()) / bufferSamples * bufferSamples;
+    EXPECT_LE(sound - samples.begin() - lead, 1);
+    samples.erase(samples.begin(), samples.begin() + lead);
     return samples;
 }
 
@@ -108,21 +117,27 @@ double secondsToClose() {
 // The keeper opens the device for the first sound and closes it soon after the last, so that no
 // audio thread wakes an idle game; the next sound opens it again and plays from its first sample.
 TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
-    std::string file = testing::TempDir() + "vor_tone_keeper.raw";
+    std::string file = testing::TempDir() + "vor_tone_keeper_" + std::to_string(getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     music::queueClear();
     for (int sound = 0; sound < 2; ++sound) {
         SCOPED_TRACE(sound);
+        Clock::time_point start = Clock::now();
         queueAll(kTune);
         audio::keeperKick();
-        double drained = secondsToDrain(Clock::now());
+        int rate = 0, buffer = 0;
+        while (rate == 0 && !audio::keeperSilent() && Clock::now() < start + std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            rate = audio::sdlToneRate();
+            buffer = audio::sdlToneBufferSamples();
+        }
+        double drained = secondsToDrain(start);
         ASSERT_EQ(music::queueCount(), 0) << "the tune was not played";
         if (audio::keeperSilent()) break;
-        int rate = audio::sdlToneRate();
         EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
         EXPECT_LT(secondsToClose(), audio::kQuietCloseSeconds + 2.0) << "the device stayed open";
-        expectTuneExact(writtenSamples(file), rate);  // each open starts the file again
+        expectTuneExact(writtenSamples(file, buffer), rate);  // each open starts the file again
     }
     bool silent = audio::keeperSilent();
     audio::keeperStop();
@@ -132,19 +147,20 @@ TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
 }
 
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
-    std::string file = testing::TempDir() + "vor_tone_disk.raw";
+    std::string file = testing::TempDir() + "vor_tone_disk_" + std::to_string(getpid()) + ".raw";
     Clock::time_point start = Clock::now();
     if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     double drained = secondsToDrain(start);
     int rate = audio::sdlToneRate();
-    double buffer = static_cast<double>(audio::sdlToneBufferSamples()) / rate;
+    int bufferSamples = audio::sdlToneBufferSamples();
+    double buffer = static_cast<double>(bufferSamples) / rate;
     audio::sdlToneClose();
     double length = totalSteps(kTune) * music::kStepSeconds;
     // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
     // buffer's time after each one, so it falls a little behind the clock as it goes.
     EXPECT_GT(drained, length - 2 * buffer);
     EXPECT_LT(drained, length + 3 * buffer + 0.050);
-    expectTuneExact(writtenSamples(file), rate);
+    expectTuneExact(writtenSamples(file, bufferSamples), rate);
 }
 
 TEST(SilentTone, PlaysTheQueueInRealTime) {
