@@ -67,7 +67,7 @@ double randomUniform();          // uniform in [0, 1)
 // --- Tone device --------------------------------------------------------------------------
 // Readies the square-wave voice, once, when the first sound is queued (so after the display is
 // taken over, and nothing an audio library prints can reach the terminal's first screen). The music
-// queue (screen/sound.h) owns the entries; the device pulls them on its own thread (silently and
+// queue (platform/music_queue.h) holds the entries; the device pulls them on its own thread (silently and
 // in real time when there is no audio device) and calls wake() whenever the queue becomes empty.
 // Neither call waits for the audio device: it is opened on a thread of its own at the first kick,
 // and closed again soon after the queue has emptied, so that an idle game wakes no audio thread.

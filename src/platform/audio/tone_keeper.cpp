@@ -11,7 +11,7 @@
 
 #include "platform/audio/sdl_tone.h"
 #include "platform/audio/silent_tone.h"
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 
 namespace audio {
 namespace {

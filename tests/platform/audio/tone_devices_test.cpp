@@ -17,7 +17,7 @@
 #include "platform/audio/silent_tone.h"
 #include "platform/audio/square_synth.h"
 #include "platform/audio/tone_keeper.h"
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 
 namespace {
 
