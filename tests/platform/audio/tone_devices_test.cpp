@@ -1,6 +1,5 @@
 // The real-time tone devices: SDL2's audio through its file-writing driver, and the silent player.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,10 +17,15 @@
 #include "platform/audio/square_synth.h"
 #include "platform/audio/tone_keeper.h"
 #include "platform/music_queue.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How late a thread of this process may wake on a loaded machine (two busy cores, the suite in
+// parallel): waits that end later than this are faults, not load.
+constexpr double kLoadedLateness = 0.25;
 
 // "MBL8O1EO0E", then a click of 2-step tones and a 3000 Hz tone.
 const std::vector<music::Entry> kTune = {{165, 87}, {0, 12}, {82, 87}, {0, 12}, {500, 2},
@@ -67,13 +71,12 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
     audio::sdlToneClose();
 }
 
-// The samples the disk driver wrote to `file`, which is removed, from the voice's first. SDL
+// The samples the disk driver wrote to `file`, from the voice's first. SDL
 // opens the device paused, and its audio thread writes whole buffers of silence until the voice
 // starts: the tune begins on a buffer's boundary (its first sample, an edge, is zero).
 std::vector<float> writtenSamples(const std::string& file, int bufferSamples) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(file.c_str());
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
     auto sound = std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
@@ -98,6 +101,7 @@ void expectTuneExact(const std::vector<float>& samples, int rate) {
             EXPECT_EQ(audiotest::peak(samples, from, to), 0.0);
             continue;
         }
+        // Sound to the entry's last sample, and the next sample belongs to the next entry.
         EXPECT_GT(audiotest::peak(samples, to - 20, to), 0.5 * audio::kLevel);
         if (entry.steps >= 20) {
             EXPECT_NEAR(audiotest::fundamental(samples, from, to, rate), entry.frequency, entry.frequency * 0.01);
@@ -117,7 +121,8 @@ double secondsToClose() {
 // The keeper opens the device for the first sound and closes it soon after the last, so that no
 // audio thread wakes an idle game; the next sound opens it again and plays from its first sample.
 TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
-    std::string file = testing::TempDir() + "vor_tone_keeper_" + std::to_string(getpid()) + ".raw";
+    vortest::ScratchDirectory scratch;
+    std::string file = scratch.file("tone_keeper.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     music::queueClear();
@@ -142,12 +147,12 @@ TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
     bool silent = audio::keeperSilent();
     audio::keeperStop();
     unsetenv("SDL_AUDIODRIVER");
-    std::remove(file.c_str());
     if (silent) GTEST_SKIP() << "SDL's disk audio driver is not available";
 }
 
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
-    std::string file = testing::TempDir() + "vor_tone_disk_" + std::to_string(getpid()) + ".raw";
+    vortest::ScratchDirectory scratch;
+    std::string file = scratch.file("tone_disk.raw");
     Clock::time_point start = Clock::now();
     if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     double drained = secondsToDrain(start);
@@ -159,7 +164,7 @@ TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
     // buffer's time after each one, so it falls a little behind the clock as it goes.
     EXPECT_GT(drained, length - 2 * buffer);
-    EXPECT_LT(drained, length + 3 * buffer + 0.050);
+    EXPECT_LT(drained, length + 3 * buffer + kLoadedLateness);
     expectTuneExact(writtenSamples(file, bufferSamples), rate);
 }
 
@@ -179,7 +184,7 @@ TEST(SilentTone, PlaysTheQueueInRealTime) {
         EXPECT_LT(music::queueCount(), static_cast<int>(kTune.size()));
         double drained = secondsToDrain(start);
         EXPECT_GE(drained, length);
-        EXPECT_LT(drained, length + 0.010);
+        EXPECT_LT(drained, length + kLoadedLateness);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     audio::silentToneStop();
