@@ -362,8 +362,8 @@ void injectQuitClick() {
     quitSignalled = 0;
     InputEvent press;
     press.kind = EventKind::press;
-    press.column = 70 + display.input.offset.columns;  // in the terminal's cells, as a mouse reports them
-    press.row = 13 + display.input.offset.rows;
+    press.column = kQuitClickColumn + display.input.offset.columns;  // in the terminal's cells, as a mouse reports them
+    press.row = kQuitClickRow + display.input.offset.rows;
     InputEvent release = press;
     release.kind = EventKind::release;
     display.input.events.push_back(press);
