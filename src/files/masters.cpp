@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kScoresFile = "SCORES.DAT";
-constexpr size_t kNameLength = 19, kDateLength = 10;
+constexpr size_t kDateLength = 10;  // the masters screen's date field
 
 struct Entry {
     int16_t score = 0;
@@ -33,15 +33,14 @@ void storeEntry(int i, const Entry& entry) {
 }
 
 // One line's three fields. A value that is not there keeps the entry's value; a line whose score
-// is not a 16-bit number of a finished game, or whose texts are longer than their fields, is an
-// empty place.
+// is not a 16-bit number of a finished game is an empty place. Texts longer than the screen's
+// fields are kept whole, so that the next merge writes the entry back as it was.
 void readEntry(int i) {
     Entry entry = entryOf(i);
     FieldRead score = readNumberFieldChecked(entry.score);
     readTextField(entry.name);
     readTextField(entry.date);
-    bool fits = score != FieldRead::invalid && entry.score >= 0 && entry.name.size() <= kNameLength &&
-                entry.date.size() <= kDateLength;
+    bool fits = score != FieldRead::invalid && entry.score >= 0;
     storeEntry(i, fits ? entry : Entry{});
 }
 
@@ -74,7 +73,7 @@ void showEntry(int i) {
     writeAt(row, column + 21, 0);
     printUsing("####,", game.masterScore[i]);
     writeAt(row, column + 28, 15);
-    printText(game.masterDate[i]);
+    printText(game.masterDate[i].substr(0, kDateLength));
 }
 
 }  // namespace

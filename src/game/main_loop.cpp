@@ -42,11 +42,7 @@ void scoreBox(int code) {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 void saveOnHangUp() {
-    bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
-    if (onCard) {
-        int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
-        if (box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
-    }
+    withdrawPendingZero();
     saveWithoutAsking();
 }
 
@@ -160,5 +156,6 @@ void resetProgramState() {
     resetPointer();
     resetSound();
     resetSavedGames();
+    resetScoring();
     releaseGameDirectory();
 }

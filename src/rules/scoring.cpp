@@ -1,10 +1,13 @@
 // The scoring rule of every row of the score card, and the question before a zero is entered.
 #include "rules/scoring.h"
 
+#include <cstring>
+
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "rules/rolling.h"
 #include "rules/tally.h"
+#include "screen/text_screen.h"
 
 namespace {
 
@@ -30,13 +33,31 @@ int16_t risingSteps() {
     return steps;
 }
 
+// The zero waiting for its YES: the box, and the panel's three rows as they were before the question.
+struct PendingZero {
+    int16_t row = 0;  // 0: no question up
+    int16_t column = 0;
+    uint8_t panel[3][kScreenColumns * 2] = {};
+};
+PendingZero pending;
+
+uint8_t* panelRow(int k) { return screen.video + (15 + k) * kScreenColumns * 2; }
+
+void askAboutZero() {
+    pending.row = game.targetRow;
+    pending.column = game.targetColumn;
+    for (int k = 0; k < 3; ++k) std::memcpy(pending.panel[k], panelRow(k), sizeof pending.panel[k]);
+    showMessage(7);
+    pending.row = 0;
+}
+
 // A zero needs the player's YES; a NO empties the box again and leaves the turn open.
 void confirmOrTally() {
     if (box() != 0) {
         tallyScoreCard();
         return;
     }
-    showMessage(7);
+    askAboutZero();
     if (game.answerYes) {
         tallyScoreCard();
     } else {
@@ -51,6 +72,15 @@ void enter(bool holds, int16_t score) {
 }
 
 }  // namespace
+
+void withdrawPendingZero() {
+    if (pending.row == 0) return;
+    game.scoreCard[pending.row][pending.column] = -1;
+    for (int k = 0; k < 3; ++k) std::memcpy(panelRow(k), pending.panel[k], sizeof pending.panel[k]);
+    pending.row = 0;
+}
+
+void resetScoring() { pending = PendingZero{}; }
 
 void scoreUpper() {
     sortDice();
