@@ -8,6 +8,7 @@
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
+#include "files/file_failure.h"
 #include "files/side_screen.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
@@ -54,11 +55,17 @@ void readTable() {
     closeDataFile();
 }
 
+// Whether the last merge could not be written, and why; the old SCORES.DAT is then as it was.
+bool tableUnsaved = false;
+FileError unsavedBecause = FileError::none;
+
 void writeTable() {
     createDataFile(kScoresFile);
     for (int i = 1; i <= 5; ++i) writeValueLine({game.masterScore[i], game.masterName[i], game.masterDate[i]});
     FileStatus written = finishDataFile();
-    if (written != FileStatus::ok) handleError(failureOf(written), Operation::updateMastersTable);
+    tableUnsaved = written != FileStatus::ok;
+    unsavedBecause = lastFileError();
+    if (tableUnsaved) handleError(failureOf(written), Operation::updateMastersTable);
 }
 
 void writeAt(int row, int column, int foreground) {
@@ -102,6 +109,12 @@ void updateMastersTable() {
         }
     }
     writeTable();
+}
+
+void tellIfTableUnsaved() {
+    if (!tableUnsaved) return;
+    tableUnsaved = false;
+    showScoresNotSavedLine(unsavedBecause);
 }
 
 void showMastersScreen() {

@@ -41,9 +41,10 @@ void scoreBox(int code) {
 }
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
-void saveOnHangUp() {
+std::string saveOnHangUp() {
     withdrawPendingZero();
-    saveWithoutAsking();
+    if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
+    return "VOR could not save the game: " + lastSaveFailure() + ".";
 }
 
 }  // namespace
@@ -124,6 +125,7 @@ void dispatchTarget(int code) {
             break;
         case kTargetQuit:
             quitGame();
+            break;
         case kTargetYes:
         case kTargetNo:
             pressButton();
@@ -145,7 +147,10 @@ void dispatchTarget(int code) {
 
 void quitGame() {
     pressButton();
-    if (game.dice[1] != 0 && !game.gameOver) saveOnQuit();
+    if (game.dice[1] != 0 && !game.gameOver) {
+        saveOnQuit();  // back only when the game could not be saved
+        return;
+    }
     endProgram();
 }
 

@@ -82,6 +82,7 @@ void tallyScoreCard() {
     game.rollsLeft = 3;
     checkGameOver();
     showCommentary();
+    if (game.gameOver) tellIfTableUnsaved();
 }
 
 void checkGameOver() {
