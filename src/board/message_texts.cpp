@@ -1,4 +1,4 @@
-// The texts of the message panel: eleven fixed messages with their tunes, and every remark.
+// The texts of the message panel: the fixed messages with their tunes, and every remark.
 #include "board/message_texts.h"
 
 namespace {
@@ -6,6 +6,8 @@ constexpr const char* kAlarm = "MBL8O1EO0E";
 constexpr const char* kQuestion = "MBL16O5CP16C";
 constexpr const char* kBlank = "                                        ";
 constexpr const char* kClickLine = "    CLICK ON `ROLL' FOR ANOTHER GAME    ";
+constexpr const char* kNotSaved = "Sorry, this game could not be saved:    ";
+constexpr const char* kPlayOn = "Play on, or QUIT again to retry.        ";
 }  // namespace
 
 const FixedMessage kMessages[kMessageCount] = {
@@ -33,6 +35,13 @@ const FixedMessage kMessages[kMessageCount] = {
      kQuestion},
     {{{"Saving...                               ", kBlank, kBlank}}, nullptr},
     {{{"Retrieving your previous game...        ", kBlank, kBlank}}, nullptr},
+    {{{"Sorry, all ten save slots are in use, so", "this game cannot be saved.              ", kBlank}},
+     kAlarm},
+    {{{kNotSaved, "the disk is full.                       ", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "VOR may not write in its directory.     ", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "its directory is on a read-only disk.   ", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "the disk reported an input/output error.", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "the file could not be written.          ", kPlayOn}}, kAlarm},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

@@ -1,58 +1,46 @@
-// The texts of a failed write: the panel's lines for a save, the status line for the masters table.
+// The words of a failed write: the panel's message for a save, the line for the masters table.
 #include "files/file_failure.h"
 
-#include "screen/sound.h"
+#include "board/layout.h"
+#include "board/messages.h"
 #include "screen/text_screen.h"
 
 namespace {
 
-constexpr size_t kPanelWidth = 40;
-
 struct Wording {
-    const char* reason;  // completes "this game could not be saved:"
+    Message saveFailed;
     const char* scores;  // the one line for the masters table; 39 characters at most, so that the
                          // shorter rolls line of the next game covers it whole
 };
 
 Wording wordingOf(FileError why) {
     switch (why) {
-        case FileError::diskFull: return {"the disk is full.", "Disk full: the masters table not saved."};
+        case FileError::diskFull: return {kMessageSaveFailedDiskFull, "Disk full: the masters table not saved."};
         case FileError::noPermission:
-            return {"VOR may not write in its directory.", "No permission: masters table not saved."};
-        case FileError::readOnly:
-            return {"its directory is on a read-only disk.", "Read-only: the masters table not saved."};
-        case FileError::ioError:
-            return {"the disk reported an input/output error.", "I/O error: the masters table not saved."};
+            return {kMessageSaveFailedNoPermission, "No permission: masters table not saved."};
+        case FileError::readOnly: return {kMessageSaveFailedReadOnly, "Read-only: the masters table not saved."};
+        case FileError::ioError: return {kMessageSaveFailedIoError, "I/O error: the masters table not saved."};
         case FileError::none:
         case FileError::other: break;
     }
-    return {"the file could not be written.", "The masters table could not be saved."};
-}
-
-void printLine(int row, const std::string& text) {
-    std::string line = text;
-    line.resize(kPanelWidth, ' ');
-    moveCursor(row, 39);
-    printText(line, true);
+    return {kMessageSaveFailedOther, "The masters table could not be saved."};
 }
 
 }  // namespace
 
-void showSaveFailedMessage(FileError why) {
-    playMusic("MBL8O1EO0E");
-    setColors(15, 1);
-    printLine(16, "Sorry, this game could not be saved:");
-    printLine(17, wordingOf(why).reason);
-    printLine(18, "Play on, or QUIT again to retry.");
-}
+void showSaveFailedMessage(FileError why) { showMessage(wordingOf(why).saveFailed); }
 
 void showScoresNotSavedLine(FileError why) {
+    std::string line = wordingOf(why).scores;
+    line.resize(kPanelWidth, ' ');
     setColors(15, 1);
-    printLine(20, wordingOf(why).scores);
+    moveCursor(kRollsLeftRow, kPanelColumn);
+    printText(line, true);
 }
 
+// The second line of the panel's message, without its blanks and full stop.
 std::string failureReason(FileError why) {
-    std::string reason = wordingOf(why).reason;
-    reason.pop_back();  // the full stop
+    std::string reason = kMessages[wordingOf(why).saveFailed].text.lines[1];
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.')) reason.pop_back();
     return reason;
 }

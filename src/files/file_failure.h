@@ -7,7 +7,7 @@
 
 // The message panel after a save that failed: three 40-character lines, the second saying why.
 void showSaveFailedMessage(FileError why);
-// The panel's status row after a game whose result could not be written to SCORES.DAT.
+// The row under the panel after a game whose result could not be written to SCORES.DAT.
 void showScoresNotSavedLine(FileError why);
 // The reason as part of a sentence, for the line on standard error: "the disk is full".
 std::string failureReason(FileError why);

@@ -17,8 +17,5 @@ bool saveWithoutAsking();
 // or had nothing to save.
 const std::string& lastSaveFailure();
 
-// The panel's warning when every slot already holds a saved game.
-void showSlotsFullMessage();
-
 // Tests: no quit question up.
 void resetSavedGames();

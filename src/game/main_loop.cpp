@@ -3,6 +3,7 @@
 
 #include "board/buttons.h"
 #include "board/click.h"
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -73,9 +74,9 @@ void mainLoop() {
 void dispatchTarget(int code) {
     if (code >= 1 && code <= 9) {
         if (game.rollsLeft == 3) {
-            showMessage(6);
+            showMessage(kMessageNewTurnBox);
         } else if (readChar(game.targetY, game.targetX) != '_') {
-            showMessage(2);
+            showMessage(kMessageBoxFilled);
         } else {
             scoreBox();
         }
@@ -84,9 +85,9 @@ void dispatchTarget(int code) {
     switch (code) {
         case kTargetDie:
             if (game.rollsLeft == 0) {
-                showMessage(3);
+                showMessage(kMessageNoThrowsLeft);
             } else if (game.rollsLeft == 3) {
-                showMessage(4);
+                showMessage(kMessageNewTurnDie);
             } else {
                 toggleDie();
             }
@@ -96,7 +97,7 @@ void dispatchTarget(int code) {
             if (game.gameOver) {
                 newGame();
             } else if (game.rollsLeft == 0) {
-                showMessage(3);
+                showMessage(kMessageNoThrowsLeft);
             } else {
                 rollDice();
             }

@@ -24,12 +24,13 @@ PendingZero pending;
 
 uint8_t* panelRow(int k) { return screen.video + (15 + k) * kScreenColumns * 2; }
 
-void askAboutZero() {
+bool askAboutZero() {
     pending.row = game.targetRow;
     pending.column = game.targetColumn;
     for (int k = 0; k < 3; ++k) std::memcpy(pending.panel[k], panelRow(k), sizeof pending.panel[k]);
-    showMessage(7);
+    bool yes = askYesNo(kMessageZeroQuestion);
     pending.row = 0;
+    return yes;
 }
 
 // A zero needs the player's YES; a NO empties the box again and leaves the turn open.
@@ -38,12 +39,11 @@ void confirmOrTally() {
         tallyScoreCard();
         return;
     }
-    askAboutZero();
-    if (game.answerYes) {
+    if (askAboutZero()) {
         tallyScoreCard();
     } else {
         box() = -1;
-        showMessage(1);
+        showMessage(kMessageZeroDeclined);
     }
 }
 
