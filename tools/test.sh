@@ -10,6 +10,9 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DVOR_TESTS=ON
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
 
+# The Debian package, built in a copy of the tree (running the tests there once more), then checked.
+sh "$top/tests/dist/package_test.sh" "$jobs"
+
 sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DVOR_TESTS=ON
