@@ -8,6 +8,12 @@ if [ "${1:-}" = "test" ]; then
     # The Debian package: its build, lintian, and tmux for playing the unpacked game.
     packages="$packages build-essential debhelper dpkg-dev lintian git tmux"
 fi
+if [ "${1:-}" = "web" ] || [ "${1:-}" = "test" ]; then
+    packages="$packages emscripten"
+fi
+if [ "${1:-}" = "test" ]; then
+    packages="$packages chromium chromium-driver python3-selenium"
+fi
 
 missing=""
 for package in $packages; do

@@ -6,6 +6,10 @@
 
 namespace {
 
+// Far more than any data file of the game holds (SCORES.DAT and a state file are a few hundred
+// bytes): a larger file is a damaged one, not read into memory.
+constexpr size_t kDataFileLimit = 256 * 1024;
+
 struct DataFile {
     bool open = false;
     bool writing = false;
@@ -58,7 +62,7 @@ bool parseNumber(std::string_view field, int16_t& value) {
 FileStatus openDataFile(const char* name) {
     closeDataFile();
     std::string bytes;
-    FileStatus status = readWholeFile(name, bytes);
+    FileStatus status = readWholeFile(name, bytes, kDataFileLimit);
     if (status != FileStatus::ok) return status;
     file = DataFile{true, false, name, std::move(bytes), 0};
     return FileStatus::ok;

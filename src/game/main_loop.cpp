@@ -8,6 +8,7 @@
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "files/game_directory.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
@@ -24,21 +25,6 @@
 
 namespace {
 
-void scoreBox(int code) {
-    switch (code) {
-        case 1: scoreUpper(); break;
-        case 2: scoreTwoPair(); break;
-        case 3: scoreThreeOfAKind(); break;
-        case 4: scoreFourOfAKind(); break;
-        case 5: scoreFullHouse(); break;
-        case 6: scoreSmallStraight(); break;
-        case 7: scoreLargeStraight(); break;
-        case 8: scoreQuintro(); break;
-        case 9: scoreChance(); break;
-        default: break;
-    }
-}
-
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 void saveOnHangUp() {
     bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
@@ -53,6 +39,7 @@ void saveOnHangUp() {
 
 void startProgram() {
     game.versionText = "2.1";
+    claimGameDirectory();
     setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
@@ -93,7 +80,7 @@ void dispatchTarget(int code) {
         } else if (readChar(game.targetY, game.targetX) != '_') {
             showMessage(2);
         } else {
-            scoreBox(code);
+            scoreBox();
         }
         return;
     }
@@ -158,4 +145,5 @@ void resetProgramState() {
     resetPointer();
     resetSound();
     resetSavedGames();
+    releaseGameDirectory();
 }

@@ -19,7 +19,7 @@
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/terminal_text.h"
-#include "screen/text_screen.h"
+#include "platform/video_memory.h"
 
 namespace platform {
 namespace {
@@ -105,7 +105,8 @@ void installSignals() {
     stop.sa_handler = onStop;
     stop.sa_flags = SA_RESTART;
     sigfillset(&stop.sa_mask);
-    for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    // SIGQUIT from outside (Ctrl+\ is off) is a request to stop like SIGTERM.
+    for (int signal : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) {
         sigaction(signal, &stop, nullptr);
     }
     signal(SIGPIPE, SIG_IGN);
@@ -208,8 +209,18 @@ bool pollOnce(int timeoutMs) {
     return true;
 }
 
+// Whether a signal or the terminal's end asks the game to stop. During the size notice no question
+// can be shown, so Ctrl+C there stops the game as a hang-up does.
+bool stopDuringNotice() {
+    if (quitSignalled) {
+        quitSignalled = 0;
+        hangUpSignalled = 1;
+    }
+    return hangUpSignalled != 0;
+}
+
 // While the terminal is too small, a notice instead of the screen, and nothing of the player's
-// input counts; true when it had to wait.
+// input counts; true when it had to wait (or was stopped while waiting).
 bool waitForRoom() {
     if (resized) {
         resized = 0;
@@ -220,10 +231,11 @@ bool waitForRoom() {
     if (roomEnough()) return false;
     while (!roomEnough()) {
         writeAll(sizeNotice(display.columns, display.rows));
-        while (!resized) {
+        while (!resized && !stopDuringNotice()) {
             pollOnce(-1);
             display.input.events.clear();
         }
+        if (hangUpSignalled) return true;
         resized = 0;
         querySize();
     }
@@ -236,13 +248,13 @@ bool waitForRoom() {
 bool refreshDisplay() {
     if (!taken) return false;
     bool waited = waitForRoom();
-    bool hidden = hasBlinkingCells(screen.video) && blinkHiddenAt(nowMs() / 1000.0);
+    bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
         column = display.input.pointer.x / 8 + 1;
         row = display.input.pointer.y / 8 + 1;
     }
-    composeFrame(screen.video, hidden, column, row, display.frame);
+    composeFrame(videoMemory(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
     return waited;
 }
@@ -251,7 +263,7 @@ bool refreshDisplay() {
 int pollTimeout(double endMs) {
     double now = nowMs();
     double until = endMs;
-    if (hasBlinkingCells(screen.video)) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
+    if (hasBlinkingCells(videoMemory())) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
     double escape = decoderDeadline(display.decoder);
     if (escape >= 0) until = std::min(until, escape);
     return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
@@ -338,7 +350,7 @@ void pointerWarp(int x, int y) {
 
 std::string keyPoll() {
     auto& keys = display.input.keys;
-    if (keys.empty()) return "";
+    if (keys.empty() || hangUpSignalled) return "";  // a stop comes before any key still queued
     std::string key = keys.front();
     keys.pop_front();
     return key;
@@ -389,9 +401,14 @@ void wake() {
 }
 
 void endProcess(int status, const std::string& lastLine) {
-    std::string tail = lastLine.empty() ? plainRows(screen.video) : lastLine + "\n";
+    std::string tail = lastLine.empty() ? plainRows(platform::videoMemory()) : lastLine + "\n";
     restoreTerminal();
-    writeAll(tail);
+    if (status != 0) {  // a failure's line goes where diagnostics go
+        ssize_t ignored = write(STDERR_FILENO, tail.data(), tail.size());
+        (void)ignored;
+    } else {
+        writeAll(tail);
+    }
     _exit(status);
 }
 

@@ -52,7 +52,13 @@ PtyProgram::~PtyProgram() {
         waitpid(child_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
-    std::filesystem::remove_all(directory_);
+    if (ownsDirectory_) std::filesystem::remove_all(directory_);
+}
+
+void PtyProgram::shareDirectoryOf(const PtyProgram& other) {
+    if (ownsDirectory_) std::filesystem::remove_all(directory_);
+    directory_ = other.directory_;
+    ownsDirectory_ = false;
 }
 
 void PtyProgram::write(const std::string& name, const std::string& bytes) const {
@@ -89,6 +95,11 @@ void PtyProgram::send(std::string_view bytes) {
 }
 
 void PtyProgram::signal(int number) { kill(child_, number); }
+
+void PtyProgram::closeTerminal() {
+    close(master_);
+    master_ = -1;
+}
 
 void PtyProgram::pump(int timeoutMs) {
     if (master_ < 0) return;

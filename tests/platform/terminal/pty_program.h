@@ -25,6 +25,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     void copyGameImages() const;  // the built screen images in place of the blank ones
     void remove(const std::string& name) const;
+    // Runs in `other`'s game directory instead of a fresh one (which `other` removes).
+    void shareDirectoryOf(const PtyProgram& other);
 
     // Answer to the mouse query; empty: no answer at all.
     std::string mouseAnswer = "\x1b[?1000;2$y";
@@ -34,6 +36,7 @@ public:
     void resize(int columns, int rows);
     void send(std::string_view bytes);
     void signal(int number);
+    void closeTerminal();  // the terminal window closed: the program's side reads its end
     // Reads what the program writes until `text` has come (after `from`); false after `seconds`.
     bool waitFor(std::string_view text, double seconds = 5.0, size_t from = 0);
     // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).
@@ -46,6 +49,7 @@ public:
 private:
     void pump(int timeoutMs);
     std::string directory_;
+    bool ownsDirectory_ = true;
     pid_t child_ = -1;
     int master_ = -1;
     bool answered_ = false;
