@@ -28,7 +28,7 @@ deb="$work/vor_${version}_amd64.deb"
 [ -e "$deb" ] || fail "no $(basename "$deb")"
 
 # Errors and warnings fail; the informational tags are shown.
-lintian --display-info --pedantic --show-overrides --fail-on error,warning "$work/vor_${version}_amd64.changes" || fail "lintian"
+lintian --display-info --pedantic --fail-on error,warning "$work/vor_${version}_amd64.changes" || fail "lintian"
 
 # Depends come from the libraries the programs load.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -57,12 +57,7 @@ if printf '%s\n' "$notes" | grep '^[EWIP]: '; then fail "metainfo hints"; fi
 home="$work/home"
 mkdir "$home"
 for program in vor vor-sdl; do
-    run() { env -u DISPLAY HOME="$home" XDG_DATA_HOME= "$root/usr/games/$program" "$@"; }
-    [ "$(run --version)" = "VOR $upstream" ] || fail "$program --version: $(run --version)"
-    run --help | grep -q "^Usage: $program \[--help | --version\]$" || fail "$program --help"
-    status=0
-    run --bogus 2>/dev/null || status=$?
-    [ "$status" -eq 2 ] || fail "$program --bogus: exit status $status"
+    sh "$top/tests/dist/arguments_check.sh" "$root/usr/games/$program" "$upstream" "$home"
 done
 
 # The terminal game from the unpacked package, in tmux's pseudo-terminal: the launcher makes the game
