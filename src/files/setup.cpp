@@ -185,5 +185,5 @@ void runPlayerSetup() {
     writeAt(4, column, 5, 7, game.playerName);
     pointerMoveTo(320, 96);
     pointerShow();
-    showMessage(0);
+    showMessage(kMessageGreeting);
 }

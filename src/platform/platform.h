@@ -37,6 +37,11 @@ struct ReleaseReport {
 ReleaseReport pointerReadReleases(int button);
 void pointerWarp(int x, int y);
 
+// Where a backend clicks for the player who asks to quit (Ctrl+C, closing the window): a cell of
+// the game's QUIT button, so that the game's own quit path runs, with its question.
+constexpr int kQuitClickRow = 13;
+constexpr int kQuitClickColumn = 70;
+
 // --- Keyboard -----------------------------------------------------------------------------
 // The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code.
 std::string keyPoll();
