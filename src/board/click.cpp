@@ -1,6 +1,8 @@
 // The hit-test of a click, the waits for the player, and the YES/NO wait.
 #include "board/click.h"
 
+#include <limits>
+
 #include "board/buttons.h"
 #include "board/layout.h"
 #include "core/game_state.h"
@@ -10,7 +12,8 @@
 
 namespace {
 
-constexpr int kIdleWaitMs = 1000;
+// Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
+constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
 int16_t hitScoreCard(int row, int column) {
     for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
@@ -71,7 +74,6 @@ int hitTest(int row, int column) {
 
 void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();  // before any input still queued
-    platform::toneDeviceRest();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();
 }
