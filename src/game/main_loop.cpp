@@ -8,6 +8,7 @@
 #include "files/setup.h"
 #include "game/error_policy.h"
 #include "game/game_state.h"
+#include "game/keyboard.h"
 #include "game/pointer.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -86,7 +87,7 @@ void newGame() {
 void mainLoop() {
     for (;;) {
         pointerShow();
-        game.clickTarget = static_cast<int16_t>(waitForClick());
+        game.clickTarget = static_cast<int16_t>(waitForClick(KeyPlace::board));
         pointerHide();
         dispatchTarget(game.clickTarget);
     }
@@ -195,6 +196,7 @@ void resetProgramState() {
     screen = TextScreen{};
     closeDataFile();
     resetPointer();
+    resetKeyboard();
     resetSound();
     resetSavedGames();
 }

@@ -1,9 +1,11 @@
 // The pointer module over the platform, the click waits, the hit-test and the YES/NO wait.
 #include "game/pointer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/keyboard.h"
 #include "game/main_loop.h"
 #include "platform/platform.h"
 #include "screen/buttons.h"
@@ -68,6 +70,11 @@ void pointerShow() {
     if (driverPresent) platform::pointerSetVisible(true);
 }
 
+void pointerForKeyboard() {
+    driverPresent = true;
+    platform::pointerWarp(320, 96);
+}
+
 void pointerHide() {
     if (driverPresent) platform::pointerSetVisible(false);
 }
@@ -111,18 +118,25 @@ void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();
 }
 
-// The platform blocks between samples, so a held button costs no CPU while it waits.
+// The platform blocks between samples, so a held button costs no CPU while it waits. The button
+// of a key click is up when its moment has passed.
 void waitForRelease() {
-    while (pointerReleases(0).buttons != 0) waitForPlayer(kIdleWaitMs);
+    for (;;) {
+        bool held = pointerReleases(0).buttons != 0;
+        int keyLeft = keyPressLeftMs();
+        if (!held && keyLeft == 0) return;
+        waitForPlayer(keyLeft > 0 ? std::min(keyLeft, kIdleWaitMs) : kIdleWaitMs);
+    }
 }
 
-int waitForClick() {
+int waitForClick(KeyPlace keys) {
     waitForRelease();
     for (;;) {
         PointerSample sample = pointerState();
         game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
         game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
         if (sample.buttons != 0) break;
+        if (takeKeyClick(keys, game.clickRow, game.clickColumn)) break;
         waitForPlayer(kIdleWaitMs);
     }
     return hitTest(game.clickRow, game.clickColumn);
@@ -132,7 +146,7 @@ void waitForYesNo() {
     int16_t row = game.targetRow, column = game.targetColumn, x = game.targetX, y = game.targetY;
     for (;;) {
         pointerShow();
-        int code = waitForClick();
+        int code = waitForClick(KeyPlace::question);
         pointerHide();
         if (code == kTargetYes || code == kTargetNo) {
             pressButton();

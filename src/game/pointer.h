@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/key_table.h"
+
 // Target codes of a click.
 enum TargetCode : int16_t {
     kTargetNothing = 0, kTargetUpperBox = 1,  // 2..9: the lower boxes, Two Pair .. Chance
@@ -23,6 +25,9 @@ struct ReleaseSample {
 };
 
 int pointerReset();
+// No mouse, but a keyboard: the pointer works on without buttons, drawn where the arrows put it,
+// from the middle of the screen.
+void pointerForKeyboard();
 void pointerShow();
 void pointerHide();
 PointerSample pointerState();
@@ -36,7 +41,8 @@ int hitTest(int row, int column);
 // unfinished game) when the display has gone away.
 void waitForPlayer(int timeoutMs);
 void waitForRelease();
-int waitForClick();
+// The keys that stand for clicks at `keys` count as those clicks (game/keyboard.h).
+int waitForClick(KeyPlace keys);
 void waitForYesNo();
 
 // Tests: back to no pointer driver.

@@ -38,8 +38,12 @@ ReleaseReport pointerReadReleases(int button);
 void pointerWarp(int x, int y);
 
 // --- Keyboard -----------------------------------------------------------------------------
-// The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code.
+// The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code (the keys
+// the game knows by name are in platform/keystrokes.h).
 std::string keyPoll();
+// Whether the player has a keyboard to play with: false when there is no terminal to read keys
+// from. Called once, at setup, when there is no pointing device.
+bool keyboardPresent();
 
 // --- Waiting ------------------------------------------------------------------------------
 // Shows video memory (only what changed since the last refresh), then blocks until input

@@ -137,6 +137,7 @@ namespace platform {
 using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
+bool keyboardPresent() { return true; }
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

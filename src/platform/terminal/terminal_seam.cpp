@@ -344,6 +344,8 @@ std::string keyPoll() {
     return key;
 }
 
+bool keyboardPresent() { return taken != 0; }
+
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {
     quitSignalled = 0;
