@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "board/buttons.h"
+#include "board/click.h"
+#include "core/game_state.h"
 #include "files/side_screen.h"
-#include "game/game_state.h"
-#include "game/pointer.h"
-#include "screen/buttons.h"
 #include "screen/cp437.h"
+#include "screen/pointer.h"
 
 namespace {
 

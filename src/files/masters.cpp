@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "files/data_file.h"
+#include "board/click.h"
+#include "core/data_file.h"
+#include "core/error_policy.h"
+#include "core/game_state.h"
 #include "files/side_screen.h"
-#include "game/error_policy.h"
-#include "game/game_state.h"
-#include "game/pointer.h"
 #include "platform/platform.h"
+#include "screen/pointer.h"
 #include "screen/text_screen.h"
 
 namespace {

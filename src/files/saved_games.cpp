@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "files/data_file.h"
+#include "board/messages.h"
+#include "core/data_file.h"
+#include "core/error_policy.h"
+#include "core/game_state.h"
+#include "core/program_end.h"
 #include "files/side_screen.h"
 #include "files/state_file.h"
-#include "game/error_policy.h"
-#include "game/game_state.h"
-#include "game/main_loop.h"
-#include "screen/messages.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

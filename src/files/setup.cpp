@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "files/data_file.h"
-#include "game/error_policy.h"
-#include "game/game_state.h"
-#include "game/pointer.h"
+#include "board/click.h"
+#include "board/messages.h"
+#include "core/data_file.h"
+#include "core/error_policy.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "screen/cp437.h"
-#include "screen/messages.h"
+#include "screen/pointer.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
@@ -134,7 +135,7 @@ bool editName(const std::string& key, const std::string& configured) {
     return false;
 }
 
-bool okButtonHit(const PointerSample& sample) {
+bool okButtonHit(const platform::PointerState& sample) {
     int row = pixelToCell(sample.y), column = pixelToCell(sample.x);
     return row >= 4 && row <= 6 && column >= 66 && column <= 71;
 }
@@ -142,7 +143,7 @@ bool okButtonHit(const PointerSample& sample) {
 // Waits for the player to accept a name; an empty one brings the configured name back.
 void runNameEditor(const std::string& configured) {
     for (;;) {
-        PointerSample sample = pointerState();
+        platform::PointerState sample = pointerState();
         std::string key = platform::keyPoll();
         bool accepted = false;
         if (sample.buttons != 0) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/error_policy.h"
+#include "core/error_policy.h"
 
 // Saves the board to LASTSCRN.IMG and loads `image` over it; failures take the way of `operation`.
 void openSideScreen(const char* image, Operation operation);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <bitset>
 
-#include "files/data_file.h"
-#include "game/game_state.h"
+#include "core/data_file.h"
+#include "core/game_state.h"
 
 namespace {
 

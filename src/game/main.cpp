@@ -1,4 +1,11 @@
-// The program's entry: the game runs from its working directory with no arguments.
+// The program's entry: with no argument the game runs from its working directory; --help and
+// --version are answered without starting it.
+#include <iostream>
+
+#include "game/command_line.h"
 #include "game/main_loop.h"
 
-int main() { startProgram(); }
+int main(int argc, char** argv) {
+    if (std::optional<int> status = answerArguments(argc, argv, std::cout, std::cerr)) return *status;
+    startProgram();
+}

@@ -1,32 +1,30 @@
 // The spine: start-up, new game, the main loop, the dispatch of a click, quitting and the ends.
 #include "game/main_loop.h"
 
-#include "files/data_file.h"
+#include "board/buttons.h"
+#include "board/click.h"
+#include "board/keyboard.h"
+#include "board/messages.h"
+#include "core/data_file.h"
+#include "core/error_policy.h"
+#include "core/game_state.h"
+#include "core/program_end.h"
+#include "files/game_directory.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
-#include "game/error_policy.h"
-#include "game/game_state.h"
-#include "game/keyboard.h"
-#include "game/pointer.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "rules/bonus_undo.h"
 #include "rules/rolling.h"
 #include "rules/scoring.h"
 #include "rules/tally.h"
-#include "screen/buttons.h"
-#include "screen/messages.h"
+#include "screen/pointer.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
-GameState game;
-
 namespace {
-
-constexpr const char* kFarewell = "Thank you for playing VOR.";
-constexpr const char* kImageError = "Error: Image file not found.";
 
 void scoreBox(int code) {
     switch (code) {
@@ -43,24 +41,22 @@ void scoreBox(int code) {
     }
 }
 
-// Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
-void deleteLastScreen() {
-    FileStatus deleted = deleteFile("LASTSCRN.IMG");
-    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
-}
-
-[[noreturn]] void farewellEnd(const char* line) {
-    setColors(15, 0);
-    clearScreen();
-    printText(line, true);
-    pauseOneSecond();
-    platform::endProcess(0, line);
+// The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
+void saveOnHangUp() {
+    bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
+    if (onCard) {
+        int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
+        if (box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
+    }
+    saveWithoutAsking();
 }
 
 }  // namespace
 
 void startProgram() {
     game.versionText = "2.1";
+    claimGameDirectory();
+    setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
     if (resumeSavedGame()) {
@@ -158,39 +154,6 @@ void quitGame() {
     endProgram();
 }
 
-void endProgram() {
-    deleteLastScreen();
-    farewellEnd(kFarewell);
-}
-
-void imageErrorEnd() {
-    pointerHide();
-    playMusic("MBL8O1EO0E");
-    farewellEnd(kImageError);
-}
-
-void hangUp() {
-    // A zero still waiting for its YES is not a scoring: the box goes back to empty.
-    bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
-    if (onCard) {
-        int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
-        if (box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
-    }
-    saveWithoutAsking();
-    deleteLastScreen();  // a side screen may have been up
-    platform::endProcess(0, kFarewell);
-}
-
-void pauseOneSecond() {
-    double end = platform::monotonicSeconds() + 1.0;
-    for (;;) {
-        if (!platform::keyPoll().empty()) return;
-        double left = end - platform::monotonicSeconds();
-        if (left <= 0) return;
-        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
-    }
-}
-
 void resetProgramState() {
     game = GameState{};
     screen = TextScreen{};
@@ -199,4 +162,5 @@ void resetProgramState() {
     resetKeyboard();
     resetSound();
     resetSavedGames();
+    releaseGameDirectory();
 }

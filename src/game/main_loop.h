@@ -1,4 +1,4 @@
-// Start-up, the main loop that turns clicks into actions, the quit path and the ends.
+// Start-up, the main loop that turns clicks into actions, and the quit path.
 #pragma once
 
 [[noreturn]] void startProgram();
@@ -6,13 +6,6 @@ void newGame();
 [[noreturn]] void mainLoop();
 void dispatchTarget(int code);
 [[noreturn]] void quitGame();
-[[noreturn]] void endProgram();
-[[noreturn]] void imageErrorEnd();
-// The display went away or the program was told to stop: an unfinished game is saved without a
-// question, as a YES to the quit question would save it, and the program ends.
-[[noreturn]] void hangUp();
-// Returns after one second, or as soon as a key is pressed.
-void pauseOneSecond();
 
 // Every program-wide variable back to its program-start value (tests start each run with it).
 void resetProgramState();

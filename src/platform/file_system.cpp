@@ -1,16 +1,58 @@
-// POSIX files for the game: whole reads, atomic replacement through rename.
+// POSIX files for the game: bounded reads of regular files, atomic replacement, the directory lock.
 #include "platform/file_system.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
-#include <string>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
 namespace {
 
-bool failWrites = false;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kRandomLetters = 12;
+constexpr int kNameTries = 16;
+
+FileError lastError = FileError::none;
+std::string fixedLetters;  // tests: the letters of the next temporary's first try
+int lockFd = -1;
+
+struct InjectedFault {
+    std::string nameEnd;
+    WriteStep step = WriteStep::create;
+    int error = 0;  // 0: none
+};
+InjectedFault fault;
+
+FileStatus failWith(int error) {
+    switch (error) {
+        case ENOSPC: case EDQUOT: lastError = FileError::diskFull; break;
+        case EACCES: case EPERM: lastError = FileError::noPermission; break;
+        case EROFS: lastError = FileError::readOnly; break;
+        case EIO: lastError = FileError::ioError; break;
+        default: lastError = FileError::other; break;
+    }
+    return FileStatus::failed;
+}
+
+// The injected failure of `step` for `name`, as an errno value; 0 when the step may go on.
+int injected(std::string_view name, WriteStep step) {
+    if (fault.error == 0 || fault.step != step) return 0;
+    if (name.size() < fault.nameEnd.size() || name.substr(name.size() - fault.nameEnd.size()) != fault.nameEnd) return 0;
+    return fault.error;
+}
+
+// Runs one step: 0 when it went well, else its errno value (or the one injected for it).
+template <typename Step>
+int run(std::string_view name, WriteStep step, Step&& body) {
+    if (int error = injected(name, step)) return error;
+    return body() ? 0 : errno;
+}
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -25,50 +67,120 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-}  // namespace
-
-FileStatus readWholeFile(const char* name, std::string& bytes) {
-    int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? FileStatus::notFound : FileStatus::failed;
-    std::string data;
+bool readAll(int fd, std::string& data, size_t maxBytes) {
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return FileStatus::failed;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (data.size() + static_cast<size_t>(n) > maxBytes) {
+            errno = EFBIG;
+            return false;
         }
-        if (n == 0) break;
         data.append(buffer, static_cast<size_t>(n));
     }
+}
+
+std::string directoryOf(const std::string& name) {
+    size_t slash = name.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// Letters from the kernel's random source, so no other user can guess the name in advance.
+std::string randomLetters() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[kRandomLetters];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(::getpid() + i * 37);
+    }
+    std::string letters;
+    for (unsigned char byte : bytes) letters.push_back(kLetters[byte % (sizeof kLetters - 1)]);
+    return letters;
+}
+
+// A new temporary beside `name`, never an existing file or a link planted under its name.
+int createTemporary(const std::string& name, std::string& temporary) {
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        temporary = name + std::string(kTemporaryMark) + (attempt == 0 && !fixedLetters.empty() ? fixedLetters : randomLetters());
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The file being replaced keeps its permission bits; a new one gets what the umask leaves.
+bool keepMode(int fd, const std::string& name) {
+    struct stat old;
+    if (::stat(name.c_str(), &old) != 0) return true;
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
+}
+
+bool syncDirectory(const std::string& name) {
+    int dir = ::open(directoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    bool synced = ::fsync(dir) == 0 || errno == EINVAL;  // some file systems cannot sync a directory
+    ::close(dir);
+    return synced;
+}
+
+// The temporary's steps up to the rename: 0, or the errno value of the first that failed.
+int fillTemporary(int fd, const std::string& name, const std::string& bytes) {
+    int error = run(name, WriteStep::write, [&] { return keepMode(fd, name) && writeAll(fd, bytes.data(), bytes.size()); });
+    if (error == 0) error = run(name, WriteStep::sync, [&] { return ::fsync(fd) == 0; });
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+bool isAlphanumeric(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+FileError lastFileError() { return lastError; }
+
+FileStatus readWholeFile(const char* name, std::string& bytes, size_t maxBytes) {
+    // Non-blocking, so that a FIFO put in a file's place opens at once instead of waiting for a writer.
+    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return FileStatus::notFound;
+        return failWith(errno);
+    }
+    struct stat info;
+    std::string data;
+    bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!regular) errno = EINVAL;
+    bool read = regular && readAll(fd, data, maxBytes);
+    int error = errno;
     ::close(fd);
+    if (!read) return failWith(error);
     bytes.swap(data);
     return FileStatus::ok;
 }
 
-FileStatus writeFileAtomically(const char* name, const std::string& bytes) {
-    std::string temporary = std::string(name) + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return FileStatus::failed;
-    bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written && !failWrites;
-    if (!written || ::rename(temporary.c_str(), name) != 0) {
+FileStatus writeFileAtomically(const char* target, const std::string& bytes) {
+    std::string name = target, temporary;
+    int fd = -1;
+    int error = run(name, WriteStep::create, [&] { return (fd = createTemporary(name, temporary)) >= 0; });
+    if (error != 0) return failWith(error);
+    error = fillTemporary(fd, name, bytes);
+    if (error == 0) error = run(name, WriteStep::rename, [&] { return ::rename(temporary.c_str(), name.c_str()) == 0; });
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return FileStatus::failed;
+        return failWith(error);
     }
     // The rename is only durable once the directory itself is on disk.
-    int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
+    if (error != 0) return failWith(error);
+    lastError = FileError::none;
     return FileStatus::ok;
 }
 
 FileStatus deleteFile(const char* name) {
     if (::unlink(name) == 0) return FileStatus::ok;
-    return errno == ENOENT ? FileStatus::notFound : FileStatus::failed;
+    if (errno == ENOENT) return FileStatus::notFound;
+    return failWith(errno);
 }
 
 bool fileExists(const char* name) {
@@ -76,4 +188,69 @@ bool fileExists(const char* name) {
     return ::stat(name, &info) == 0;
 }
 
-void failFileWritesForTest(bool fail) { failWrites = fail; }
+bool isTemporaryOf(std::string_view entry, std::string_view name) {
+    if (entry.size() <= name.size() + 4 || entry.substr(0, name.size()) != name) return false;
+    std::string_view tail = entry.substr(name.size());
+    if (tail.substr(0, kTemporaryMark.size()) == kTemporaryMark) {
+        std::string_view letters = tail.substr(kTemporaryMark.size());
+        if (letters.size() != kRandomLetters) return false;
+        for (char c : letters) {
+            if (!isAlphanumeric(c)) return false;
+        }
+        return true;
+    }
+    // Earlier versions named the temporary after the process: NAME.tmp<pid>.
+    if (tail.substr(0, 4) != ".tmp") return false;
+    for (char c : tail.substr(4)) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
+void removeStaleTemporaries(bool (*isGameFile)(std::string_view name)) {
+    DIR* dir = ::opendir(".");
+    if (dir == nullptr) return;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view entryName = entry->d_name;
+        size_t mark = entryName.rfind(".tmp");
+        if (mark == std::string_view::npos || mark == 0) continue;
+        std::string_view name = entryName.substr(0, mark);
+        if (isGameFile(name) && isTemporaryOf(entryName, name)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+LockStatus lockDirectory(const char* lockName) {
+    if (lockFd >= 0) return LockStatus::taken;
+    int fd = ::open(lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno == ENOENT) return LockStatus::unavailable;
+    if (fd < 0) fd = ::open(lockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);  // a read-only directory
+    if (fd < 0) return LockStatus::unavailable;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return LockStatus::unavailable;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? LockStatus::busy : LockStatus::unavailable;
+    }
+    lockFd = fd;
+    return LockStatus::taken;
+}
+
+void releaseDirectory() {
+    if (lockFd < 0) return;
+    ::close(lockFd);
+    lockFd = -1;
+}
+
+void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error) {
+    fault = InjectedFault{std::string(nameEnd), step, error};
+}
+
+void fixTemporaryLettersForTest(const char* letters) { fixedLetters = letters; }
+
+void failFileWritesForTest(bool fail) { failFileWritesForTest("", WriteStep::rename, fail ? EIO : 0); }

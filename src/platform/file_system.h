@@ -1,21 +1,47 @@
-// Files in the working directory: whole-file reads, atomic replacement, existence, deletion.
+// Files in the game directory: bounded reads, atomic replacement, deletion, the directory lock.
 // Called from the game thread; every call opens, uses and closes its file before it returns.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 enum class FileStatus { ok, notFound, failed };
 
-// Reads the whole file into `bytes`. notFound when it does not exist.
-FileStatus readWholeFile(const char* name, std::string& bytes);
+// Why the last failed step failed, in the terms a player can act on.
+enum class FileError { none, diskFull, noPermission, readOnly, ioError, other };
+FileError lastFileError();
 
-// Replaces the file with `bytes` through a temporary file in the same directory that is
-// written, flushed, synced and renamed over it: a failure leaves the old file (or none).
+// Reads the whole file into `bytes`. notFound when it does not exist; failed when it is not a
+// regular file (a FIFO or a device is never waited on) or holds more than `maxBytes`.
+FileStatus readWholeFile(const char* name, std::string& bytes, size_t maxBytes);
+
+// Replaces the file with `bytes` through a temporary of an unpredictable name in the same
+// directory, created exclusively (never through a link), written, synced, renamed over the file,
+// and the directory synced. The replaced file's permission bits are kept. A failure leaves the
+// old file (or none) and no temporary.
 FileStatus writeFileAtomically(const char* name, const std::string& bytes);
 
 FileStatus deleteFile(const char* name);
 bool fileExists(const char* name);
 
-// Tests only: make every following atomic write fail after its temporary file was written.
+// Whether `entry` is a name writeFileAtomically gives the temporaries of `name`.
+bool isTemporaryOf(std::string_view entry, std::string_view name);
+// Deletes, in the working directory, every temporary of a file for which `isGameFile` holds:
+// what a run that was killed while writing left behind.
+void removeStaleTemporaries(bool (*isGameFile)(std::string_view name));
+
+// One running game per directory: an exclusive lock on `lockName`, held until releaseDirectory
+// or the end of the process. busy when another process holds it.
+enum class LockStatus { taken, busy, unavailable };
+LockStatus lockDirectory(const char* lockName);
+void releaseDirectory();
+
+// Tests: the steps of an atomic write, and a failure with `error` (an errno value) injected at
+// one of them for every following write of a file whose name ends with `nameEnd`.
+enum class WriteStep { create, write, sync, rename, syncDirectory };
+void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error);
+// Tests: the first name tried for each following temporary is NAME.tmp-<letters> ("": random).
+void fixTemporaryLettersForTest(const char* letters);
+// Tests: every following write fails after its temporary was written (false: none fails).
 void failFileWritesForTest(bool fail);

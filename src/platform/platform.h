@@ -84,6 +84,7 @@ void toneDeviceRest();
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game
 // printed last ("Thank you for playing VOR."), shown again once the display is handed back;
 // empty when the game ends on a screen of its own (setup without a mouse), which then stays.
+// With a status other than 0 the line is a diagnostic and goes to standard error.
 [[noreturn]] void endProcess(int status, const std::string& lastLine);
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 // Five equal dice: the title sweep and the bonus roll with its block letters; the OOPS undo.
 #include "rules/bonus_undo.h"
 
-#include "game/game_state.h"
-#include "rules/rolling.h"
+#include "board/buttons.h"
+#include "board/dice.h"
+#include "board/messages.h"
+#include "core/game_state.h"
 #include "rules/tally.h"
-#include "screen/buttons.h"
 #include "screen/cp437.h"
-#include "screen/messages.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

@@ -1,10 +1,10 @@
 // The scoring rule of every row of the score card, and the question before a zero is entered.
 #include "rules/scoring.h"
 
-#include "game/game_state.h"
+#include "board/messages.h"
+#include "core/game_state.h"
 #include "rules/rolling.h"
 #include "rules/tally.h"
-#include "screen/messages.h"
 
 namespace {
 

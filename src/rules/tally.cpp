@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "board/messages.h"
+#include "core/game_state.h"
 #include "files/masters.h"
-#include "game/game_state.h"
 #include "rules/bonus_undo.h"
-#include "screen/messages.h"
 #include "screen/text_screen.h"
 
 namespace {

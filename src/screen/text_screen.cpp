@@ -140,7 +140,7 @@ namespace {
 // The header's offset and length must stay inside video memory and the file must hold every byte
 // they promise; the marker and segment are not looked at.
 ImageResult readImage(const char* fileName, std::string& bytes, size_t& offset, size_t& length) {
-    FileStatus status = readWholeFile(fileName, bytes);
+    FileStatus status = readWholeFile(fileName, bytes, kImageHeaderBytes + kVideoBytes);
     if (status == FileStatus::notFound) return ImageResult::notFound;
     if (status != FileStatus::ok || bytes.size() < kImageHeaderBytes) return ImageResult::failed;
     offset = readWord(bytes, 3);

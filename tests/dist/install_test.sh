@@ -1,42 +1,64 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks every installed file and the launcher.
+# Usage: install_test.sh BUILD BINDIR PROGRAMDIR GAMEDATADIR DATADIR MANDIR (the last five relative to the
+# prefix, as the build was configured).
 set -eu
-build=$1
+build=$1 bin=$2 programs=$3 images=$4 share=$5 man=$6
 prefix=$(mktemp -d)
 home=$(mktemp -d)
 trap 'rm -rf "$prefix" "$home"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-id=io.github.vordice.Vor
-for file in bin/vor libexec/vor/vor share/man/man6/vor.6 share/applications/$id.desktop \
-            share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-            share/vor/SETUP.IMG share/vor/MAIN.IMG share/vor/MASTERS.IMG; do
+id=io.github.vordice.vor
+for file in "$bin/vor" "$programs/vor" "$man/man6/vor.6" "$share/applications/$id.desktop" \
+            "$share/applications/$id.terminal.desktop" "$share/metainfo/$id.metainfo.xml" \
+            "$share/icons/hicolor/scalable/apps/$id.svg" \
+            "$images/SETUP.IMG" "$images/MAIN.IMG" "$images/MASTERS.IMG"; do
     [ -e "$prefix/$file" ] || fail "missing $file"
 done
 for size in 16 32 48 64 128 256; do
-    [ -e "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "missing icon $size"
+    [ -e "$prefix/$share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "missing icon $size"
 done
 for page in 1 2 3 4 5 6 7 8 9; do
-    [ -e "$prefix/share/vor/HELP.PG$page" ] || fail "missing HELP.PG$page"
+    [ -e "$prefix/$images/HELP.PG$page" ] || fail "missing HELP.PG$page"
 done
 if [ -e "$build/vor-sdl" ]; then
-    [ -x "$prefix/bin/vor-sdl" ] && [ -x "$prefix/libexec/vor/vor-sdl" ] || fail "missing vor-sdl"
+    [ -x "$prefix/$bin/vor-sdl" ] && [ -x "$prefix/$programs/vor-sdl" ] || fail "missing vor-sdl"
 fi
 
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+    for entry in "$id" "$id.terminal"; do
+        desktop-file-validate "$prefix/$share/applications/$entry.desktop" || fail "desktop entry $entry"
+    done
 fi
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo"
+    # Even a pedantic hint fails.
+    notes=$(appstreamcli validate --pedantic --no-net "$prefix/$share/metainfo/$id.metainfo.xml") || fail "metainfo"
+    if printf '%s\n' "$notes" | grep '^[EWIP]: '; then fail "metainfo hints"; fi
 fi
 if command -v man >/dev/null; then
-    man -l "$prefix/share/man/man6/vor.6" 2>&1 | grep -q "EXIT STATUS" || fail "manual page"
+    man -l "$prefix/$man/man6/vor.6" 2>&1 | grep -q "EXIT STATUS" || fail "manual page"
 fi
+
+# Through the launchers, the arguments reach the programs, which answer without a display and without
+# making the game directory. The version is the newest release of the metainfo and the manual page's.
+version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/$share/metainfo/$id.metainfo.xml" | head -n 1)
+grep -q "^\.TH VOR 6 .* \"VOR $version\"" "$prefix/$man/man6/vor.6" || fail "manual page is not of VOR $version"
+for program in vor vor-sdl; do
+    [ -x "$prefix/$bin/$program" ] || continue
+    run() { HOME=$home XDG_DATA_HOME= DISPLAY= "$prefix/$bin/$program" "$@"; }
+    [ "$(run --version)" = "VOR $version" ] || fail "$program --version: $(run --version)"
+    run --help | grep -q "^Usage: $program \[--help | --version\]$" || fail "$program --help"
+    status=0
+    run --play 2>/dev/null || status=$?
+    [ "$status" -eq 2 ] || fail "$program --play: status $status"
+done
+[ ! -e "$home/.local" ] || fail "an argument made the game directory"
 
 # The launcher makes the game directory with the images and PLAYER.CFG, then runs the game there
 # (not on a terminal, the game finds no mouse and ends at once).
-HOME=$home XDG_DATA_HOME= "$prefix/bin/vor" </dev/null >/dev/null 2>&1 || fail "launcher exit status"
+HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail "launcher exit status"
 games=$home/.local/share/vor
 [ -e "$games/MAIN.IMG" ] || fail "images not copied"
 head -n 1 "$games/PLAYER.CFG" | grep -q '^;' || fail "PLAYER.CFG comment line"
@@ -48,9 +70,9 @@ printf 'kept' > "$games/SCORES.DAT"
 touch -d '2000-01-01' "$games/MAIN.IMG"
 printf 'mine' > "$games/HELP.PG1"
 touch -d '2100-01-01' "$games/HELP.PG1"
-HOME=$home XDG_DATA_HOME= "$prefix/bin/vor" </dev/null >/dev/null 2>&1 || fail "second start"
+HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail "second start"
 [ "$(cat "$games/PLAYER.CFG")" = "$(printf 'Ann\r\n')" ] || fail "PLAYER.CFG touched"
 [ "$(cat "$games/SCORES.DAT")" = "kept" ] || fail "SCORES.DAT touched"
-cmp -s "$games/MAIN.IMG" "$prefix/share/vor/MAIN.IMG" || fail "older image not refreshed"
+cmp -s "$games/MAIN.IMG" "$prefix/$images/MAIN.IMG" || fail "older image not refreshed"
 [ "$(cat "$games/HELP.PG1")" = "mine" ] || fail "newer image replaced"
 echo "install: ok"

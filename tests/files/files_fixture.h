@@ -8,10 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "game/game_state.h"
-#include "game/pointer.h"
+#include "board/click.h"
+#include "core/game_state.h"
 #include "platform/file_system.h"
 #include "platform/scripted/scripted.h"
+#include "screen/pointer.h"
 #include "screen/text_screen.h"
 #include "support/game_run.h"
 

@@ -2,6 +2,7 @@
 // without a question.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -255,11 +256,12 @@ TEST_F(SavedGames, NoLeavesNothingOfTheSlot) {
 }
 
 TEST_F(SavedGames, AStateFileThatCannotBeWrittenLeavesNoShortenedFile) {
-    // The temporary file's place is taken, so only the state file's write fails.
-    std::filesystem::create_directory(dir.path() + "/GAMESAVE.0.tmp" + std::to_string(getpid()));
+    // Only the state file's write fails.
+    failFileWritesForTest("GAMESAVE.0", WriteStep::write, ENOSPC);
     putInGame(playedNumbers());
     answerQuitQuestion(true);
     scripted::Exit exit = runUntilEnd(saveOnQuit);
+    failFileWritesForTest(false);
     EXPECT_EQ(exit.lastLine, kFarewell);
     EXPECT_FALSE(dir.exists("GAMESAVE.0"));
     EXPECT_TRUE(dir.exists("BRDSAVE.0"));

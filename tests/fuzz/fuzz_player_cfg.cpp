@@ -1,9 +1,9 @@
 // Fuzz target: PLAYER.CFG read by player setup, the name accepted at once.
 #include <cstdint>
 
+#include "core/game_state.h"
 #include "files/setup.h"
 #include "fuzz_support.h"
-#include "game/game_state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::enterScratchDirectory("player");

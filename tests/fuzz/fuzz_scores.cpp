@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_state.h"
 #include "files/masters.h"
 #include "fuzz_support.h"
-#include "game/game_state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::enterScratchDirectory("scores");

@@ -3,10 +3,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/game_state.h"
 #include "files/saved_games.h"
 #include "files/state_file.h"
 #include "fuzz_support.h"
-#include "game/game_state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::enterScratchDirectory("state");

@@ -8,9 +8,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "board/click.h"
 #include "game/main_loop.h"
-#include "game/pointer.h"
 #include "platform/scripted/scripted.h"
+#include "screen/pointer.h"
 
 namespace fuzz {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/scripted/scripted.h"
 #include "screen/text_screen.h"
-#include "support/game_run.h"
 #include "support/full_game.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
 #include "screen/text_screen.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/scripted/scripted.h"
 #include "screen/text_screen.h"
 #include "support/game_run.h"

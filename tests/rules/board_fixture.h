@@ -7,11 +7,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/game_state.h"
+#include "board/click.h"
+#include "core/game_state.h"
 #include "game/main_loop.h"
-#include "game/pointer.h"
 #include "platform/scripted/scripted.h"
 #include "rules/tally.h"
+#include "screen/pointer.h"
 #include "support/game_run.h"
 
 namespace vortest {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "board/dice.h"
 #include "platform/platform.h"
 #include "rules/board_fixture.h"
-#include "rules/rolling.h"
 #include "screen/text_screen.h"
 
 namespace {

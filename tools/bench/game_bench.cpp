@@ -9,11 +9,12 @@
 
 #include <vector>
 
-#include "game/game_state.h"
+#include "board/click.h"
+#include "core/game_state.h"
 #include "game/main_loop.h"
-#include "game/pointer.h"
 #include "platform/scripted/scripted.h"
 #include "rules/tally.h"
+#include "screen/pointer.h"
 #include "screen/text_screen.h"
 #include "support/full_game.h"
 

@@ -2,31 +2,23 @@
 // writes the source of any image file; the one undoes the other byte for byte.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "image_source.h"
+#include "platform/file_system.h"
 
 namespace {
 
+// Sources and images are small; anything larger is not one of them.
+constexpr size_t kInputLimit = 1024 * 1024;
+
 bool readFile(const char* name, std::string& bytes) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return !in.bad();
+    return readWholeFile(name, bytes, kInputLimit) == FileStatus::ok;
 }
 
-// Written beside the target and renamed over it, so a failed run never leaves half a file.
+// The game's own atomic replacement, so a failed run never leaves half a file or a stray temporary.
 bool writeFile(const char* name, const std::string& bytes) {
-    std::string temporary = std::string(name) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) return false;
-    }
-    return std::rename(temporary.c_str(), name) == 0;
+    return writeFileAtomically(name, bytes) == FileStatus::ok;
 }
 
 int usage() {

@@ -193,7 +193,7 @@ void endProcess(int status, const std::string& lastLine) {
     }
     SDL_Quit();
     if (w.trace) std::fclose(w.trace);
-    if (!lastLine.empty()) std::printf("%s\n", lastLine.c_str());
+    if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
     std::fflush(stdout);
     std::exit(status);
 }

@@ -393,7 +393,12 @@ void wake() {
 void endProcess(int status, const std::string& lastLine) {
     std::string tail = lastLine.empty() ? plainRows(screen.video) : lastLine + "\n";
     restoreTerminal();
-    writeAll(tail);
+    if (status != 0) {  // a failure's line goes where diagnostics go
+        ssize_t ignored = write(STDERR_FILENO, tail.data(), tail.size());
+        (void)ignored;
+    } else {
+        writeAll(tail);
+    }
     _exit(status);
 }
 

@@ -52,7 +52,13 @@ PtyProgram::~PtyProgram() {
         waitpid(child_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
-    std::filesystem::remove_all(directory_);
+    if (ownsDirectory_) std::filesystem::remove_all(directory_);
+}
+
+void PtyProgram::shareDirectoryOf(const PtyProgram& other) {
+    if (ownsDirectory_) std::filesystem::remove_all(directory_);
+    directory_ = other.directory_;
+    ownsDirectory_ = false;
 }
 
 void PtyProgram::write(const std::string& name, const std::string& bytes) const {

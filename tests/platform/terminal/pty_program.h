@@ -25,6 +25,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     void copyGameImages() const;  // the built screen images in place of the blank ones
     void remove(const std::string& name) const;
+    // Runs in `other`'s game directory instead of a fresh one (which `other` removes).
+    void shareDirectoryOf(const PtyProgram& other);
 
     // Answer to the mouse query; empty: no answer at all.
     std::string mouseAnswer = "\x1b[?1000;2$y";
@@ -46,6 +48,7 @@ public:
 private:
     void pump(int timeoutMs);
     std::string directory_;
+    bool ownsDirectory_ = true;
     pid_t child_ = -1;
     int master_ = -1;
     bool answered_ = false;

@@ -1,10 +1,14 @@
 // The one open data file, its readers and its atomic writer.
-#include "files/data_file.h"
+#include "core/data_file.h"
 
 #include <string_view>
 
 
 namespace {
+
+// Far more than any data file of the game holds (SCORES.DAT and a state file are a few hundred
+// bytes): a larger file is a damaged one, not read into memory.
+constexpr size_t kDataFileLimit = 256 * 1024;
 
 struct DataFile {
     bool open = false;
@@ -58,7 +62,7 @@ bool parseNumber(std::string_view field, int16_t& value) {
 FileStatus openDataFile(const char* name) {
     closeDataFile();
     std::string bytes;
-    FileStatus status = readWholeFile(name, bytes);
+    FileStatus status = readWholeFile(name, bytes, kDataFileLimit);
     if (status != FileStatus::ok) return status;
     file = DataFile{true, false, name, std::move(bytes), 0};
     return FileStatus::ok;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/data_file.h"
+#include "core/data_file.h"
 #include "files/files_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The failure policy: each operation's way on for a missing file and for any other failure.
 #include <gtest/gtest.h>
 
-#include "files/data_file.h"
-#include "game/error_policy.h"
+#include "core/data_file.h"
+#include "core/error_policy.h"
 #include "platform/scripted/scripted.h"
 #include "support/game_run.h"
 

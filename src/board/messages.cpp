@@ -1,12 +1,12 @@
 // The message panel: the fixed messages with their tunes and questions, and the commentary.
-#include "screen/messages.h"
+#include "board/messages.h"
 
 #include <string>
 
-#include "game/game_state.h"
-#include "game/pointer.h"
-#include "rules/rolling.h"
-#include "screen/message_texts.h"
+#include "board/click.h"
+#include "board/dice.h"
+#include "board/message_texts.h"
+#include "core/game_state.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

@@ -1,8 +1,9 @@
 // The hit-test: every element's code and target fields, and the cells between them.
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
-#include "game/pointer.h"
+#include "board/click.h"
+#include "core/game_state.h"
+#include "screen/pointer.h"
 
 namespace {
 

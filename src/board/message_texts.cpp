@@ -1,5 +1,5 @@
 // The texts of the message panel: eleven fixed messages with their tunes, and every remark.
-#include "screen/message_texts.h"
+#include "board/message_texts.h"
 
 namespace {
 constexpr const char* kAlarm = "MBL8O1EO0E";

@@ -1,11 +1,12 @@
 // The buttons: the press of a main or a small button, and the latching sound switch.
-#include "screen/buttons.h"
+#include "board/buttons.h"
 
 #include <string>
 
-#include "game/game_state.h"
-#include "game/pointer.h"
+#include "board/click.h"
+#include "core/game_state.h"
 #include "screen/cp437.h"
+#include "screen/pointer.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

@@ -1,5 +1,5 @@
 // The key table: keystrokes to the clicks they stand for, and the arrows' walk over the score card.
-#include "game/key_table.h"
+#include "board/key_table.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // The keyboard in the click waits: keys into clicks through the key table, arrows into pointer moves.
-#include "game/keyboard.h"
+#include "board/keyboard.h"
 
 #include <cmath>
 #include <string>
 
-#include "game/pointer.h"
 #include "platform/platform.h"
+#include "screen/pointer.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool boxIsEmpty(const CardBox& box) { return readChar(boxScreenRow(box), boxScre
 
 // From the box under the pointer (wherever the mouse or the last arrow put it) to the next one.
 void moveByArrow(Arrow arrow) {
-    PointerSample at = pointerState();
+    platform::PointerState at = pointerState();
     CardBox from = boxAtCell(pixelToCell(at.y), pixelToCell(at.x));
     CardBox to = boxAfterArrow(from, arrow, boxIsEmpty);
     pointerMoveTo(8 * (boxScreenColumn(to) - 1), 8 * (boxScreenRow(to) - 1));
@@ -36,7 +36,7 @@ bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column) {
             continue;
         }
         if (action.kind == KeyAction::clickUnderPointer) {
-            PointerSample at = pointerState();
+            platform::PointerState at = pointerState();
             action.row = pixelToCell(at.y);
             action.column = pixelToCell(at.x);
         }

@@ -1,18 +1,17 @@
-// The pointer module over the platform, the click waits, the hit-test and the YES/NO wait.
-#include "game/pointer.h"
+// The hit-test of a click, the waits for the player, and the YES/NO wait.
+#include "board/click.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "game/game_state.h"
-#include "game/keyboard.h"
-#include "game/main_loop.h"
+#include "board/buttons.h"
+#include "board/keyboard.h"
+#include "core/game_state.h"
+#include "core/program_end.h"
 #include "platform/platform.h"
-#include "screen/buttons.h"
+#include "screen/pointer.h"
 
 namespace {
 
-bool driverPresent = false;
 constexpr int kIdleWaitMs = 1000;
 
 int16_t hitScoreCard(int row, int column) {
@@ -60,43 +59,6 @@ int16_t hitButtons(int row, int column) {
 
 }  // namespace
 
-int pointerReset() {
-    int buttons = platform::pointerDetect();
-    if (buttons > 0) driverPresent = true;
-    return buttons;
-}
-
-void pointerShow() {
-    if (driverPresent) platform::pointerSetVisible(true);
-}
-
-void pointerForKeyboard() {
-    driverPresent = true;
-    platform::pointerWarp(320, 96);
-}
-
-void pointerHide() {
-    if (driverPresent) platform::pointerSetVisible(false);
-}
-
-PointerSample pointerState() {
-    if (!driverPresent) return {0, 0, 0};
-    platform::PointerState state = platform::pointerRead();
-    return {state.buttons, state.x, state.y};
-}
-
-ReleaseSample pointerReleases(int button) {
-    if (!driverPresent) return {0, 0, 0, 0};
-    platform::ReleaseReport report = platform::pointerReadReleases(button);
-    return {report.buttons, report.count, report.x, report.y};
-}
-
-void pointerMoveTo(int x, int y) {
-    if (driverPresent) platform::pointerWarp(x, y);
-}
-
-int pixelToCell(int pixel) { return static_cast<int>(std::nearbyint(pixel / 8.0 + 1.0)); }
-
 int hitTest(int row, int column) {
     if (column >= 22 && column <= 33) {
         int16_t code = hitScoreCard(row, column);
@@ -132,7 +94,7 @@ void waitForRelease() {
 int waitForClick(KeyPlace keys) {
     waitForRelease();
     for (;;) {
-        PointerSample sample = pointerState();
+        platform::PointerState sample = pointerState();
         game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
         game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
         if (sample.buttons != 0) break;
@@ -159,5 +121,3 @@ void waitForYesNo() {
     game.targetX = x;
     game.targetY = y;
 }
-
-void resetPointer() { driverPresent = false; }

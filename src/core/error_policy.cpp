@@ -1,8 +1,8 @@
 // The failure policy: close the data file, then the way on that the operation's table gives.
-#include "game/error_policy.h"
+#include "core/error_policy.h"
 
-#include "files/data_file.h"
-#include "game/main_loop.h"
+#include "core/data_file.h"
+#include "core/program_end.h"
 
 ErrorWay handleError(Failure failure, Operation operation) {
     closeDataFile();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/board_fixture.h"
+#include "board/dice.h"
+#include "board/messages.h"
 #include "platform/platform.h"
-#include "rules/rolling.h"
-#include "screen/messages.h"
+#include "rules/board_fixture.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

@@ -1,10 +1,10 @@
 // The keyboard in the click waits: a key is taken as the click it stands for, an arrow moves the
-// pointer over the score card. The key table (game/key_table.h) says which key is which click.
+// pointer over the score card. The key table (board/key_table.h) says which key is which click.
 #pragma once
 
 #include <cstdint>
 
-#include "game/key_table.h"
+#include "board/key_table.h"
 
 // Takes the keys that have come while the game waits at `place`: keys of no meaning there are
 // dropped without a sound, an arrow moves the pointer, and the first key that stands for a click

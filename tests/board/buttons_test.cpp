@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/buttons.h"
 #include "platform/platform.h"
 #include "rules/board_fixture.h"
-#include "screen/buttons.h"
 #include "screen/text_screen.h"
 
 namespace {

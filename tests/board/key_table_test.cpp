@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "game/game_state.h"
-#include "game/key_table.h"
-#include "game/pointer.h"
+#include "core/game_state.h"
+#include "board/key_table.h"
+#include "board/click.h"
 #include "platform/keystrokes.h"
 
 namespace {

@@ -1,0 +1,4 @@
+// The one GameState of the program.
+#include "core/game_state.h"
+
+GameState game;

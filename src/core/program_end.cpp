@@ -1,0 +1,61 @@
+// The ends: LASTSCRN.IMG removed, the farewell or the error line on a cleared screen, the process ended.
+#include "core/program_end.h"
+
+#include "core/error_policy.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "screen/pointer.h"
+#include "screen/sound.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+constexpr const char* kFarewell = "Thank you for playing VOR.";
+constexpr const char* kImageError = "Error: Image file not found.";
+
+HangUpSave hangUpSave = nullptr;
+
+// Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
+void deleteLastScreen() {
+    FileStatus deleted = deleteFile("LASTSCRN.IMG");
+    if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
+}
+
+[[noreturn]] void farewellEnd(const char* line) {
+    setColors(15, 0);
+    clearScreen();
+    printText(line, true);
+    pauseOneSecond();
+    platform::endProcess(0, line);
+}
+
+}  // namespace
+
+void endProgram() {
+    deleteLastScreen();
+    farewellEnd(kFarewell);
+}
+
+void imageErrorEnd() {
+    pointerHide();
+    playMusic("MBL8O1EO0E");
+    farewellEnd(kImageError);
+}
+
+void setHangUpSave(HangUpSave save) { hangUpSave = save; }
+
+void hangUp() {
+    if (hangUpSave != nullptr) hangUpSave();
+    deleteLastScreen();  // a side screen may have been up
+    platform::endProcess(0, kFarewell);
+}
+
+void pauseOneSecond() {
+    double end = platform::monotonicSeconds() + 1.0;
+    for (;;) {
+        if (!platform::keyPoll().empty()) return;
+        double left = end - platform::monotonicSeconds();
+        if (left <= 0) return;
+        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
+    }
+}

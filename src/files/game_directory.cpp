@@ -1,0 +1,32 @@
+// The game directory's lock file, and the names of the files the game writes there.
+#include "files/game_directory.h"
+
+#include "platform/file_system.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr const char* kLockFile = "VOR.LCK";
+constexpr const char* kAlreadyRunning = "VOR is already running in this directory.";
+
+// GAMESAVE.n and BRDSAVE.n: the prefix and one digit.
+bool isSlotFile(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + 1 && name.substr(0, prefix.size()) == prefix &&
+           name.back() >= '0' && name.back() <= '9';
+}
+
+}  // namespace
+
+bool isGameFile(std::string_view name) {
+    return name == "SCORES.DAT" || name == "LASTSCRN.IMG" || isSlotFile(name, "GAMESAVE.") ||
+           isSlotFile(name, "BRDSAVE.");
+}
+
+void claimGameDirectory() {
+    LockStatus lock = lockDirectory(kLockFile);
+    if (lock == LockStatus::busy) platform::endProcess(1, kAlreadyRunning);
+    // Without a lock (a read-only directory) another game may be writing: its temporaries stay.
+    if (lock == LockStatus::taken) removeStaleTemporaries(isGameFile);
+}
+
+void releaseGameDirectory() { releaseDirectory(); }

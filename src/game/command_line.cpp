@@ -1,0 +1,54 @@
+// The usage text, the version line and the usage error of vor and vor-sdl.
+#include "game/command_line.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kAbout =
+    "VOR, the dice game of five dice and a score card of three columns: vor plays it\n"
+    "in this terminal (80x25 or larger, with mouse reporting), vor-sdl in a window of\n"
+    "its own (F11 or Alt+Enter: full screen).\n"
+    "\n"
+    "Mouse: click the dice to throw again (a double frame), ROLL to throw them, an\n"
+    "       empty box of the card to score the dice there, and the buttons.\n"
+    "Keys:  1-5 a die       R, Space ROLL      S SCORES        D the dice sound\n"
+    "       Q QUIT          Y, + YES           N, - NO         O, !, Backspace OOPS\n"
+    "       H, ?, F1 HELP   arrows: a box of the card          Enter: score that box\n"
+    "\n"
+    "The game directory, $XDG_DATA_HOME/vor (by default ~/.local/share/vor), holds\n"
+    "your name in PLAYER.CFG, the masters table SCORES.DAT, saved games and the\n"
+    "screen images.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+std::string_view programName(int argc, const char* const* argv) {
+    std::string_view path = argc > 0 && argv[0] && *argv[0] ? argv[0] : "vor";
+    size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::optional<int> answerArguments(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    if (argc <= 1) return std::nullopt;
+    std::string_view name = programName(argc, argv);
+    std::string_view first = argv[1];
+    if (argc == 2 && first == "--help") {
+        out << "Usage: " << name << " [--help | --version]\n\n" << kAbout << std::flush;
+        return out ? 0 : 1;
+    }
+    if (argc == 2 && first == "--version") {
+        out << "VOR " << VOR_VERSION << std::endl;
+        return out ? 0 : 1;
+    }
+    // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
+    bool known = first == "--help" || first == "--version";
+    std::string_view wrong = known ? argv[2] : first;
+    err << name << ": unexpected argument '" << wrong << "'\nUsage: " << name << " [--help | --version]\n";
+    return kUsageError;
+}

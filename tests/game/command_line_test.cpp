@@ -1,0 +1,87 @@
+// The programs' arguments: the usage, the version, and every other argument refused with status 2.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/command_line.h"
+
+namespace {
+
+struct Answer {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+Answer answer(std::vector<const char*> argv) {
+    std::ostringstream out, err;
+    Answer result;
+    result.status = answerArguments(static_cast<int>(argv.size()), argv.data(), out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+TEST(CommandLine, NoArgumentStartsTheGameSilently) {
+    for (auto argv : {std::vector<const char*>{"vor"}, std::vector<const char*>{}}) {
+        Answer got = answer(argv);
+        EXPECT_FALSE(got.status.has_value());
+        EXPECT_EQ(got.out + got.err, "");
+    }
+}
+
+TEST(CommandLine, VersionIsOneLine) {
+    Answer got = answer({"/usr/games/vor", "--version"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, "VOR 2.1\n");
+    EXPECT_EQ(got.err, "");
+}
+
+TEST(CommandLine, HelpNamesTheProgramTheKeysAndTheGameDirectory) {
+    Answer got = answer({"/usr/lib/games/vor/vor-sdl", "--help"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--help | --version]\n", 0), 0u) << got.out;
+    for (const char* text : {"1-5", "R, Space", "S SCORES", "D the dice sound", "Q QUIT", "Y, + YES", "N, - NO",
+                             "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrows", "Enter", "Mouse",
+                             "~/.local/share/vor", "$XDG_DATA_HOME/vor"}) {
+        EXPECT_NE(got.out.find(text), std::string::npos) << text;
+    }
+    std::istringstream lines(got.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
+    const struct {
+        std::vector<const char*> argv;
+        const char* named;
+    } table[] = {
+        {{"vor", "-h"}, "'-h'"},
+        {{"vor", "--HELP"}, "'--HELP'"},
+        {{"vor", "--versions"}, "'--versions'"},
+        {{"vor", ""}, "''"},
+        {{"vor", "help"}, "'help'"},
+        {{"vor", "--help", "--version"}, "'--version'"},
+        {{"vor", "--version", "x"}, "'x'"},
+        {{"vor", "x", "--help"}, "'x'"},
+    };
+    for (const auto& row : table) {
+        Answer got = answer(row.argv);
+        EXPECT_EQ(got.status, 2) << row.named;
+        EXPECT_EQ(got.out, "") << row.named;
+        EXPECT_EQ(got.err.rfind(std::string("vor: unexpected argument ") + row.named + "\n", 0), 0u) << got.err;
+        EXPECT_NE(got.err.find("Usage: vor [--help | --version]"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, AFailedWriteIsNotASuccess) {
+    for (const char* option : {"--help", "--version"}) {
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);
+        const char* argv[] = {"vor", option};
+        EXPECT_EQ(answerArguments(2, argv, out, err), 1) << option;
+    }
+}
+
+}  // namespace

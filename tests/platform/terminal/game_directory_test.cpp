@@ -1,0 +1,135 @@
+// The terminal program and its game directory: one running game at a time, and files that are no
+// regular files (a FIFO, an endless device) in the place of any file the game reads.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <memory>
+
+#include "pty_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vortest::PtyProgram;
+
+// Every file of the directory with its size and time of last change.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> listing(const std::string& directory) {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        files[entry.path().filename()] = {entry.file_size(), entry.last_write_time()};
+    }
+    return files;
+}
+
+TEST(GameDirectory, ASecondGameInTheSameDirectorySaysSoAndTouchesNothing) {
+    PtyProgram first;
+    first.copyGameImages();
+    first.start();
+    ASSERT_TRUE(first.waitFor("John Doe"));
+    auto before = listing(first.directory());
+
+    PtyProgram second;
+    second.shareDirectoryOf(first);
+    second.start();
+    int status = second.waitForEnd();
+    ASSERT_GE(status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(second.output().find("VOR is already running in this directory."), std::string::npos);
+    EXPECT_EQ(second.output().find("\x1b[?1049h"), std::string::npos) << "it took the terminal";
+    EXPECT_EQ(listing(first.directory()), before);
+
+    first.signal(SIGTERM);
+    ASSERT_GE(first.waitForEnd(), 0);
+    PtyProgram third;  // once the first has ended, the directory is free again
+    third.shareDirectoryOf(first);
+    third.start();
+    EXPECT_TRUE(third.waitFor("John Doe"));
+    third.signal(SIGTERM);
+    third.waitForEnd();
+}
+
+TEST(GameDirectory, StaleTemporariesOfTheGameAreRemovedAtStart) {
+    PtyProgram program;
+    program.copyGameImages();
+    program.write("SCORES.DAT.tmp-Kill9Kill9Ki", "half");
+    program.write("GAMESAVE.0.tmp12345", "half");
+    program.write("NOTES.TXT.tmp-Kill9Kill9Ki", "the player's");
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    fs::path dir = program.directory();
+    EXPECT_FALSE(fs::exists(dir / "SCORES.DAT.tmp-Kill9Kill9Ki"));
+    EXPECT_FALSE(fs::exists(dir / "GAMESAVE.0.tmp12345"));
+    EXPECT_TRUE(fs::exists(dir / "NOTES.TXT.tmp-Kill9Kill9Ki"));
+    program.signal(SIGTERM);
+    program.waitForEnd();
+}
+
+// A state file of John Doe's with one throw made, for the start-up scan to find.
+std::string savedGame() {
+    std::string lines = "John Doe\r\n";
+    for (int box = 0; box < 42; ++box) lines += "-1\r\n";
+    for (const char* value : {"0", "1", "2", "3", "4", "5", "2", "0", "0"}) lines += std::string(value) + "\r\n";
+    return lines;
+}
+
+enum class Bad { fifo, endless };
+
+const char* const kFilesRead[] = {"PLAYER.CFG", "SETUP.IMG", "MAIN.IMG", "GAMESAVE.0", "BRDSAVE.0",
+                                  "SCORES.DAT", "MASTERS.IMG", "LASTSCRN.IMG"};
+constexpr size_t kCases = std::size(kFilesRead);
+
+// Reads from every program in turn for `seconds`.
+void readAll(std::unique_ptr<PtyProgram> (&programs)[kCases], double seconds) {
+    for (double spent = 0; spent < seconds; spent += 0.02 * kCases) {
+        for (auto& program : programs) program->readFor(0.02);
+    }
+}
+
+// Each file read is a FIFO or a link to an endless device in a game of its own; every game is
+// played through each screen that reads a file, and a SIGTERM must still end it with the terminal
+// handed back.
+void playPastEveryFile(Bad bad) {
+    std::unique_ptr<PtyProgram> programs[kCases];
+    for (size_t k = 0; k < kCases; ++k) {
+        programs[k] = std::make_unique<PtyProgram>();
+        PtyProgram& program = *programs[k];
+        program.copyGameImages();
+        program.write("GAMESAVE.0", savedGame());
+        program.write("BRDSAVE.0", vortest::screenImage({}));
+        fs::path path = fs::path(program.directory()) / kFilesRead[k];
+        fs::remove(path);
+        if (bad == Bad::fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", path);
+        }
+        program.start();
+    }
+    readAll(programs, 1.0);
+    for (auto& program : programs) program->send("\r");  // the name as it is; the saved game, if it can be read
+    readAll(programs, 2.0);
+    for (auto& program : programs) program->send(vortest::clickAt(13, 52));  // SCORES, then back
+    readAll(programs, 0.6);
+    for (auto& program : programs) program->send(vortest::clickAt(5, 5));
+    readAll(programs, 0.4);
+    for (size_t k = 0; k < kCases; ++k) {
+        SCOPED_TRACE(kFilesRead[k]);
+        programs[k]->signal(SIGTERM);
+        int status = programs[k]->waitForEnd(5.0);
+        ASSERT_GE(status, 0) << "still running";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_NE(programs[k]->output().find("\x1b[?1049l"), std::string::npos);
+    }
+}
+
+TEST(GameDirectory, AFifoInPlaceOfAnyFileReadNeverHoldsTheGame) { playPastEveryFile(Bad::fifo); }
+
+TEST(GameDirectory, AnEndlessDeviceInPlaceOfAnyFileReadNeverHoldsTheGame) { playPastEveryFile(Bad::endless); }
+
+}  // namespace
