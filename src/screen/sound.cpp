@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 #include "screen/sound_notes.h"
 #include "screen/text_screen.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 
 // What one music string leaves for the next: length, octave and mode all carry over.
 struct MusicReader {

@@ -9,6 +9,8 @@
 
 TextScreen screen;
 
+const uint8_t* platform::videoMemory() { return screen.video; }
+
 namespace {
 
 uint8_t* cellAt(int row, int column) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
-constexpr int kVideoBytes = 16384;
-constexpr int kVisibleBytes = kScreenRows * kScreenColumns * 2;  // 4000
+#include "platform/video_memory.h"
+
+constexpr int kScreenRows = platform::kScreenRows;
+constexpr int kScreenColumns = platform::kScreenColumns;
+constexpr int kVideoBytes = platform::kVideoBytes;
+constexpr int kVisibleBytes = platform::kVisibleBytes;
 constexpr int kImageHeaderBytes = 7;
 
 struct TextScreen {

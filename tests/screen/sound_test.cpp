@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted.h"
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/audio/sdl_tone.h"
 #include "platform/platform.h"
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 #include "screen/sound.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 
 namespace audio {
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 
 namespace audio {
 namespace {

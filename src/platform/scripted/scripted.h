@@ -38,7 +38,8 @@ void hangUp(double after = 0);                                       // the term
 // comment. False on a line it cannot read.
 bool loadScript(const std::string& text, std::string* error = nullptr);
 
-// The random source: values handed out in order, then a fixed-seed generator.
+// The random source: values handed out in order, then the programs' own source (platform/host),
+// as randomSeed seeded it.
 void queueRandom(double value);
 // Each face is what one thrown die ends on: four animation values, then the face itself.
 void queueDieFaces(const std::vector<int>& faces);

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <random>
 #include <sstream>
 
+#include "platform/host/random_source.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
-#include "screen/text_screen.h"
+#include "platform/video_memory.h"
 
 namespace scripted {
 namespace {
@@ -36,12 +36,12 @@ struct State {
     int releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
     std::deque<double> randoms;
-    std::mt19937 generator{12345};
+    host::RandomSource random;  // after the chosen values: the programs' own source
     double midnightOffset = 12 * 3600.0;
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
     bool hungUp = false;
-    uint8_t shown[kVideoBytes] = {};
+    uint8_t shown[platform::kVideoBytes] = {};
     std::function<void(const uint8_t*)> watcher;
 };
 
@@ -235,7 +235,7 @@ std::string keyPoll() {
 
 // Takes the next step when it falls due within the timeout; otherwise the clock runs on.
 void waitForInput(int timeoutMs) {
-    std::memcpy(state.shown, screen.video, sizeof state.shown);
+    std::memcpy(state.shown, platform::videoMemory(), sizeof state.shown);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
     double until = state.clock + timeoutMs / 1000.0;
@@ -271,7 +271,7 @@ double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.cl
 double monotonicSeconds() { return state.clock; }
 Date today() { return state.date; }
 
-void randomSeed(double) {}
+void randomSeed(double seed) { host::seedRandom(state.random, seed); }
 
 double randomUniform() {
     if (!state.randoms.empty()) {
@@ -279,7 +279,7 @@ double randomUniform() {
         state.randoms.pop_front();
         return value;
     }
-    return std::uniform_real_distribution<double>(0.0, 1.0)(state.generator);
+    return host::nextUniform(state.random);
 }
 
 void endProcess(int status, const std::string& lastLine) { throw scripted::Exit{status, lastLine}; }

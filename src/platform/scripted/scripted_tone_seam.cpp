@@ -1,7 +1,7 @@
 // The scripted tone device: plays the music queue on the virtual clock and records every entry.
+#include "platform/music_queue.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
-#include "screen/music_queue.h"
 
 namespace scripted {
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/glyphs.h"
 #include "platform/sdl/inflate.h"
-#include "screen/cp437.h"
 
 namespace sdl {
 

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/sdl_window.h"
-#include "screen/text_screen.h"
+#include "platform/video_memory.h"
 
 namespace sdlwindow {
 
@@ -84,7 +84,7 @@ void dumpFrame(const SDL_Rect& output) {
     frame.sequence = w.frames;
     frame.blinkShown = w.drawnBlinkShown;
     frame.pointerCell = w.drawnPointerCell;
-    frame.cells.assign(screen.video, screen.video + kVisibleBytes);
+    frame.cells.assign(platform::videoMemory(), platform::videoMemory() + platform::kVisibleBytes);
     frame.rgb.resize(static_cast<size_t>(output.w) * output.h * 3);
     if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), output.w * 3) == 0)
         sdl::writeFrameDump(w.dumpPath, frame);
@@ -110,7 +110,8 @@ void refresh() {
     Window& w = win();
     int pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
     bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
-    sdl::CellRect cells = sdl::refreshRaster(*w.raster, w.glyphs, screen.video, blinkShown, pointerCell);
+    const uint8_t* video = platform::videoMemory();
+    sdl::CellRect cells = sdl::refreshRaster(*w.raster, w.glyphs, video, blinkShown, pointerCell);
     w.drawnBlinkShown = blinkShown;
     w.drawnPointerCell = pointerCell;
     if (!cells.empty()) {
@@ -164,7 +165,7 @@ void waitForInput(int timeoutMs) {
         refresh();
         double now = monotonicSeconds();
         double wait = deadline - now;
-        if (sdl::anyBlinking(screen.video)) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
+        if (sdl::anyBlinking(videoMemory())) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
         int ms = static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000.0));
         SDL_Event event;
         bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "screen/cp437.h"
+#include "platform/glyphs.h"
 
 namespace sdl {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "screen/cp437.h"
+#include "platform/glyphs.h"
 
 namespace terminal {
 namespace {

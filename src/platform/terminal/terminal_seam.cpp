@@ -19,7 +19,7 @@
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/terminal_text.h"
-#include "screen/text_screen.h"
+#include "platform/video_memory.h"
 
 namespace platform {
 namespace {
@@ -236,13 +236,13 @@ bool waitForRoom() {
 bool refreshDisplay() {
     if (!taken) return false;
     bool waited = waitForRoom();
-    bool hidden = hasBlinkingCells(screen.video) && blinkHiddenAt(nowMs() / 1000.0);
+    bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
         column = display.input.pointer.x / 8 + 1;
         row = display.input.pointer.y / 8 + 1;
     }
-    composeFrame(screen.video, hidden, column, row, display.frame);
+    composeFrame(videoMemory(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
     return waited;
 }
@@ -251,7 +251,7 @@ bool refreshDisplay() {
 int pollTimeout(double endMs) {
     double now = nowMs();
     double until = endMs;
-    if (hasBlinkingCells(screen.video)) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
+    if (hasBlinkingCells(videoMemory())) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
     double escape = decoderDeadline(display.decoder);
     if (escape >= 0) until = std::min(until, escape);
     return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
@@ -391,7 +391,7 @@ void wake() {
 }
 
 void endProcess(int status, const std::string& lastLine) {
-    std::string tail = lastLine.empty() ? plainRows(screen.video) : lastLine + "\n";
+    std::string tail = lastLine.empty() ? plainRows(platform::videoMemory()) : lastLine + "\n";
     restoreTerminal();
     if (status != 0) {  // a failure's line goes where diagnostics go
         ssize_t ignored = write(STDERR_FILENO, tail.data(), tail.size());

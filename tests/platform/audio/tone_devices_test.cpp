@@ -14,7 +14,7 @@
 #include "platform/audio/signal_probe.h"
 #include "platform/audio/silent_tone.h"
 #include "platform/audio/square_synth.h"
-#include "screen/music_queue.h"
+#include "platform/music_queue.h"
 
 namespace {
 

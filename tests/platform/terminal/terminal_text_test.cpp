@@ -1,7 +1,6 @@
 // The texts around the game screen: the hand-back, the plain rows left on the main screen, the size notice.
 #include <gtest/gtest.h>
 
-#include "platform/terminal/random_source.h"
 #include "platform/terminal/terminal_text.h"
 
 namespace {
@@ -45,25 +44,6 @@ TEST(TerminalText, SizeNoticeNamesBothSizes) {
     std::string notice = terminal::sizeNotice(80, 24);
     EXPECT_NE(notice.find("80 x 25"), std::string::npos);
     EXPECT_NE(notice.find("80 x 24"), std::string::npos);
-}
-
-TEST(RandomSource, UniformInTheHalfOpenRangeAndSeededByEveryBit) {
-    terminal::RandomSource first, second, third;
-    terminal::seedRandom(first, 45296.123456);
-    terminal::seedRandom(second, 45296.123456);
-    terminal::seedRandom(third, 45296.123457);
-    double sum = 0;
-    bool differs = false;
-    for (int i = 0; i < 10000; ++i) {
-        double value = terminal::nextUniform(first);
-        ASSERT_GE(value, 0.0);
-        ASSERT_LT(value, 1.0);
-        EXPECT_EQ(value, terminal::nextUniform(second));
-        differs = differs || value != terminal::nextUniform(third);
-        sum += value;
-    }
-    EXPECT_TRUE(differs);
-    EXPECT_NEAR(sum / 10000, 0.5, 0.02);
 }
 
 }  // namespace

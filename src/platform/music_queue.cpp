@@ -1,8 +1,9 @@
 // The music queue: a ring of 38 entries behind one mutex, shared by the game and the tone device.
+#include "platform/music_queue.h"
+
 #include <mutex>
 
 #include "platform/platform.h"
-#include "screen/music_queue.h"
 
 namespace music {
 namespace {

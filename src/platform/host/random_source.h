@@ -3,7 +3,7 @@
 
 #include <random>
 
-namespace terminal {
+namespace host {
 
 struct RandomSource {
     std::mt19937_64 engine;
@@ -14,4 +14,4 @@ void seedRandom(RandomSource& source, double seed);
 // Uniform in [0, 1), 53 random bits.
 double nextUniform(RandomSource& source);
 
-}  // namespace terminal
+}  // namespace host

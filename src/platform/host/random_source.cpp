@@ -1,10 +1,10 @@
 // The game's random source: a 64-bit Mersenne Twister seeded once from the clock.
-#include "platform/terminal/random_source.h"
+#include "platform/host/random_source.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace terminal {
+namespace host {
 
 void seedRandom(RandomSource& source, double seed) {
     uint64_t bits = 0;
@@ -17,4 +17,4 @@ double nextUniform(RandomSource& source) {
     return static_cast<double>(source.engine() >> 11) * 0x1.0p-53;
 }
 
-}  // namespace terminal
+}  // namespace host

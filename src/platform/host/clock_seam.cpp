@@ -1,12 +1,12 @@
-// The terminal program's clock, calendar and random source.
+// The clock, calendar and random source of the terminal and window programs: one for both.
 #include <ctime>
 
 #include "platform/platform.h"
-#include "platform/terminal/random_source.h"
+#include "platform/host/random_source.h"
 
 namespace platform {
 namespace {
-terminal::RandomSource randomSource;
+host::RandomSource randomSource;
 }  // namespace
 
 double secondsSinceMidnight() {
@@ -30,7 +30,7 @@ Date today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void randomSeed(double seed) { terminal::seedRandom(randomSource, seed); }
-double randomUniform() { return terminal::nextUniform(randomSource); }
+void randomSeed(double seed) { host::seedRandom(randomSource, seed); }
+double randomUniform() { return host::nextUniform(randomSource); }
 
 }  // namespace platform
