@@ -22,7 +22,7 @@ void moveByArrow(Arrow arrow) {
     platform::PointerState at = pointerState();
     CardBox from = boxAtCell(pixelToCell(at.y), pixelToCell(at.x));
     CardBox to = boxAfterArrow(from, arrow, boxIsEmpty);
-    pointerMoveTo(8 * (boxScreenColumn(to) - 1), 8 * (boxScreenRow(to) - 1));
+    pointerPlace(8 * (boxScreenColumn(to) - 1), 8 * (boxScreenRow(to) - 1));
 }
 
 }  // namespace

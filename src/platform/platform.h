@@ -36,6 +36,9 @@ struct ReleaseReport {
 };
 ReleaseReport pointerReadReleases(int button);
 void pointerWarp(int x, int y);
+// Moves only the drawn pointer (the arrow keys do): the mouse stays where it is, and its next move
+// takes the pointer back.
+void pointerPlace(int x, int y);
 
 // --- Keyboard -----------------------------------------------------------------------------
 // The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code (the keys

@@ -42,6 +42,10 @@ void pointerMoveTo(int x, int y) {
     if (driverPresent) platform::pointerWarp(x, y);
 }
 
+void pointerPlace(int x, int y) {
+    if (driverPresent) platform::pointerPlace(x, y);
+}
+
 int pixelToCell(int pixel) { return static_cast<int>(std::nearbyint(pixel / 8.0 + 1.0)); }
 
 void resetPointer() { driverPresent = false; }

@@ -13,6 +13,8 @@ void pointerHide();
 platform::PointerState pointerState();
 platform::ReleaseReport pointerReleases(int button);
 void pointerMoveTo(int x, int y);
+// The arrow keys' move: the drawn pointer only, the mouse stays where it is.
+void pointerPlace(int x, int y);
 
 // The cell (1-based) of a pixel coordinate, rounded half to even as the game always has.
 int pixelToCell(int pixel);

@@ -226,6 +226,8 @@ void pointerWarp(int x, int y) {
     state.y = y;
 }
 
+void pointerPlace(int x, int y) { pointerWarp(x, y); }
+
 std::string keyPoll() {
     if (state.keys.empty()) return "";
     std::string key = state.keys.front();

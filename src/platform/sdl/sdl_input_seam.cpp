@@ -162,6 +162,13 @@ void pointerWarp(int x, int y) {
     }
 }
 
+// The mouse itself stays: a warp's motion event could arrive after the next arrow's place.
+void pointerPlace(int x, int y) {
+    Window& w = win();
+    w.x = std::clamp(x, 0, 639) / 8 * 8;
+    w.y = std::clamp(y, 0, 199) / 8 * 8;
+}
+
 std::string keyPoll() {
     Window& w = win();
     if (w.keys.empty()) return "";

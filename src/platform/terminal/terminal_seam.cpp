@@ -336,6 +336,8 @@ void pointerWarp(int x, int y) {
     display.input.pointer.y = std::clamp(y, 0, 199);
 }
 
+void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot move the mouse anyway
+
 std::string keyPoll() {
     auto& keys = display.input.keys;
     if (keys.empty()) return "";

@@ -190,7 +190,7 @@ TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
 }
 
 // A turn by keys alone: R throws, the arrows move the drawn pointer over the card, Enter scores the
-// box under it, Q and N end the game.
+// box under it, the mouse takes the pointer back, Q and N end the game.
 TEST_F(SdlWindow, KeysPlayATurn) {
     start();
     sdl::FrameDump frame;
@@ -210,6 +210,13 @@ TEST_F(SdlWindow, KeysPlayATurn) {
     ASSERT_EQ(keys("Return"), 0);
     auto scored = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 3) == "You" && textAt(f, 20, 22, 2) != "__"; };
     ASSERT_TRUE(program_->waitFrame(scored, frame)) << "Enter did not score Chance";
+    sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
+    int x = p.x + (59 * 8 + 4) * p.width / 640, y = p.y + (4 * 16 + 8) * p.height / 400;
+    ASSERT_EQ(server_->run("xdotool search --name '^VOR$' mousemove --window %1 " + std::to_string(x) + " " +
+                           std::to_string(y)),
+              0);
+    auto mouseTookIt = [](const sdl::FrameDump& f) { return f.pointerCell == 4 * 80 + 59; };
+    ASSERT_TRUE(program_->waitFrame(mouseTookIt, frame)) << "the mouse did not take the pointer back";
     ASSERT_EQ(keys("q"), 0);
     std::string question = "You haven't finished this game.  Would  ";
     auto asked = [&](const sdl::FrameDump& f) { return textAt(f, 16, 39, question.size()) == question; };
