@@ -6,6 +6,12 @@ packages="cmake g++ make pkg-config libsdl2-dev console-setup-linux"
 if [ "${1:-}" = "test" ]; then
     packages="$packages libgtest-dev xvfb xdotool clang libclang-rt-14-dev desktop-file-utils appstream man-db"
 fi
+if [ "${1:-}" = "web" ] || [ "${1:-}" = "test" ]; then
+    packages="$packages emscripten"
+fi
+if [ "${1:-}" = "test" ]; then
+    packages="$packages chromium chromium-driver python3-selenium"
+fi
 
 missing=""
 for package in $packages; do

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan) and runs every
-# test in both, with a few seconds of fuzzing of every file reader in between.
+# test in both, with a few seconds of fuzzing of every file reader and the browser's page in between.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
@@ -11,6 +11,10 @@ cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
 
 sh "$top/tools/fuzz/run_fuzzers.sh" 5
+
+# The browser's page, built with Emscripten and played in headless Chromium.
+sh "$top/tools/build-web.sh"
+VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl" /usr/bin/python3 "$top/tests/web/test_page.py"
 
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DVOR_TESTS=ON
 cmake --build "$top/build-sanitize" -j "$jobs"

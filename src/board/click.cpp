@@ -75,6 +75,7 @@ int hitTest(int row, int column) {
 }
 
 void waitForPlayer(int timeoutMs) {
+    if (platform::hangUpRequested()) hangUp();  // before any input still queued
     platform::toneDeviceRest();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();

@@ -1,11 +1,11 @@
 // The state file GAMESAVE.<n>: its 52 lines, and the check of every number before a resume.
 #include "files/state_file.h"
 
-#include <algorithm>
 #include <bitset>
 
 #include "core/data_file.h"
 #include "core/game_state.h"
+#include "core/score_rules.h"
 
 namespace {
 
@@ -28,36 +28,10 @@ bool savedValueFits(int index, int16_t value) {
     return value >= 0;
 }
 
-// What each row scores for one throw, s ascending, by the rules of the score card.
-int rowScore(int row, const int (&s)[5]) {
-    int counts[7] = {}, sum = 0, steps = 0;
-    for (int i = 0; i < 5; ++i) {
-        ++counts[s[i]];
-        sum += s[i];
-        if (i > 0 && s[i] == s[i - 1] + 1) ++steps;
-    }
-    int squares = 0, most = 0;
-    for (int face = 1; face <= 6; ++face) {
-        squares += counts[face] * counts[face];
-        most = std::max(most, counts[face]);
-    }
-    switch (row) {
-        case 7: return squares == 9 ? sum : 0;
-        case 8: return most >= 3 ? sum : 0;
-        case 9: return most >= 4 ? sum : 0;
-        case 10: return squares == 13 ? 25 : 0;
-        case 11: return steps >= 3 ? 30 : 0;
-        case 12: return steps == 4 ? 40 : 0;
-        case 13: return most == 5 ? 50 : 0;
-        case 14: return sum;
-        default: return counts[row] * row;
-    }
-}
-
 // The scores each row can give, over every throw; a zero needs the player's YES, Chance never has one.
 std::bitset<51> scoresOfRow(int row) {
     std::bitset<51> scores;
-    int s[5];
+    int16_t s[5];
     for (s[0] = 1; s[0] <= 6; ++s[0])
         for (s[1] = s[0]; s[1] <= 6; ++s[1])
             for (s[2] = s[1]; s[2] <= 6; ++s[2])

@@ -26,21 +26,6 @@
 
 namespace {
 
-void scoreBox(int code) {
-    switch (code) {
-        case 1: scoreUpper(); break;
-        case 2: scoreTwoPair(); break;
-        case 3: scoreThreeOfAKind(); break;
-        case 4: scoreFourOfAKind(); break;
-        case 5: scoreFullHouse(); break;
-        case 6: scoreSmallStraight(); break;
-        case 7: scoreLargeStraight(); break;
-        case 8: scoreQuintro(); break;
-        case 9: scoreChance(); break;
-        default: break;
-    }
-}
-
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 void saveOnHangUp() {
     bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
@@ -96,7 +81,7 @@ void dispatchTarget(int code) {
         } else if (readChar(game.targetY, game.targetX) != '_') {
             showMessage(2);
         } else {
-            scoreBox(code);
+            scoreBox();
         }
         return;
     }

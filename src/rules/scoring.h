@@ -1,12 +1,6 @@
-// The scoring rule of every row of the score card, with the zero-score confirmation.
+// The scoring of the clicked box (targetRow, targetColumn), with the zero-score confirmation.
 #pragma once
 
-void scoreUpper();
-void scoreTwoPair();
-void scoreThreeOfAKind();
-void scoreFourOfAKind();
-void scoreFullHouse();
-void scoreSmallStraight();
-void scoreLargeStraight();
-void scoreQuintro();
-void scoreChance();
+// The box takes what the dice score in its row (core/score_rules.h); then the tally, or first
+// the YES/NO question when that is a zero.
+void scoreBox();

@@ -32,20 +32,7 @@ protected:
     void SetUp() override {
         resetProgram();
         pointerReset();
-        startCard();
-    }
-
-    // What newGame does before the main loop: an empty card, drawn by the tally.
-    static void startCard() {
-        for (int row = 1; row <= 14; ++row) {
-            for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
-        }
-        for (int die = 1; die <= 5; ++die) game.dice[die] = 0;
-        game.gameOver = 0;
-        game.turnCount = 0;
-        game.quintroCount = 0;
-        game.bonusPoints = 0;
-        tallyScoreCard();
+        newGame();  // an empty card, drawn by the tally
     }
 
     static void setDice(std::initializer_list<int> faces) {

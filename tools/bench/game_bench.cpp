@@ -13,7 +13,6 @@
 #include "core/game_state.h"
 #include "game/main_loop.h"
 #include "platform/scripted/scripted.h"
-#include "rules/tally.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
 #include "support/full_game.h"
@@ -78,10 +77,7 @@ void startGame() {
         std::fprintf(stderr, "MAIN.IMG not found\n");
         std::exit(1);
     }
-    for (int row = 1; row <= 14; ++row) {
-        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
-    }
-    tallyScoreCard();
+    newGame();
 }
 
 // One game of 42 turns, the columns taken in an order of their own; the mismatches when checked.

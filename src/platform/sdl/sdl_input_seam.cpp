@@ -171,7 +171,7 @@ void pointerPlace(int x, int y) {
 
 std::string keyPoll() {
     Window& w = win();
-    if (w.keys.empty()) return "";
+    if (w.keys.empty() || hangUpRequested()) return "";  // a stop comes before any key still queued
     std::string key = w.keys.front();
     w.keys.pop_front();
     return key;

@@ -1,4 +1,4 @@
-// Signals to the window program: SIGTERM and SIGHUP ask the game to save and end, Ctrl+C clicks QUIT.
+// Signals to the window program: SIGTERM, SIGHUP and SIGQUIT save and end, Ctrl+C clicks QUIT.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -50,7 +50,7 @@ void installStopSignals() {
     action.sa_handler = onSignal;
     action.sa_flags = SA_RESTART;
     sigfillset(&action.sa_mask);
-    for (int number : {SIGHUP, SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
+    for (int number : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) sigaction(number, &action, nullptr);
     std::thread(watchSignals).detach();
 }
 

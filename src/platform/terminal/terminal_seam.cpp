@@ -105,7 +105,8 @@ void installSignals() {
     stop.sa_handler = onStop;
     stop.sa_flags = SA_RESTART;
     sigfillset(&stop.sa_mask);
-    for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    // SIGQUIT from outside (Ctrl+\ is off) is a request to stop like SIGTERM.
+    for (int signal : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) {
         sigaction(signal, &stop, nullptr);
     }
     signal(SIGPIPE, SIG_IGN);
@@ -208,8 +209,18 @@ bool pollOnce(int timeoutMs) {
     return true;
 }
 
+// Whether a signal or the terminal's end asks the game to stop. During the size notice no question
+// can be shown, so Ctrl+C there stops the game as a hang-up does.
+bool stopDuringNotice() {
+    if (quitSignalled) {
+        quitSignalled = 0;
+        hangUpSignalled = 1;
+    }
+    return hangUpSignalled != 0;
+}
+
 // While the terminal is too small, a notice instead of the screen, and nothing of the player's
-// input counts; true when it had to wait.
+// input counts; true when it had to wait (or was stopped while waiting).
 bool waitForRoom() {
     if (resized) {
         resized = 0;
@@ -220,10 +231,11 @@ bool waitForRoom() {
     if (roomEnough()) return false;
     while (!roomEnough()) {
         writeAll(sizeNotice(display.columns, display.rows));
-        while (!resized) {
+        while (!resized && !stopDuringNotice()) {
             pollOnce(-1);
             display.input.events.clear();
         }
+        if (hangUpSignalled) return true;
         resized = 0;
         querySize();
     }
@@ -340,7 +352,7 @@ void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot mov
 
 std::string keyPoll() {
     auto& keys = display.input.keys;
-    if (keys.empty()) return "";
+    if (keys.empty() || hangUpSignalled) return "";  // a stop comes before any key still queued
     std::string key = keys.front();
     keys.pop_front();
     return key;

@@ -96,6 +96,11 @@ void PtyProgram::send(std::string_view bytes) {
 
 void PtyProgram::signal(int number) { kill(child_, number); }
 
+void PtyProgram::closeTerminal() {
+    close(master_);
+    master_ = -1;
+}
+
 void PtyProgram::pump(int timeoutMs) {
     if (master_ < 0) return;
     pollfd in{master_, POLLIN, 0};

@@ -36,6 +36,7 @@ public:
     void resize(int columns, int rows);
     void send(std::string_view bytes);
     void signal(int number);
+    void closeTerminal();  // the terminal window closed: the program's side reads its end
     // Reads what the program writes until `text` has come (after `from`); false after `seconds`.
     bool waitFor(std::string_view text, double seconds = 5.0, size_t from = 0);
     // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).

@@ -44,7 +44,7 @@ void expectExitedAndHandedBack(vortest::PtyProgram& program) {
 }
 
 TEST(TerminalSignals, HangUpAndTerminationSaveTheGameThatTheNextStartResumes) {
-    for (int number : {SIGHUP, SIGTERM}) {
+    for (int number : {SIGHUP, SIGTERM, SIGQUIT}) {
         SCOPED_TRACE(strsignal(number));
         vortest::PtyProgram program;
         startAndThrow(program);
@@ -88,6 +88,43 @@ TEST(TerminalSignals, TerminationBeforeAnyThrowSavesNothing) {
     program.signal(SIGTERM);
     expectExitedAndHandedBack(program);
     EXPECT_FALSE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));
+}
+
+// While the terminal is too small the game waits for it to grow; a stop must still save and end.
+TEST(TerminalSignals, DuringTheSizeNoticeAStopSavesTheGame) {
+    enum Stop { hangUp, terminate, interrupt, closing };
+    for (Stop stop : {hangUp, terminate, interrupt, closing}) {
+        SCOPED_TRACE(stop);
+        vortest::PtyProgram program;
+        startAndThrow(program);
+        size_t before = program.output().size();
+        program.resize(79, 25);
+        ASSERT_TRUE(program.waitFor("This one is 79 x 25.", 5.0, before));
+        if (stop == hangUp) program.signal(SIGHUP);
+        if (stop == terminate) program.signal(SIGTERM);
+        if (stop == interrupt) program.send("\x03");  // Ctrl+C: no question can be shown
+        if (stop == closing) program.closeTerminal();
+        int status = program.waitForEnd();
+        ASSERT_GE(status, 0) << "still running";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (stop != closing) expectExitedAndHandedBack(program);
+        EXPECT_TRUE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));
+        EXPECT_TRUE(fs::exists(fs::path(program.directory()) / "BRDSAVE.0"));
+    }
+}
+
+// A hundred keys that the name editor refuses, each with its buzz, and then SIGTERM: the game ends
+// at once instead of buzzing through the keys still queued.
+TEST(TerminalSignals, AStopComesBeforeAKeyBacklog) {
+    vortest::PtyProgram program;
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send(std::string(100, '~'));
+    program.readFor(0.2);
+    program.signal(SIGTERM);
+    int status = program.waitForEnd(4.0);  // a hundred buzzes would take eleven seconds
+    ASSERT_GE(status, 0) << "still running";
+    expectExitedAndHandedBack(program);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// The page around the game: one tab at a time, the canvas scaled by whole multiples, mouse, touch
+// and keys queued for the game, its waits as timers, the storage notice and the farewell.
+(function () {
+  'use strict';
+
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', { alpha: false });
+  var picture = context.createImageData(640, 400);
+  var pixels = new Uint32Array(picture.data.buffer);
+  var notice = document.getElementById('notice');
+
+  var page = {
+    events: [],
+    tones: window.vorTones,
+    wakeUp: null,
+    timer: 0,
+  };
+
+  // --- Drawing -------------------------------------------------------------------------------
+  var littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+  page.draw = function (heap, start, x, y, width, height) {
+    if (!page.firstFrame) page.firstFrame = performance.now();  // since navigation (the benchmark)
+    for (var row = y; row < y + height; ++row) {
+      for (var column = x; column < x + width; ++column) {
+        var rgb = heap[start + row * 640 + column];
+        pixels[row * 640 + column] = littleEndian
+          ? 0xFF000000 | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF)
+          : (rgb << 8 | 0xFF) >>> 0;
+      }
+    }
+    context.putImageData(picture, 0, 0, x, y, width, height);
+  };
+
+  // The largest whole multiple of device pixels that fits; a smaller window shrinks it, aspect kept.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var room = notice.hidden ? 0 : notice.offsetHeight * 2;
+    var width = window.innerWidth * ratio, height = (window.innerHeight - room) * ratio;
+    var scale = Math.floor(Math.min(width / 640, height / 400));
+    var shown = scale >= 1 ? scale : Math.min(width / 640, height / 400);
+    canvas.style.width = 640 * shown / ratio + 'px';
+    canvas.style.height = 400 * shown / ratio + 'px';
+  }
+  window.addEventListener('resize', fit);
+
+  // --- Waiting -------------------------------------------------------------------------------
+  function resume() {
+    var wakeUp = page.wakeUp;
+    if (!wakeUp) return;
+    page.wakeUp = null;
+    clearTimeout(page.timer);
+    wakeUp();
+  }
+
+  page.wait = function (ms, wakeUp) {
+    if (page.events.length) { wakeUp(); return; }
+    page.wakeUp = wakeUp;
+    if (ms >= 0) page.timer = setTimeout(resume, ms);
+  };
+
+  function queue(event) {
+    page.events.push(event);
+    resume();
+  }
+
+  // Called from inside the game: it takes the event when it next looks or waits.
+  page.wake = function () { page.events.push([6, 0, 0, 0]); };
+  page.tones.onHeard = function () { queue([6, 0, 0, 0]); };
+
+  // --- Input ---------------------------------------------------------------------------------
+  function at(event) {
+    var box = canvas.getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left) * 640 / box.width),
+            Math.floor((event.clientY - box.top) * 400 / box.height)];
+  }
+
+  canvas.addEventListener('pointerdown', function (event) {
+    event.preventDefault();
+    canvas.focus();
+    canvas.setPointerCapture(event.pointerId);
+    page.tones.allow();
+    var place = at(event);
+    queue([1, place[0], place[1], 0]);
+    queue([2, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
+  });
+  canvas.addEventListener('pointerup', function (event) {
+    var place = at(event);
+    queue([3, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
+  });
+  canvas.addEventListener('pointermove', function (event) {
+    var place = at(event);
+    queue([1, place[0], place[1], 0]);
+  });
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  // The browser's key names as USB usage codes, the numbering the game's key table uses.
+  var usages = { Enter: 40, NumpadEnter: 88, Escape: 41, Backspace: 42, Tab: 43, Insert: 73, Home: 74,
+                 PageUp: 75, Delete: 76, End: 77, PageDown: 78, ArrowRight: 79, ArrowLeft: 80,
+                 ArrowDown: 81, ArrowUp: 82 };
+  for (var f = 1; f <= 12; ++f) usages['F' + f] = 57 + f;
+  for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
+
+  document.addEventListener('keydown', function (event) {
+    if (event.metaKey || event.altKey) return;
+    page.tones.allow();
+    var usage = usages[event.code] || 0;
+    var text = !event.ctrlKey && [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+    if (text) {
+      queue([5, text, 0, 0]);
+    } else if (usage && !(event.ctrlKey && usage < 30)) {
+      queue([4, usage, 0, 0]);
+    } else if (usage) {
+      queue([4, usage, 1, 0]);  // Control with a letter: the browser keeps its own shortcut too
+      return;
+    } else {
+      return;
+    }
+    if (event.key !== 'F5' && event.key !== 'F11' && event.key !== 'F12') event.preventDefault();
+  });
+
+  // --- Storage, images, the end --------------------------------------------------------------
+  page.storageUnavailable = function () {
+    if (!notice.hidden) return;
+    notice.textContent = 'This browser keeps no storage for this page: nothing will be kept after it closes.';
+    notice.hidden = false;
+    fit();
+  };
+
+  page.loadImages = function (write, done) {
+    fetch('images.txt').then(function (list) { return list.text(); }).then(function (text) {
+      var names = text.split('\n').filter(function (name) { return name; });
+      return Promise.all(names.map(function (name) {
+        return fetch(name).then(function (file) {
+          if (!file.ok) return;  // the game says which image it misses
+          return file.arrayBuffer().then(function (bytes) { write(name, new Uint8Array(bytes)); });
+        });
+      }));
+    }).catch(function () {}).then(done);
+  };
+
+  page.end = function (status, lastLine) {
+    canvas.hidden = true;
+    document.getElementById('last-line').textContent = lastLine;
+    document.getElementById('farewell').hidden = false;
+    document.getElementById('again').focus();
+    page.tones.stop();
+  };
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
+
+  // --- One tab at a time ---------------------------------------------------------------------
+  function refuse() {
+    canvas.hidden = true;
+    notice.textContent = 'VOR is already open in another tab or window of this browser.';
+    notice.hidden = false;
+  }
+
+  function start() {
+    window.Module = { vorPage: page, print: console.log, printErr: console.warn };
+    var script = document.createElement('script');
+    script.src = 'vor.js';
+    document.body.appendChild(script);
+  }
+
+  // A tab that is closing may still hold the lock for a moment: ask a few times before refusing.
+  function takeLock(triesLeft) {
+    navigator.locks.request('vor-game-directory', { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
+        else refuse();
+        return undefined;
+      }
+      start();
+      return new Promise(function () {});  // held as long as the page lives
+    });
+  }
+
+  fit();
+  if (navigator.locks) takeLock(3);
+  else start();
+})();

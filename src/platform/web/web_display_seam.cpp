@@ -1,0 +1,94 @@
+// The browser's display: the window's 640x400 raster drawn onto the page's canvas, blink, waiting, the end.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/video_memory.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_state.h"
+
+namespace web {
+
+Page& page() {
+    static Page shared;
+    return shared;
+}
+
+namespace {
+
+void loadGlyphs() {
+    std::vector<sdl::ConsoleFont> fonts;
+    for (const char* path : sdl::kDefaultFontFiles) {
+        sdl::ConsoleFont font;
+        std::string error;
+        if (sdl::loadConsoleFont(path, font, error)) fonts.push_back(std::move(font));
+        else std::fprintf(stderr, "vor: %s\n", error.c_str());
+    }
+    page().glyphs = sdl::buildCp437Glyphs(fonts);
+}
+
+// Draws what changed since the last refresh (the blink phase and the pointer cell included).
+void refresh() {
+    Page& p = page();
+    int pointerCell = p.visible ? p.y / 8 * 80 + p.x / 8 : -1;
+    bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
+    sdl::CellRect cells =
+        sdl::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);
+    if (cells.empty()) return;
+    int x = cells.firstColumn * sdl::kGlyphWidth, y = cells.firstRow * sdl::kGlyphHeight;
+    vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * sdl::kGlyphWidth - x,
+                  (cells.lastRow + 1) * sdl::kGlyphHeight - y);
+}
+
+}  // namespace
+}  // namespace web
+
+namespace platform {
+
+using namespace web;
+
+void displayOpen() {
+    Page& p = page();
+    if (p.open) return;
+    p.open = true;
+    loadGlyphs();
+    p.raster = std::make_unique<sdl::Raster>();
+    vor_page_open(platform::videoMemory());
+    refresh();
+}
+
+// The page sleeps between events: a timer only for the timeout and, while something blinks, the
+// next change of the blink phase.
+void waitForInput(int timeoutMs) {
+    if (!page().open) return;
+    double deadline = monotonicSeconds() + std::max(timeoutMs, 0) / 1000.0;
+    for (;;) {
+        refresh();
+        if (takeEvents()) break;
+        double now = monotonicSeconds();
+        double wait = deadline - now;
+        if (wait <= 0) break;
+        if (sdl::anyBlinking(platform::videoMemory())) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
+        vor_page_wait(static_cast<int>(std::ceil(wait * 1000.0)));
+        if (takeEvents()) break;
+        if (monotonicSeconds() >= deadline) break;
+    }
+    refresh();
+}
+
+void wake() { vor_page_wake(); }
+
+// Closing the page ends the game where it stands, as closing a window does a second time.
+bool hangUpRequested() { return false; }
+
+void endProcess(int status, const std::string& lastLine) {
+    refresh();
+    vor_page_end(status, lastLine.c_str());
+    for (;;) vor_page_wait(-1);  // the game's stack sleeps for good; the page offers a new game
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+// The browser's mouse, touch and keyboard: the page's events into the pointer state and keystrokes.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/window_input.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_state.h"
+
+namespace web {
+namespace {
+
+constexpr sdl::Placement kPicture{0, 0, sdl::kPixelWidth, sdl::kPixelHeight};
+
+bool button(const int* e) {
+    Page& p = page();
+    int index = sdl::buttonIndex(e[1] + 1);  // the page counts from 0 where SDL counts from 1
+    if (index < 0) return false;
+    sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[2], e[3]);
+    p.x = at.x;
+    p.y = at.y;
+    if (e[0] == kPress) {
+        p.buttons |= 1 << index;
+        return true;
+    }
+    if (!(p.buttons & 1 << index)) return false;
+    p.buttons &= ~(1 << index);
+    ++p.releases[index];
+    p.releaseX[index] = at.x;
+    p.releaseY[index] = at.y;
+    return true;
+}
+
+bool typed(char32_t point) {
+    char utf8[5] = {};
+    if (point < 0x80) {
+        utf8[0] = static_cast<char>(point);
+    } else if (point < 0x800) {
+        utf8[0] = static_cast<char>(0xC0 | point >> 6);
+        utf8[1] = static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        utf8[0] = static_cast<char>(0xE0 | point >> 12);
+        utf8[1] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        utf8[2] = static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        utf8[0] = static_cast<char>(0xF0 | point >> 18);
+        utf8[1] = static_cast<char>(0x80 | (point >> 12 & 0x3F));
+        utf8[2] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        utf8[3] = static_cast<char>(0x80 | (point & 0x3F));
+    }
+    std::vector<std::string> keys = sdl::keystrokesOfText(utf8);
+    page().keys.insert(page().keys.end(), keys.begin(), keys.end());
+    return !keys.empty();
+}
+
+bool takeEvent(const int* e) {
+    Page& p = page();
+    switch (e[0]) {
+        case kMove: {
+            sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[1], e[2]);
+            p.x = at.x;
+            p.y = at.y;
+            return false;
+        }
+        case kPress:
+        case kRelease: return button(e);
+        case kKey: {
+            std::string key = sdl::keystrokeOfKey(e[1], e[2] != 0);
+            if (key.empty()) return false;
+            p.keys.push_back(key);
+            return true;
+        }
+        case kText: return typed(static_cast<char32_t>(e[1]));
+        case kWake: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool takeEvents() {
+    takeHeardTones();
+    bool news = false;
+    int fields[4];
+    while (vor_page_next_event(fields)) news = takeEvent(fields) || news;
+    return news;
+}
+
+}  // namespace web
+
+namespace platform {
+
+using namespace web;
+
+int pointerDetect() { return 3; }
+void pointerSetVisible(bool visible) { page().visible = visible; }
+PointerState pointerRead() { return {page().buttons, page().x, page().y}; }
+
+ReleaseReport pointerReadReleases(int button) {
+    Page& p = page();
+    if (button < 0 || button > 2) return {p.buttons, 0, 0, 0};
+    ReleaseReport report{p.buttons, p.releases[button], p.releaseX[button], p.releaseY[button]};
+    p.releases[button] = 0;
+    return report;
+}
+
+// A page cannot move the mouse: the game's pointer goes there until the mouse moves.
+void pointerWarp(int x, int y) {
+    page().x = std::clamp(x, 0, 639) / 8 * 8;
+    page().y = std::clamp(y, 0, 199) / 8 * 8;
+}
+
+std::string keyPoll() {
+    Page& p = page();
+    if (p.keys.empty()) return "";
+    std::string key = p.keys.front();
+    p.keys.pop_front();
+    return key;
+}
+
+}  // namespace platform

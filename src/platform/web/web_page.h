@@ -1,0 +1,41 @@
+// The page's side of the web backend (web_library.js): drawing, events, waiting, tones, the end.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// The page is handed the game's 4000 bytes of visible video memory, to show them to tests.
+void vor_page_open(const uint8_t* video);
+// Copies a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row) onto the canvas.
+void vor_page_draw(const uint32_t* pixels, int x, int y, int width, int height);
+// Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative).
+void vor_page_wait(int ms);
+// Queues a wake-up event, unless one is queued already.
+void vor_page_wake();
+// Takes the oldest queued event into fields[0..3] (kind, then its values); false when none.
+bool vor_page_next_event(int* fields);
+// The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
+void vor_page_end(int status, const char* lastLine);
+
+// Tones: whether the samples handed over last are still playing, so that new ones follow
+// them without a gap; then samples at `rate` with the sample offsets where their entries end.
+bool vor_page_tone_continues();
+void vor_page_tone_play(const float* samples, int count, const int* ends, int endCount, int rate);
+// Entries heard to their end since the last call.
+int vor_page_tone_heard();
+}
+
+namespace web {
+
+// The kinds of queued events and their values.
+enum EventKind {
+    kMove = 1,     // x, y in the 640x400 picture
+    kPress = 2,    // button (0 left, 1 middle, 2 right as the page numbers them), x, y
+    kRelease = 3,  // the same
+    kKey = 4,      // USB usage code of the key, control held
+    kText = 5,     // a Unicode character typed
+    kWake = 6,     // vor_page_wake
+};
+
+}  // namespace web

@@ -1,0 +1,30 @@
+// The browser's state, shared by the display and input halves of the web backend's seam.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/console_font.h"
+#include "platform/sdl/raster.h"
+
+namespace web {
+
+struct Page {
+    bool open = false;
+    sdl::Cp437Glyphs glyphs;
+    std::unique_ptr<sdl::Raster> raster;
+    // The pointer as the game sees it.
+    bool visible = false;
+    int buttons = 0, x = 0, y = 0;
+    int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
+    std::deque<std::string> keys;
+};
+
+Page& page();
+// Takes in every queued event; true when one of them is news for the game (a button or a key).
+bool takeEvents();
+// Frees the music queue's entries heard to their end since the last call (each wakes the game).
+void takeHeardTones();
+
+}  // namespace web

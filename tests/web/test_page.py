@@ -1,0 +1,135 @@
+"""The game's page in headless Chromium: its first screen against the window's, turns by clicks and
+keys, a saved game kept across a reload, and a second tab refused.
+
+Run from the project: VOR_SITE=build-web/site VOR_SDL_BINARY=build/vor-sdl python3 -m unittest tests/web/test_page.py
+"""
+import os
+import sys
+import tempfile
+import shutil
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import page  # noqa: E402
+import window_frame  # noqa: E402
+
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
+WINDOW = os.environ.get("VOR_SDL_BINARY", os.path.join(TOP, "build", "vor-sdl"))
+
+
+class PageTest(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        serving = browser.serve(SITE)
+        self.url = serving.__enter__()
+        self.addCleanup(serving.__exit__, None, None, None)
+        self.profile = tempfile.mkdtemp(prefix="vor-profile-")
+        self.addCleanup(shutil.rmtree, self.profile, True)
+
+    def open_page(self):
+        session = browser.chromium(self.profile)
+        driver = session.__enter__()
+        self.addCleanup(session.__exit__, None, None, None)
+        game = page.Page(driver, self.url)
+        game.open()
+        return game
+
+    def to_board(self, game):
+        game.wait_for_text("Player name")
+        game.click_text("OK")
+        game.wait_for_text("ROLL")
+
+    def enter_name(self, game, name):
+        game.wait_for_text("Player name")
+        game.click(*game.find("John Doe"))
+        game.keys(Keys.BACKSPACE * 8, name, Keys.ENTER)
+
+    def box(self, game, label):
+        """The first score box (row, column) of the card's line `label`."""
+        row, _ = game.wait_for_text(label)
+        return row, game.rows()[row - 1].index("__", 16) + 1
+
+
+class FirstScreenTest(PageTest):
+    def test_setup_screen_is_the_windows_frame_pixel_for_pixel(self):
+        game = self.open_page()
+        game.wait_for_text("John Doe")  # no PLAYER.CFG yet: the default name
+        cells = game.cells()
+        frame = window_frame.first_screen(WINDOW, SITE_IMAGES(), lambda shown: shown == cells)
+        self.assertEqual((frame["width"], frame["height"]), (640, 400))
+        pixels = game.pixels()
+        differing = [i // 3 for i in range(0, len(pixels), 3) if pixels[i:i + 3] != frame["rgb"][i:i + 3]]
+        cells_off = sorted({(p // 640 // 16 + 1, p % 640 // 8 + 1) for p in differing})
+        self.assertEqual(cells_off, [], "cells (row, column) drawn differently from the window")
+
+
+def SITE_IMAGES():
+    """A folder holding only the screen images the page serves."""
+    folder = tempfile.mkdtemp(prefix="vor-images-")
+    with open(os.path.join(SITE, "images.txt")) as names:
+        for name in names.read().split():
+            shutil.copy(os.path.join(SITE, name), folder)
+    return folder
+
+
+class TurnTest(PageTest):
+    def test_a_turn_by_clicks(self):
+        game = self.open_page()
+        self.to_board(game)
+        game.click_text("ROLL")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        row, column = self.box(game, "Chance")
+        game.click(row, column)
+        game.wait_for(lambda: game.rows()[row - 1][column - 2:column + 1].strip().isdigit(), "the Chance score")
+
+    def test_a_turn_by_taps(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.click_text("OK", touch=True)
+        game.click_text("ROLL", touch=True)
+        game.wait_for_text("You have 2 roll(s) remaining")
+        row, column = self.box(game, "Chance")
+        game.click(row, column, touch=True)
+        game.wait_for(lambda: game.rows()[row - 1][column - 2:column + 1].strip().isdigit(), "the Chance score")
+
+
+class SavedGameTest(PageTest):
+    def test_quit_yes_and_a_reload_resume_the_game_with_its_name_dice_and_card(self):
+        game = self.open_page()
+        self.enter_name(game, "Ada")
+        game.wait_for_text("Hello, Ada.")
+        game.click_text("ROLL")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        row, column = self.box(game, "Chance")
+        game.click(row, column)
+        game.wait_for_text("You have 3 roll(s) remaining")
+        game.click_text("ROLL")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        board = game.rows()
+        game.click_text("QUIT")
+        game.click_text("YES")
+        game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the farewell")
+        game.driver.find_element("id", "again").click()
+        self.enter_name(game, "Ada")
+        card = lambda rows: [line[:34] for line in rows]  # noqa: E731
+        game.wait_for(lambda: card(game.rows()) == card(board), "the saved card")
+        self.assertEqual(game.rows()[6:11], board[6:11], "the dice")
+
+
+class SecondTabTest(PageTest):
+    def test_a_second_tab_is_refused_while_the_first_plays(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.driver.switch_to.new_window("tab")
+        game.open()
+        game.wait_for(lambda: "VOR is already open" in game.body_text(), "the refusal", timeout=5)
+        self.assertIsNone(game.cells())
+
+
+if __name__ == "__main__":
+    unittest.main()
