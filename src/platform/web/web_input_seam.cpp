@@ -111,6 +111,10 @@ void pointerWarp(int x, int y) {
     page().y = std::clamp(y, 0, 199) / 8 * 8;
 }
 
+void pointerPlace(int x, int y) { pointerWarp(x, y); }
+
+bool keyboardPresent() { return true; }
+
 std::string keyPoll() {
     Page& p = page();
     if (p.keys.empty()) return "";
