@@ -77,6 +77,31 @@ def SITE_IMAGES():
     return folder
 
 
+class ScaleTest(PageTest):
+    def test_the_screen_takes_the_largest_whole_multiple_that_fits_with_its_aspect_kept(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        cases = [  # viewport, device pixel ratio -> the canvas in CSS pixels
+            ((700, 500, 1), (640, 400)),
+            ((1400, 900, 1), (1280, 800)),
+            ((2000, 1300, 1), (1920, 1200)),
+            ((700, 500, 2), (640, 400)),    # two device pixels a pixel: still sharp
+            ((1000, 700, 1.5), (853.33, 533.33)),  # 3x in device pixels
+            ((400, 300, 1), (400, 250)),    # too small for 1x: shrunk, aspect kept
+        ]
+        for (width, height, ratio), expected in cases:
+            game.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+            shown = lambda: game.driver.execute_script(  # noqa: E731
+                "var r = document.getElementById('screen').getBoundingClientRect(); return [r.width, r.height];")
+            fits = lambda: all(abs(a - b) < 0.5 for a, b in zip(shown(), expected))  # noqa: E731
+            with self.subTest(viewport=(width, height, ratio)):
+                try:
+                    game.wait_for(fits, "the canvas at %s" % (expected,), timeout=3)
+                except AssertionError:
+                    self.fail("the canvas is %s, not %s" % (shown(), expected))
+
+
 class TurnTest(PageTest):
     def test_a_turn_by_clicks(self):
         game = self.open_page()

@@ -94,6 +94,7 @@ namespace platform {
 using namespace web;
 
 int pointerDetect() { return 3; }
+bool keyboardPresent() { return true; }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return {page().buttons, page().x, page().y}; }
 
@@ -111,9 +112,8 @@ void pointerWarp(int x, int y) {
     page().y = std::clamp(y, 0, 199) / 8 * 8;
 }
 
+// The arrow keys move the drawn pointer; the mouse's next move takes it back.
 void pointerPlace(int x, int y) { pointerWarp(x, y); }
-
-bool keyboardPresent() { return true; }
 
 std::string keyPoll() {
     Page& p = page();
