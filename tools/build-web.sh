@@ -12,7 +12,7 @@ cmake --build "$top/build" -j "$jobs" --target vor_images >/dev/null
 
 # Debian's em++ runs on Debian's node modules, whichever node comes first on PATH.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$top" -B "$top/build-web" -DCMAKE_BUILD_TYPE=Release -DVOR_TESTS=OFF \
+emcmake cmake -S "$top" -B "$top/build-web" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DVOR_HOST_DATA_DIR="$top/build/data" >/dev/null
 cmake --build "$top/build-web" -j "$jobs"
 echo "The page is in $top/build-web/site/ (serve it with: cd build-web/site && python3 -m http.server)"

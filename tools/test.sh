@@ -1,14 +1,17 @@
 #!/bin/sh
-# Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan) and runs every
-# test in both, with a few seconds of fuzzing of every file reader and the browser's page in between.
+# Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan), warnings as
+# errors, and runs every test in both, with every benchmark run briefly, a few seconds of fuzzing of
+# every file reader and the browser's page in between.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
 jobs=$(nproc)
 
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DVOR_TESTS=ON
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
+
+sh "$top/tools/bench/run_benches.sh" "$top/build" 1
 
 sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
@@ -16,6 +19,6 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 sh "$top/tools/build-web.sh"
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl" /usr/bin/python3 "$top/tests/web/test_page.py"
 
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DVOR_TESTS=ON
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
 (cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)

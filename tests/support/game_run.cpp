@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 namespace vortest {
 
 GameDirectory::GameDirectory() {
-    char pattern[] = "/tmp/vor-test-XXXXXX";
-    path_ = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "vor-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
     previous_ = fs::current_path();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(VOR_DATA_DIR, error)) {

@@ -1,9 +1,12 @@
 #!/bin/sh
 # The window program under Xvfb: CPU while it waits on the board for a click, and the time from a
-# click to the frame that shows its change. Usage: sh tools/bench/sdl_bench.sh [build directory]
+# click to the frame that shows its change.
+# Usage: sh tools/bench/sdl_bench.sh [build directory] [idle seconds (10)] [clicks (10)]
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
+seconds=${2:-10}
+clicks=${3:-10}
 program=$build/vor-sdl
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 for tool in Xvfb xdotool; do
@@ -31,7 +34,8 @@ export DISPLAY
 (cd "$work" && VOR_SDL_TRACE="$work/trace" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} SDL_DISKAUDIOFILE=/dev/null \
     exec "$program" >/dev/null 2>"$work/stderr") &
 game=$!
-xdotool search --sync --name '^VOR$' windowfocus --sync %1 >/dev/null
+timeout 30 xdotool search --sync --name '^VOR$' windowfocus --sync %1 >/dev/null ||
+    { echo "no window came up:" >&2; cat "$work/stderr" >&2; exit 1; }
 sleep 1
 xdotool key Return
 sleep 2
@@ -40,14 +44,13 @@ sleep 2
 ticks=$(getconf CLK_TCK)
 # The process, and its game thread alone (the window's share; the rest is the audio device's thread).
 cpu() { awk '{ print $14 + $15 }' "$1"; }
-seconds=10
 before=$(cpu "/proc/$game/stat")
 before_game=$(cpu "/proc/$game/task/$game/stat")
 sleep $seconds
 after=$(cpu "/proc/$game/stat")
 after_game=$(cpu "/proc/$game/task/$game/stat")
 percent() { awk -v t="$1" -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
-frames=$(awk -v from="$(date +%s)" '$1 == "frame" && $2 >= from - 10' "$work/trace" | wc -l)
+frames=$(awk -v from="$(date +%s)" -v s="$seconds" '$1 == "frame" && $2 >= from - s' "$work/trace" | wc -l)
 echo "idle CPU on the board over $seconds s: $(percent $((after - before))) % of one core in all," \
      "$(percent $((after_game - before_game))) % in the game thread ($frames frames drawn, blink included)"
 
@@ -59,12 +62,12 @@ scale=$((width / 640 < height / 400 ? width / 640 : height / 400))
 x=$(((width - 640 * scale) / 2 + (62 * 8 + 4) * scale))
 y=$(((height - 400 * scale) / 2 + (12 * 16 + 8) * scale))
 : >"$work/sent"
-for _ in $(seq 10); do
+for _ in $(seq "$clicks"); do
     date +%s.%N >>"$work/sent"
     xdotool search --name '^VOR$' mousemove --window %1 $x $y click 1
     sleep 0.6
 done
-cp "$work/trace" "${TMPDIR:-/tmp}/vor_sdl_trace.last"
+[ -n "${KEEP:-}" ] && echo "the trace is kept in $work/trace"
 awk -v sent="$work/sent" '
     BEGIN { while ((getline line < sent) > 0) times[++n] = line }
     $1 == "press" { press = $2; waiting = 1; next }

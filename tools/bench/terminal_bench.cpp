@@ -76,8 +76,8 @@ Child startGame(const std::string& binary, const std::string& directory) {
 }
 
 void idleFigures(const std::string& binary, double seconds) {
-    char pattern[] = "/tmp/vor-bench-XXXXXX";
-    std::string directory = mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vor-bench-XXXXXX").string();
+    std::string directory = mkdtemp(pattern.data());
     Child child = startGame(binary, directory);
     double before = cpuSeconds(child.pid);
     size_t bytesBefore = child.output.size();

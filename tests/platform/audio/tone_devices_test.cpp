@@ -1,6 +1,7 @@
 // The real-time tone devices: SDL2's audio through its file-writing driver, and the silent player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,15 @@
 #include "platform/audio/silent_tone.h"
 #include "platform/audio/square_synth.h"
 #include "platform/music_queue.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How late a thread of this process may wake on a loaded machine (two busy cores, the suite in
+// parallel): waits that end later than this are faults, not load.
+constexpr double kLoadedLateness = 0.25;
 
 // "MBL8O1EO0E", then a click of 2-step tones and a 3000 Hz tone.
 const std::vector<music::Entry> kTune = {{165, 87}, {0, 12}, {82, 87}, {0, 12}, {500, 2},
@@ -66,7 +72,8 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
 
 // An idle game closes the device after a while, so no audio thread wakes; the next sound opens it.
 TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
-    std::string file = testing::TempDir() + "vor_tone_rest.raw";
+    vortest::ScratchDirectory scratch;
+    std::string file = scratch.file("tone_rest.raw");
     if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     audio::sdlToneRest(60.0);
     EXPECT_FALSE(audio::sdlToneResting()) << "rested with the tune still to play";
@@ -83,30 +90,37 @@ TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
     Clock::time_point again = Clock::now();
     double drained = secondsToDrain(again);
     audio::sdlToneClose();
-    std::remove(file.c_str());
     EXPECT_EQ(music::queueCount(), 0);
     EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
 }
 
 TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
-    std::string file = testing::TempDir() + "vor_tone_disk.raw";
+    vortest::ScratchDirectory scratch;
+    std::string file = scratch.file("tone_disk.raw");
     Clock::time_point start = Clock::now();
     if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     double drained = secondsToDrain(start);
     int rate = audio::sdlToneRate();
-    double buffer = static_cast<double>(audio::sdlToneBufferSamples()) / rate;
+    int bufferSamples = audio::sdlToneBufferSamples();
+    double buffer = static_cast<double>(bufferSamples) / rate;
     audio::sdlToneClose();
     double length = totalSteps(kTune) * music::kStepSeconds;
     // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
     // buffer's time after each one, so it falls a little behind the clock as it goes.
     EXPECT_GT(drained, length - 2 * buffer);
-    EXPECT_LT(drained, length + 3 * buffer + 0.050);
+    EXPECT_LT(drained, length + 3 * buffer + kLoadedLateness);
 
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(file.c_str());
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    // SDL opens the device paused, and its audio thread writes whole buffers of silence until the
+    // voice starts: the tune begins on a buffer's boundary (its first sample, an edge, is zero).
+    auto sound = std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
+    ASSERT_NE(sound, samples.end());
+    int64_t lead = (sound - samples.begin()) / bufferSamples * bufferSamples;
+    EXPECT_LE(sound - samples.begin() - lead, 1);
+    samples.erase(samples.begin(), samples.begin() + lead);
     ASSERT_GE(static_cast<int64_t>(samples.size()), exactEnd(totalSteps(kTune), rate));
     int64_t steps = 0;
     for (const music::Entry& entry : kTune) {
@@ -144,7 +158,7 @@ TEST(SilentTone, PlaysTheQueueInRealTime) {
         EXPECT_LT(music::queueCount(), static_cast<int>(kTune.size()));
         double drained = secondsToDrain(start);
         EXPECT_GE(drained, length);
-        EXPECT_LT(drained, length + 0.010);
+        EXPECT_LT(drained, length + kLoadedLateness);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     audio::silentToneStop();

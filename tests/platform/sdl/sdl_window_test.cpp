@@ -253,6 +253,8 @@ TEST_F(SdlWindow, BlinkingCellsAlternate) {
     }
     image.close();
     start();
+    sdl::FrameDump first;  // the start may take long on a loaded machine; each phase then is short
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, first));
     for (bool shown : {true, false, true}) {
         sdl::FrameDump frame;
         auto phase = [&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_) && f.blinkShown == shown; };

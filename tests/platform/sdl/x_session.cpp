@@ -121,6 +121,8 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     dup2(out, 1);
     dup2(err, 2);
     setenv("DISPLAY", display.c_str(), 1);
+    setenv("HOME", home_.path().c_str(), 1);
+    setenv("XDG_CACHE_HOME", home_.path().c_str(), 1);  // Mesa's, which passes HOME by
     setenv("VOR_SDL_FRAME_DUMP", dumpPath_.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);  // the tones go to a file: no sound card needed
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);

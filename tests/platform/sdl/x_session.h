@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/frame_dump.h"
+#include "support/scratch_directory.h"
 
 namespace sdltest {
 
@@ -52,6 +53,7 @@ public:
 private:
     static void sleepSeconds(double seconds);
     std::string directory_, dumpPath_;
+    vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     pid_t pid_ = -1;
     int status_ = -1;
 };

@@ -40,8 +40,8 @@ std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attrib
 }
 
 PtyProgram::PtyProgram() {
-    char pattern[] = "/tmp/vor-pty-XXXXXX";
-    directory_ = mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vor-pty-XXXXXX").string();
+    directory_ = mkdtemp(pattern.data());
     write("SETUP.IMG", screenImage({}));
     write("MAIN.IMG", screenImage({}));
 }
@@ -74,6 +74,7 @@ void PtyProgram::start(int columns, int rows) {
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ == 0) {
         if (chdir(directory_.c_str()) != 0) _exit(126);
+        setenv("HOME", home_.path().c_str(), 1);
         setenv("TERM", "xterm-256color", 1);
         if (colorterm) setenv("COLORTERM", colorterm, 1);
         else unsetenv("COLORTERM");

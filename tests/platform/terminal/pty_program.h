@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/scratch_directory.h"
+
 namespace vortest {
 
 // A plain screen image: the 7-byte header and 16384 bytes of video memory.
@@ -49,6 +51,7 @@ public:
 private:
     void pump(int timeoutMs);
     std::string directory_;
+    vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     bool ownsDirectory_ = true;
     pid_t child_ = -1;
     int master_ = -1;

@@ -7,6 +7,7 @@
 
 #include "platform/terminal/cell_look.h"
 #include "pty_program.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -201,11 +202,13 @@ TEST(TerminalProgram, IdleScreenSendsOnlyItsBlinkingCells) {
 
 TEST(TerminalProgram, NotOnATerminalThereIsNoMouse) {
     PtyProgram program;  // only for its directory
+    vortest::ScratchDirectory home;
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     pid_t child = fork();
     if (child == 0) {
         if (chdir(program.directory().c_str()) != 0) _exit(126);
+        setenv("HOME", home.path().c_str(), 1);
         int nothing = open("/dev/null", O_RDONLY);
         dup2(nothing, STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
