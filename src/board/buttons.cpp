@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/click.h"
+#include "board/layout.h"
 #include "core/game_state.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -49,8 +50,10 @@ std::string_view labelAt(int row, int column) {
         const char* text;
     };
     static const Label labels[] = {
-        {12, 39, " ROLL"}, {12, 49, "SCORES"}, {12, 69, "\x13 QUIT"}, {21, 39, "+ YES"},
-        {21, 49, " - NO"}, {21, 59, "! OOPS"}, {21, 69, "? HELP"},
+        {kTopButtonsRow, kRollColumn, " ROLL"},      {kTopButtonsRow, kScoresColumn, "SCORES"},
+        {kTopButtonsRow, kQuitColumn, "\x13 QUIT"},  {kBottomButtonsRow, kYesColumn, "+ YES"},
+        {kBottomButtonsRow, kNoColumn, " - NO"},     {kBottomButtonsRow, kOopsColumn, "! OOPS"},
+        {kBottomButtonsRow, kHelpColumn, "? HELP"},
     };
     for (const Label& label : labels) {
         if (label.row == row && label.column == column) return label.text;
@@ -64,8 +67,8 @@ void drawSmallButton(int column, int lightEdge, int darkEdge, std::string_view l
         {1, 0, cp437("│"), true},           {1, 11, cp437("│"), false},
         {2, 0, cp437("└"), true},           {2, 1, cp437("──────────┘"), false},
     };
-    drawPieces(pieces, 6, 23, column, lightEdge, darkEdge);
-    drawLabel(24, column + 3, label, labelColor);
+    drawPieces(pieces, 6, kSmallButtonRow, column, lightEdge, darkEdge);
+    drawLabel(kSmallButtonRow + 1, column + 3, label, labelColor);
 }
 
 void waitForLetGo() {
@@ -105,27 +108,29 @@ void pressSmallButton(int column, std::string_view label) {
     drawSmallButton(column, kLight, kDark, label, kRaisedLabel);
 }
 
+bool soundIsOn() { return soundSwitchLooksOn(readAttr(kSoundLabelRow, kSoundLabelColumn)); }
+
 void toggleSoundSwitch() {
-    int attribute = readAttr(13, 61);
-    bool on = attribute == 26 || attribute == 109;
+    bool on = soundIsOn();
     int light = on ? kLight : kDark;
     int dark = on ? kDark : kLight;
     setColors(light, kBlue);
     const std::string bar = cp437("│");
     const int x = game.targetX;
-    moveCursor(12, x);
+    const int top = kTopButtonsRow, right = kSoundColumn + kButtonWidth - 1;
+    moveCursor(top, x);
     printText(cp437("┌────────"));
-    moveCursor(13, x);
+    moveCursor(top + 1, x);
     printText(bar);
-    moveCursor(14, x);
+    moveCursor(top + 2, x);
     printText(cp437("└"));
     setColors(dark, kBlue);
-    moveCursor(12, 68);
+    moveCursor(top, right);
     printText(cp437("┐"));
-    moveCursor(13, 68);
+    moveCursor(top + 1, right);
     printText(bar);
-    moveCursor(14, 60);
+    moveCursor(top + 2, kSoundColumn + 1);
     printText(cp437("────────┘"));
-    drawLabel(13, 61, "\x0e DICE", on ? kRaisedLabel : kPressedLabel);
+    drawLabel(kSoundLabelRow, kSoundLabelColumn, "\x0e DICE", on ? kRaisedLabel : kPressedLabel);
     if (!on) toneEffect(1);
 }

@@ -6,6 +6,8 @@
 void pressButton();
 void pressSmallButton(int column, std::string_view label);
 void toggleSoundSwitch();
+// Whether the sound switch is on, as its label looks.
+bool soundIsOn();
 
 // The six edge pieces of the main button at (row, column): the top-left group in `lightEdge`,
 // the bottom-right group in `darkEdge`, on blue; then `label` (if any) at (row + 1, column + 2).

@@ -5,6 +5,7 @@
 
 #include "board/buttons.h"
 #include "board/keyboard.h"
+#include "board/layout.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
@@ -17,17 +18,13 @@ constexpr int kIdleWaitMs = 1000;
 int16_t hitScoreCard(int row, int column) {
     for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
         game.targetColumn = boxColumn;
-        game.targetX = static_cast<int16_t>(5 * boxColumn + 17);
+        game.targetX = static_cast<int16_t>(boxScreenColumn(boxColumn));
         if (column != game.targetX && column != game.targetX + 1) continue;
-        for (int16_t boxRow = 1; boxRow <= 6; ++boxRow) {
+        for (int16_t boxRow = 1; boxRow <= 14; ++boxRow) {
             game.targetRow = boxRow;
-            game.targetY = static_cast<int16_t>(boxRow + 2);
-            if (row == game.targetY) return kTargetUpperBox;
-        }
-        for (int16_t boxRow = 7; boxRow <= 14; ++boxRow) {
-            game.targetRow = boxRow;
-            game.targetY = static_cast<int16_t>(boxRow + 6);
-            if (row == game.targetY) return static_cast<int16_t>(2 + boxRow - 7);
+            game.targetY = static_cast<int16_t>(boxScreenRow(boxRow));
+            if (row != game.targetY) continue;
+            return boxRow <= 6 ? int16_t{kTargetUpperBox} : static_cast<int16_t>(kTargetUpperBox + 1 + boxRow - 7);
         }
     }
     return kTargetNothing;
@@ -35,24 +32,26 @@ int16_t hitScoreCard(int row, int column) {
 
 int16_t hitDice(int column) {
     for (int die = 1; die <= 5; ++die) {
-        game.targetX = static_cast<int16_t>(39 + 8 * (die - 1));
-        if (column >= game.targetX && column <= game.targetX + 7) return kTargetDie;
+        game.targetX = static_cast<int16_t>(dieScreenColumn(die));
+        if (column >= game.targetX && column < game.targetX + kDieWidth) return kTargetDie;
     }
     return kTargetNothing;
 }
 
+bool onButtonRow(int row, int buttonsRow) { return row >= buttonsRow && row < buttonsRow + kButtonHeight; }
+
 int16_t hitButtons(int row, int column) {
     int16_t firstCode;
-    if (row >= 12 && row <= 14) {
-        game.targetY = 12;
+    if (onButtonRow(row, kTopButtonsRow)) {
+        game.targetY = kTopButtonsRow;
         firstCode = kTargetRoll;
     } else {
-        game.targetY = 21;
+        game.targetY = kBottomButtonsRow;
         firstCode = kTargetYes;
     }
     for (int k = 0; k <= 3; ++k) {
-        game.targetX = static_cast<int16_t>(39 + 10 * k);
-        if (column >= game.targetX && column <= game.targetX + 9) return static_cast<int16_t>(firstCode + k);
+        game.targetX = static_cast<int16_t>(buttonScreenColumn(k));
+        if (column >= game.targetX && column < game.targetX + kButtonWidth) return static_cast<int16_t>(firstCode + k);
     }
     return kTargetNothing;
 }
@@ -60,17 +59,16 @@ int16_t hitButtons(int row, int column) {
 }  // namespace
 
 int hitTest(int row, int column) {
-    if (column >= 22 && column <= 33) {
+    if (column >= kCardFirstColumn && column <= kCardLastColumn) {
         int16_t code = hitScoreCard(row, column);
         if (code != kTargetNothing) return code;
     }
-    if (row >= 7 && row <= 11) {
+    if (row >= kDiceTopRow && row <= kDiceBottomRow) {
         int16_t code = hitDice(column);
         if (code != kTargetNothing) return code;
     }
-    if (column >= 39 && column <= 78 && ((row >= 12 && row <= 14) || (row >= 21 && row <= 23))) {
-        return hitButtons(row, column);
-    }
+    bool onButtons = onButtonRow(row, kTopButtonsRow) || onButtonRow(row, kBottomButtonsRow);
+    if (column >= buttonScreenColumn(0) && column <= kButtonsLastColumn && onButtons) return hitButtons(row, column);
     return kTargetNothing;
 }
 

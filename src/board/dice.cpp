@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board/layout.h"
 #include "screen/cp437.h"
 #include "screen/text_screen.h"
 
@@ -36,26 +37,26 @@ const FrameLook& frameLook(bool selectedLook) {
 void drawDieFrame(int x, bool selectedLook, int color) {
     const FrameLook& look = frameLook(selectedLook);
     setColors(color, 0);
-    moveCursor(7, x);
+    moveCursor(kDiceTopRow, x);
     printText(look.top);
-    for (int row = 8; row <= 10; ++row) {
+    for (int row = kDiceTopRow + 1; row < kDiceBottomRow; ++row) {
         moveCursor(row, x);
         printText(look.side);
-        moveCursor(row, x + 7);
+        moveCursor(row, x + kDieWidth - 1);
         printText(look.side);
     }
-    moveCursor(11, x);
+    moveCursor(kDiceBottomRow, x);
     printText(look.bottom);
 }
 
 void drawDieFace(int x, int value) {
     setColors(0, 7);
     for (int line = 0; line < 3; ++line) {
-        moveCursor(8 + line, x + 1);
+        moveCursor(kDieFaceRow + line, x + 1);
         printText(kFaces[value >= 1 && value <= 6 ? value : 0][line]);
     }
 }
 
 void frameAllDice(int color) {
-    for (int x = 39; x <= 71; x += 8) drawDieFrame(x, true, color);
+    for (int die = 1; die <= 5; ++die) drawDieFrame(dieScreenColumn(die), true, color);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board/layout.h"
 #include "platform/keystrokes.h"
 
 namespace {
@@ -10,9 +11,11 @@ namespace {
 constexpr int kBoxRows = 14, kBoxColumns = 3;
 
 // A cell inside each element a key can click (the hit-test and the help viewer find it there).
-constexpr int kUpperButtons = 13, kLowerButtons = 22, kHelpButtons = 24;
-constexpr int buttonColumn(int k) { return 43 + 10 * k; }  // k = 0..3 from the left
-constexpr int dieColumn(int die) { return 42 + 8 * (die - 1); }
+constexpr int kUpperButtons = kTopButtonsRow + 1, kLowerButtons = kBottomButtonsRow + 1;
+constexpr int kHelpButtons = kSmallButtonRow + 1;
+constexpr int buttonColumn(int k) { return buttonScreenColumn(k) + 4; }  // k = 0..3 from the left
+constexpr int kDieRow = kDiceTopRow + 2;
+constexpr int dieColumn(int die) { return dieScreenColumn(die) + 3; }
 constexpr KeyAction clickAt(int row, int column) { return {KeyAction::click, row, column, Arrow::up}; }
 constexpr KeyAction arrowKey(Arrow arrow) { return {KeyAction::arrow, 0, 0, arrow}; }
 
@@ -30,11 +33,11 @@ struct Entry {
 };
 
 const Entry kTable[] = {
-    {KeyPlace::board, "1", clickAt(9, dieColumn(1))},
-    {KeyPlace::board, "2", clickAt(9, dieColumn(2))},
-    {KeyPlace::board, "3", clickAt(9, dieColumn(3))},
-    {KeyPlace::board, "4", clickAt(9, dieColumn(4))},
-    {KeyPlace::board, "5", clickAt(9, dieColumn(5))},
+    {KeyPlace::board, "1", clickAt(kDieRow, dieColumn(1))},
+    {KeyPlace::board, "2", clickAt(kDieRow, dieColumn(2))},
+    {KeyPlace::board, "3", clickAt(kDieRow, dieColumn(3))},
+    {KeyPlace::board, "4", clickAt(kDieRow, dieColumn(4))},
+    {KeyPlace::board, "5", clickAt(kDieRow, dieColumn(5))},
     {KeyPlace::board, "R", kRoll},
     {KeyPlace::board, keystroke::kSpace, kRoll},
     {KeyPlace::board, "S", kScores},
@@ -96,17 +99,15 @@ KeyAction keyAction(KeyPlace place, std::string_view keystroke) {
 
 CardBox boxAtCell(int row, int column) {
     for (int boxColumn = 1; boxColumn <= kBoxColumns; ++boxColumn) {
-        int x = boxScreenColumn({1, boxColumn});
+        int x = boxScreenColumn(boxColumn);
         if (column != x && column != x + 1) continue;
         for (int boxRow = 1; boxRow <= kBoxRows; ++boxRow) {
-            if (row == boxScreenRow({boxRow, boxColumn})) return {boxRow, boxColumn};
+            if (row == boxScreenRow(boxRow)) return {boxRow, boxColumn};
         }
     }
     return {};
 }
 
-int boxScreenRow(const CardBox& box) { return box.row <= 6 ? box.row + 2 : box.row + 6; }
-int boxScreenColumn(const CardBox& box) { return 5 * box.column + 17; }
 
 CardBox boxAfterArrow(const CardBox& from, Arrow arrow, const std::function<bool(const CardBox&)>& isEmpty) {
     if (from.row == 0) return firstEmptyBox(isEmpty);

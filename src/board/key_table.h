@@ -31,11 +31,9 @@ struct CardBox {
     bool operator==(const CardBox&) const = default;
 };
 
-// The box whose two cells hold (row, column), or no box.
+// The box whose two cells hold (row, column), or no box. A box's first cell is at
+// (boxScreenRow(box.row), boxScreenColumn(box.column)) (board/layout.h).
 CardBox boxAtCell(int row, int column);
-// The screen row and column of a box's first cell.
-int boxScreenRow(const CardBox& box);
-int boxScreenColumn(const CardBox& box);
 
 // Where an arrow takes the pointer from the box `from`: one box on, wrapping at the edges of the card
 // (Up from Ones to Chance, Right from column 3 to column 1). From no box it goes to the first empty box

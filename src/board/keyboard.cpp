@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/layout.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -15,14 +16,16 @@ constexpr double kKeyPressSeconds = 0.15;
 
 double keyHeldUntil = 0;
 
-bool boxIsEmpty(const CardBox& box) { return readChar(boxScreenRow(box), boxScreenColumn(box)) == '_'; }
+bool boxIsEmpty(const CardBox& box) {
+    return readChar(boxScreenRow(box.row), boxScreenColumn(box.column)) == '_';
+}
 
 // From the box under the pointer (wherever the mouse or the last arrow put it) to the next one.
 void moveByArrow(Arrow arrow) {
     platform::PointerState at = pointerState();
     CardBox from = boxAtCell(pixelToCell(at.y), pixelToCell(at.x));
     CardBox to = boxAfterArrow(from, arrow, boxIsEmpty);
-    pointerPlace(8 * (boxScreenColumn(to) - 1), 8 * (boxScreenRow(to) - 1));
+    pointerPlace(8 * (boxScreenColumn(to.column) - 1), 8 * (boxScreenRow(to.row) - 1));
 }
 
 }  // namespace

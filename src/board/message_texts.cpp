@@ -1,4 +1,4 @@
-// The texts of the message panel: eleven fixed messages with their tunes, and every remark.
+// The texts of the message panel: the fixed messages with their tunes, and every remark.
 #include "board/message_texts.h"
 
 namespace {
@@ -33,6 +33,8 @@ const FixedMessage kMessages[kMessageCount] = {
      kQuestion},
     {{{"Saving...                               ", kBlank, kBlank}}, nullptr},
     {{{"Retrieving your previous game...        ", kBlank, kBlank}}, nullptr},
+    {{{"Sorry, all ten save slots are in use, so", "this game cannot be saved.              ", kBlank}},
+     kAlarm},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

@@ -10,7 +10,22 @@ struct FixedMessage {
     const char* tune;  // nullptr: no tune
 };
 
-constexpr int kMessageCount = 11;
+// The fixed messages, by the situation that shows them.
+enum Message : int {
+    kMessageGreeting,      // after setup: "Hello, <name>." (built from the player's name)
+    kMessageZeroDeclined,  // NO to scoring a zero
+    kMessageBoxFilled,     // a click on a box already filled
+    kMessageNoThrowsLeft,  // a die or ROLL with no throw left
+    kMessageNewTurnDie,    // a die before the turn's first throw
+    kMessageNoDiceChosen,  // ROLL with no die selected
+    kMessageNewTurnBox,    // a box before the turn's first throw
+    kMessageZeroQuestion,  // a score of zero: asked, YES/NO
+    kMessageSaveQuestion,  // QUIT in an unfinished game: asked, YES/NO
+    kMessageSaving,
+    kMessageRetrieving,
+    kMessageSlotsFull,     // QUIT when every save slot holds a game
+    kMessageCount,
+};
 extern const FixedMessage kMessages[kMessageCount];
 
 enum Remark {

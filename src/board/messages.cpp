@@ -1,22 +1,23 @@
-// The message panel: the fixed messages with their tunes and questions, and the commentary.
+// The message panel: the fixed messages with their tunes, the questions, and the commentary.
 #include "board/messages.h"
 
 #include <string>
 
 #include "board/click.h"
 #include "board/dice.h"
-#include "board/message_texts.h"
+#include "board/layout.h"
 #include "core/game_state.h"
+#include "core/score_rules.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
 namespace {
 
-// Lines 1..3 at rows 16..18 from column 39, white on blue; an empty line changes nothing.
-void printPanel(const char* const lines[3]) {
+// The panel's lines, white on blue; an empty line changes nothing.
+void printPanel(const char* const lines[kPanelLines]) {
     setColors(15, 1);
-    for (int k = 0; k < 3; ++k) {
-        moveCursor(16 + k, 39);
+    for (int k = 0; k < kPanelLines; ++k) {
+        moveCursor(kPanelFirstRow + k, kPanelColumn);
         if (lines[k] != nullptr) printText(lines[k], true);
     }
 }
@@ -25,7 +26,8 @@ void printGreeting() {
     std::string hello = "Hello, ";
     hello.append(game.playerName);
     hello.push_back('.');
-    const char* lines[3] = {hello.c_str(), kMessages[0].text.lines[1], kMessages[0].text.lines[2]};
+    const PanelText& greeting = kMessages[kMessageGreeting].text;
+    const char* lines[3] = {hello.c_str(), greeting.lines[1], greeting.lines[2]};
     printPanel(lines);
 }
 
@@ -35,13 +37,13 @@ const PanelText* chooseRemark() {
     const PanelText* remark = &kNone;
     int16_t x = game.targetX;
     int16_t y = game.targetY;
-    if (x >= 22 && x <= 33) {
-        if (y >= 3 && y <= 8) remark = &kRemarks[kRemarkUpperBox];
-        if (y >= 13 && y <= 20) remark = &kRemarks[kRemarkLowerBox];
-        if (y == 13) remark = &kRemarks[kRemarkTwoPair];
-        if (y == 15 && game.answerYes == 0) remark = &kRemarks[kRemarkFourOfAKind];
-        if (y == 18 && game.answerYes == 0) remark = &kRemarks[kRemarkLargeStraight];
-        if (y == 20) remark = &kRemarks[kRemarkChance];
+    if (x >= kCardFirstColumn && x <= kCardLastColumn) {
+        if (y >= kUpperBoxesFirstRow && y <= kUpperBoxesLastRow) remark = &kRemarks[kRemarkUpperBox];
+        if (y >= kLowerBoxesFirstRow && y <= kLowerBoxesLastRow) remark = &kRemarks[kRemarkLowerBox];
+        if (y == boxScreenRow(kRowTwoPair)) remark = &kRemarks[kRemarkTwoPair];
+        if (y == boxScreenRow(kRowFourOfAKind) && game.answerYes == 0) remark = &kRemarks[kRemarkFourOfAKind];
+        if (y == boxScreenRow(kRowLargeStraight) && game.answerYes == 0) remark = &kRemarks[kRemarkLargeStraight];
+        if (y == boxScreenRow(kRowChance)) remark = &kRemarks[kRemarkChance];
     }
     if (game.rollsLeft == 0) remark = &kRemarks[kRemarkNoThrowsLeft];
     if (game.turnCount == 21) remark = &kRemarks[kRemarkHalfTime];
@@ -64,23 +66,27 @@ const PanelText* gameOverRemark() {
 
 }  // namespace
 
-void showMessage(int number) {
-    if (number < 0 || number >= kMessageCount) return;
-    const FixedMessage& message = kMessages[number];
-    if (message.tune != nullptr) playMusic(message.tune);
-    if (number == 0) {
+void showMessage(Message message) {
+    const FixedMessage& fixed = kMessages[message];
+    if (fixed.tune != nullptr) playMusic(fixed.tune);
+    if (message == kMessageGreeting) {
         printGreeting();
     } else {
-        printPanel(message.text.lines);
+        printPanel(fixed.text.lines);
     }
-    if (number == 7 || number == 8) waitForYesNo();
+}
+
+bool askYesNo(Message question) {
+    showMessage(question);
+    waitForYesNo();
+    return game.answerYes != kFalse;
 }
 
 void showCommentary() {
     const PanelText* remark = game.gameOver == kTrue ? gameOverRemark() : chooseRemark();
     printPanel(remark->lines);
     setColors(15, 1);
-    moveCursor(20, 39);
+    moveCursor(kRollsLeftRow, kPanelColumn);
     printText("You have");
     printNumber(game.rollsLeft);
     printText("roll(s) remaining this turn.", true);

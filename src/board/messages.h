@@ -1,5 +1,10 @@
-// The message panel: the eleven fixed messages and the commentary after every action.
+// The message panel: the fixed messages, the YES/NO questions and the commentary after every action.
 #pragma once
 
-void showMessage(int number);
+#include "board/message_texts.h"
+
+// Plays the message's tune (if any) and shows its three lines.
+void showMessage(Message message);
+// Shows the question and waits for YES or NO (game.answerYes); true for YES.
+bool askYesNo(Message question);
 void showCommentary();

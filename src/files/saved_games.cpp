@@ -58,7 +58,7 @@ bool resumeSlot() {
     // A board that is there but cannot be loaded would leave the game on a board that does not
     // hold it: the slot is passed over with both files kept, as a damaged state file is.
     if (checkScreenImage(game.boardFile.c_str()) == ImageResult::failed) return false;
-    showMessage(10);
+    showMessage(kMessageRetrieving);
     pauseOneSecond();
     applySavedNumbers(saved);
     // Kept: the state file goes before its board is loaded, so a game whose board has gone is
@@ -87,7 +87,7 @@ bool findFreeSlot() {
 
 // Every slot holds a game: nothing is touched, the player is told, and the program ends.
 [[noreturn]] void refuseSaving() {
-    showSlotsFullMessage();
+    showMessage(kMessageSlotsFull);
     pauseOneSecond();
     endProgram();
 }
@@ -111,20 +111,6 @@ void writeGameFile() {
 
 }  // namespace
 
-void showSlotsFullMessage() {
-    static const char* const lines[3] = {
-        "Sorry, all ten save slots are in use, so",
-        "this game cannot be saved.              ",
-        "                                        ",
-    };
-    playMusic("MBL8O1EO0E");
-    setColors(15, 1);
-    for (int k = 0; k < 3; ++k) {
-        moveCursor(16 + k, 39);
-        printText(lines[k], true);
-    }
-}
-
 bool resumeSavedGame() {
     for (int16_t slot = 0; slot < kSlots; ++slot) {
         selectSlot(slot);
@@ -138,13 +124,13 @@ void saveOnQuit() {
     ImageResult captured = writeBoardImage();
     if (captured != ImageResult::ok) handleError(failureOf(captured), Operation::saveScreenImage);
     quitQuestionUp = true;
-    showMessage(8);
+    bool yes = askYesNo(kMessageSaveQuestion);
     quitQuestionUp = false;
-    if (!game.answerYes) {
+    if (!yes) {
         FileStatus deleted = deleteFile(game.boardFile.c_str());
         if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::deleteBoardImage);
     } else {
-        showMessage(9);
+        showMessage(kMessageSaving);
         pauseOneSecond();
         writeGameFile();
     }

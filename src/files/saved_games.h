@@ -10,8 +10,5 @@ bool resumeSavedGame();
 // without a throw.
 bool saveWithoutAsking();
 
-// The panel's warning when every slot already holds a saved game.
-void showSlotsFullMessage();
-
 // Tests: no quit question up.
 void resetSavedGames();

@@ -191,5 +191,5 @@ void runPlayerSetup() {
     writeAt(4, column, 5, 7, game.playerName);
     pointerMoveTo(320, 96);
     pointerShow();
-    showMessage(0);
+    showMessage(kMessageGreeting);
 }

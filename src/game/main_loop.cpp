@@ -4,6 +4,7 @@
 #include "board/buttons.h"
 #include "board/click.h"
 #include "board/keyboard.h"
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -28,7 +29,8 @@ namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 void saveOnHangUp() {
-    bool onCard = game.targetX >= 22 && game.targetX <= 33 && game.targetRow >= 1 && game.targetColumn >= 1;
+    bool onCard = game.targetX >= kCardFirstColumn && game.targetX <= kCardLastColumn && game.targetRow >= 1 &&
+                  game.targetColumn >= 1;
     if (onCard) {
         int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
         if (box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
@@ -77,9 +79,9 @@ void mainLoop() {
 void dispatchTarget(int code) {
     if (code >= 1 && code <= 9) {
         if (game.rollsLeft == 3) {
-            showMessage(6);
+            showMessage(kMessageNewTurnBox);
         } else if (readChar(game.targetY, game.targetX) != '_') {
-            showMessage(2);
+            showMessage(kMessageBoxFilled);
         } else {
             scoreBox();
         }
@@ -88,9 +90,9 @@ void dispatchTarget(int code) {
     switch (code) {
         case kTargetDie:
             if (game.rollsLeft == 0) {
-                showMessage(3);
+                showMessage(kMessageNoThrowsLeft);
             } else if (game.rollsLeft == 3) {
-                showMessage(4);
+                showMessage(kMessageNewTurnDie);
             } else {
                 toggleDie();
             }
@@ -100,7 +102,7 @@ void dispatchTarget(int code) {
             if (game.gameOver) {
                 newGame();
             } else if (game.rollsLeft == 0) {
-                showMessage(3);
+                showMessage(kMessageNoThrowsLeft);
             } else {
                 rollDice();
             }

@@ -40,6 +40,11 @@ void pointerWarp(int x, int y);
 // takes the pointer back.
 void pointerPlace(int x, int y);
 
+// Where a backend clicks for the player who asks to quit (Ctrl+C, closing the window): a cell of
+// the game's QUIT button, so that the game's own quit path runs, with its question.
+constexpr int kQuitClickRow = 13;
+constexpr int kQuitClickColumn = 70;
+
 // --- Keyboard -----------------------------------------------------------------------------
 // The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code (the keys
 // the game knows by name are in platform/keystrokes.h).

@@ -3,8 +3,10 @@
 
 #include "board/buttons.h"
 #include "board/dice.h"
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
+#include "core/score_rules.h"
 #include "rules/tally.h"
 #include "screen/cp437.h"
 #include "screen/sound.h"
@@ -44,22 +46,22 @@ constexpr const char* kFanfare = "MFL16O0AO1AO1C+O2C+O1DO2DO1EO2EO1F+O2F+O1G+O2G
 
 void panelLine(int row, int foreground, const char* text) {
     setColors(foreground, 1);
-    moveCursor(row, 39);
+    moveCursor(row, kPanelColumn);
     printText(text, true);
 }
 
 int quintroFiftiesOnScreen() {
     int fifties = 0;
-    for (int x = 22; x <= 32; x += 5) {
-        if (readChar(19, x) == '5') ++fifties;
+    for (int column = 1; column <= 3; ++column) {
+        if (readChar(boxScreenRow(kRowQuintro), boxScreenColumn(column)) == '5') ++fifties;
     }
     return fifties;
 }
 
 void awardBonusRoll() {
     const char* blank = "                                        ";
-    panelLine(16, 15, blank);
-    panelLine(18, 15, blank);
+    panelLine(kPanelFirstRow, 15, blank);
+    panelLine(kPanelFirstRow + 2, 15, blank);
     setColors(12, 4);
     for (const Letter& letter : kBonusLetters) {
         moveCursor(letter.row, letter.column);
@@ -77,9 +79,9 @@ void awardBonusRoll() {
 // OOPS enabled has the raised look with a grey label, disabled the pressed look in dark grey.
 void drawOops(bool enabled) {
     if (enabled) {
-        drawMainButton(21, 59, 9, 0, "! OOPS", 7);
+        drawMainButton(kBottomButtonsRow, kOopsColumn, 9, 0, "! OOPS", 7);
     } else {
-        drawMainButton(21, 59, 0, 9, "! OOPS", 8);
+        drawMainButton(kBottomButtonsRow, kOopsColumn, 0, 9, "! OOPS", 8);
     }
 }
 
@@ -88,10 +90,10 @@ void drawOops(bool enabled) {
 void celebrateQuintro() {
     game.quintroRolled = kTrue;
     for (int k = 0; k < 3; ++k) {
-        panelLine(16 + k, kTitle[k].color, kTitle[k].text);
+        panelLine(kPanelFirstRow + k, kTitle[k].color, kTitle[k].text);
         playMusic(kTitle[k].tune);
     }
-    for (int k = 0; k < 3; ++k) panelLine(16 + k, kTitle[k].blinkColor, kTitle[k].text);
+    for (int k = 0; k < 3; ++k) panelLine(kPanelFirstRow + k, kTitle[k].blinkColor, kTitle[k].text);
     if (quintroFiftiesOnScreen() < 3) return;
     awardBonusRoll();
 }
@@ -112,13 +114,13 @@ void oopsOff() {
 void undoLastScore() {
     // The flag outlives an undo until the next throw, so a second undo in the same turn would
     // take off a Quintro that is no longer on the card: only a 50 taken back lowers the count.
-    bool fiftyTakenBack = game.undoRow == 13 && game.scoreCard[13][game.undoColumn] == 50;
+    bool fiftyTakenBack = game.undoRow == kRowQuintro && game.scoreCard[kRowQuintro][game.undoColumn] == 50;
     game.scoreCard[game.undoRow][game.undoColumn] = -1;
     game.turnCount = static_cast<int16_t>(game.turnCount - 2);
     if (game.quintroScored && fiftyTakenBack) --game.quintroCount;
     tallyScoreCard();
     oopsOff();
-    for (int x = 39; x <= 71; x += 8) drawDieFrame(x, false, 3);
+    for (int die = 1; die <= 5; ++die) drawDieFrame(dieScreenColumn(die), false, 3);
     game.rollsLeft = game.undoRollsLeft;
     showCommentary();
 }

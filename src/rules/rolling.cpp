@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "board/buttons.h"
 #include "board/dice.h"
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -21,15 +23,15 @@ constexpr int kUnselectedCorner = 218;  // "┌"
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
-    for (game.targetX = 39; game.targetX <= 71; game.targetX += 8) {
+    for (game.targetX = dieScreenColumn(1); game.targetX <= dieScreenColumn(5); game.targetX += kDieWidth) {
         ++die;
-        if (readChar(7, game.targetX) != kSelectedCorner) continue;
+        if (readChar(kDiceTopRow, game.targetX) != kSelectedCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
         throwDie(die);
     }
     if (thrown == 0) {
-        showMessage(5);
+        showMessage(kMessageNoDiceChosen);
         return;
     }
     --game.rollsLeft;
@@ -55,7 +57,7 @@ void throwDie(int die) {
 
 void toggleDie() {
     const char* tune;
-    if (readChar(7, game.targetX) == kUnselectedCorner) {
+    if (readChar(kDiceTopRow, game.targetX) == kUnselectedCorner) {
         drawDieFrame(game.targetX, true, 11);
         tune = "MBL48O3ABO4CDE";
     } else {

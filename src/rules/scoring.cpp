@@ -18,12 +18,11 @@ void confirmOrTally() {
         tallyScoreCard();
         return;
     }
-    showMessage(7);
-    if (game.answerYes) {
+    if (askYesNo(kMessageZeroQuestion)) {
         tallyScoreCard();
     } else {
         box() = -1;
-        showMessage(1);
+        showMessage(kMessageZeroDeclined);
     }
 }
 

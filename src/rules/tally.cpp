@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "files/masters.h"
@@ -25,18 +26,18 @@ void writeItem(int row, int column, int color, const char* format, int16_t value
     }
 }
 
-// Draws the boxes of rows first..last at screen row + offset; gives their sum, and whether any is filled.
-int16_t drawSection(int column, int x, int first, int last, int offset, bool& filled) {
+// Draws the boxes of rows first..last; gives their sum, and whether any is filled.
+int16_t drawSection(int column, int x, int first, int last, bool& filled) {
     int16_t sum = 0;
     for (int row = first; row <= last; ++row) {
         int16_t value = game.scoreCard[row][column];
         if (value > -1) {
             filled = true;
             sum = static_cast<int16_t>(sum + value);
-            writeItem(row + offset, x, 0, "##", value, true);
+            writeItem(boxScreenRow(row), x, 0, "##", value, true);
         } else {
             setColors(0, kGrey);
-            moveCursor(row + offset, x);
+            moveCursor(boxScreenRow(row), x);
             printText("__");
         }
     }
@@ -44,28 +45,28 @@ int16_t drawSection(int column, int x, int first, int last, int offset, bool& fi
 }
 
 void tallyColumn(int16_t c) {
-    int x = 5 * c + 17;
+    int x = boxScreenColumn(c);
     bool upperFilled = false;
     bool lowerFilled = false;
-    game.upperSum[c] = drawSection(c, x, 1, 6, 2, upperFilled);
-    writeItem(9, x - 1, 4, "###", game.upperSum[c], upperFilled);
+    game.upperSum[c] = drawSection(c, x, 1, 6, upperFilled);
+    writeItem(kUpperSumRow, x - 1, 4, "###", game.upperSum[c], upperFilled);
     game.upperBonus[c] = static_cast<int16_t>(game.upperSum[c] >= 63 ? 35 : 0);
-    writeItem(10, x, 11, "##", game.upperBonus[c], game.upperBonus[c] != 0);
+    writeItem(kUpperBonusRow, x, 11, "##", game.upperBonus[c], game.upperBonus[c] != 0);
     game.upperTotal[c] = static_cast<int16_t>(game.upperSum[c] + game.upperBonus[c]);
-    writeItem(11, x - 1, 1, "###", game.upperTotal[c], upperFilled);
-    writeItem(22, x - 1, 1, "###", game.upperTotal[c], upperFilled);
-    game.lowerTotal[c] = drawSection(c, x, 7, 14, 6, lowerFilled);
-    writeItem(21, x - 1, 4, "###", game.lowerTotal[c], lowerFilled);
+    writeItem(kUpperTotalRow, x - 1, 1, "###", game.upperTotal[c], upperFilled);
+    writeItem(kUpperTotalAgainRow, x - 1, 1, "###", game.upperTotal[c], upperFilled);
+    game.lowerTotal[c] = drawSection(c, x, 7, 14, lowerFilled);
+    writeItem(kLowerTotalRow, x - 1, 4, "###", game.lowerTotal[c], lowerFilled);
     game.columnTotal[c] = static_cast<int16_t>((game.upperTotal[c] + game.lowerTotal[c]) * c);
-    writeItem(23, x - 2, 15, "####", game.columnTotal[c], upperFilled || lowerFilled);
+    writeItem(kColumnTotalRow, x - 2, 15, "####", game.columnTotal[c], upperFilled || lowerFilled);
 }
 
 void drawRow24() {
     setColors(14, 1);
-    moveCursor(24, 54);
+    moveCursor(kTotalsRow, kBonusPointsColumn);
     if (game.bonusPoints > 0) printUsing("####,", game.bonusPoints); else printText("     ");
     setColors(11, 1);
-    moveCursor(24, 74);
+    moveCursor(kTotalsRow, kGrandTotalColumn);
     printUsing("####,", game.grandTotal);
 }
 
@@ -86,9 +87,9 @@ void tallyScoreCard() {
 
 void checkGameOver() {
     game.gameOver = kTrue;
-    for (int x = 22; x <= 32; x += 5) {
-        for (int row = 3; row <= 20; ++row) {
-            if ((row <= 8 || row >= 13) && readChar(row, x) == '_') game.gameOver = kFalse;
+    for (int column = 1; column <= 3; ++column) {
+        for (int row = 1; row <= 14; ++row) {
+            if (readChar(boxScreenRow(row), boxScreenColumn(column)) == '_') game.gameOver = kFalse;
         }
     }
     if (!game.gameOver) return;

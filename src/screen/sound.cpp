@@ -4,10 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/platform.h"
 #include "platform/music_queue.h"
+#include "platform/platform.h"
 #include "screen/sound_notes.h"
-#include "screen/text_screen.h"
 
 namespace {
 
@@ -55,11 +54,6 @@ void toneEffect(int effect) {
     } else if (effect == 4) {
         for (int frequency = 200; frequency <= 300; frequency += 5) playTone(frequency, 0.1);
     }
-}
-
-bool soundIsOn() {
-    int attribute = readAttr(13, 61);
-    return attribute == 26 || attribute == 109;
 }
 
 void resetSound() {

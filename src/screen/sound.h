@@ -6,7 +6,6 @@
 void playMusic(std::string_view music);
 void playTone(int frequency, double ticks);
 void toneEffect(int effect);
-bool soundIsOn();
 
 // Tests: an empty queue in foreground mode.
 void resetSound();

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "board/key_table.h"
+#include "board/layout.h"
 #include "board/click.h"
 #include "platform/keystrokes.h"
 
@@ -131,9 +132,10 @@ TEST(KeyTable, BoxesAtCellsAndBack) {
         SCOPED_TRACE(testing::Message() << cell.row << "," << cell.column);
         EXPECT_EQ(boxAtCell(cell.row, cell.column), cell.box);
         if (cell.box.row == 0) continue;
-        EXPECT_EQ(boxAtCell(boxScreenRow(cell.box), boxScreenColumn(cell.box)), cell.box);
+        int row = boxScreenRow(cell.box.row), column = boxScreenColumn(cell.box.column);
+        EXPECT_EQ(boxAtCell(row, column), cell.box);
         game = GameState{};
-        EXPECT_GE(hitTest(boxScreenRow(cell.box), boxScreenColumn(cell.box)), 1);  // a box to the hit-test too
+        EXPECT_GE(hitTest(row, column), 1);  // a box to the hit-test too
         EXPECT_EQ(game.targetRow, cell.box.row);
         EXPECT_EQ(game.targetColumn, cell.box.column);
     }

@@ -28,6 +28,9 @@ void fillPanel(const char* marker) {
     }
 }
 
+void show(int message) { showMessage(static_cast<Message>(message)); }
+void ask(int question) { askYesNo(static_cast<Message>(question)); }
+
 std::vector<scripted::Tone> tonesOf(void (*action)(int), int argument) {
     resetSound();
     scripted::resetTones();
@@ -51,27 +54,27 @@ bool sameTones(const std::vector<scripted::Tone>& a, const std::vector<scripted:
 
 TEST_F(Board, FixedMessagesWithTheirTunes) {
     const struct {
-        int number;
+        Message number;
         const char* lines[3];
         int tune;  // index for playString, -1 none
     } cases[] = {
-        {1, {"Good choice!  Too many zeros and you'll ", "end up losing before you even finish the",
+        {kMessageZeroDeclined, {"Good choice!  Too many zeros and you'll ", "end up losing before you even finish the",
              "game.                                   "}, 0},
-        {2, {"Oops!  You've already entered a score in", "that slot.  Look for an alternative way ",
+        {kMessageBoxFilled, {"Oops!  You've already entered a score in", "that slot.  Look for an alternative way ",
              "to play those dice.                     "}, 1},
-        {3, {"Sorry, but you'll have to play those    ", "dice before continuing.                 ", nullptr}, 2},
-        {4, {"Remember, this is a new turn.  You need ", "to roll the dice first.                 ", nullptr}, 2},
-        {5, {"Point and click on the dice you wish to ", "roll.  Repeat the procedure to deselect ",
+        {kMessageNoThrowsLeft, {"Sorry, but you'll have to play those    ", "dice before continuing.                 ", nullptr}, 2},
+        {kMessageNewTurnDie, {"Remember, this is a new turn.  You need ", "to roll the dice first.                 ", nullptr}, 2},
+        {kMessageNoDiceChosen, {"Point and click on the dice you wish to ", "roll.  Repeat the procedure to deselect ",
              "the dice you've selected.               "}, 2},
-        {6, {"You must like that roll.  It's too bad  ", "you can't use it now, huh?              ", nullptr}, 2},
-        {9, {"Saving...                               ", nullptr, nullptr}, -1},
-        {10, {"Retrieving your previous game...        ", nullptr, nullptr}, -1},
+        {kMessageNewTurnBox, {"You must like that roll.  It's too bad  ", "you can't use it now, huh?              ", nullptr}, 2},
+        {kMessageSaving, {"Saving...                               ", nullptr, nullptr}, -1},
+        {kMessageRetrieving, {"Retrieving your previous game...        ", nullptr, nullptr}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         SetUp();
         fillPanel("#");
-        std::vector<scripted::Tone> played = tonesOf(showMessage, c.number);
+        std::vector<scripted::Tone> played = tonesOf(show, c.number);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(panelLine(16 + k), c.lines[k] ? c.lines[k] : kBlanks);
             EXPECT_EQ(attrAt(16 + k, 39), 15 + 16);
@@ -89,10 +92,10 @@ TEST_F(Board, FixedMessagesWithTheirTunes) {
 }
 
 TEST_F(Board, QuestionsPlayTheirTuneAndWaitForTheAnswer) {
-    for (int number : {7, 8}) {
+    for (Message number : {kMessageZeroQuestion, kMessageSaveQuestion}) {
         SetUp();
         scripted::click(vortest::kNoRow, vortest::kNoColumn, 0, 5.0);
-        std::vector<scripted::Tone> played = tonesOf(showMessage, number);
+        std::vector<scripted::Tone> played = tonesOf(ask, number);
         EXPECT_TRUE(scripted::scriptDone());
         EXPECT_EQ(game.answerYes, 0);
         std::vector<scripted::Tone> question = tonesOf(playString, 3);
@@ -108,7 +111,7 @@ TEST_F(Board, QuestionsPlayTheirTuneAndWaitForTheAnswer) {
 TEST_F(Board, GreetingIsNotFilledOut) {
     fillPanel("#");
     game.playerName = "John Doe";
-    EXPECT_TRUE(tonesOf(showMessage, 0).empty());
+    EXPECT_TRUE(tonesOf(show, kMessageGreeting).empty());
     EXPECT_EQ(screenText(16, 39, 16), "Hello, John Doe.");
     EXPECT_EQ(screenText(16, 55, 26), std::string(26, '#'));
     EXPECT_EQ(panelLine(17), "Will the dice fall your way today?      ");

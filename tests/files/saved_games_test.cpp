@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "board/messages.h"
 #include "files/files_fixture.h"
 #include "files/saved_games.h"
 #include "files/side_screen.h"
@@ -298,7 +299,7 @@ TEST_F(SavedGames, AllTenSlotsTakenTouchesNothing) {
 }
 
 TEST_F(SavedGames, SlotsFullMessageInThePanel) {
-    showSlotsFullMessage();
+    showMessage(kMessageSlotsFull);
     EXPECT_EQ(vortest::screenText(16, 39, 40), "Sorry, all ten save slots are in use, so");
     EXPECT_EQ(vortest::screenText(17, 39, 40), "this game cannot be saved.              ");
     EXPECT_EQ(vortest::screenText(18, 39, 40), std::string(40, ' '));

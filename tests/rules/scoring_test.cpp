@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "rules/board_fixture.h"
 #include "core/score_cases.h"
+#include "rules/board_fixture.h"
 #include "screen/text_screen.h"
 
 namespace {

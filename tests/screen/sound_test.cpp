@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted/scripted.h"
+#include "board/buttons.h"
 #include "platform/music_queue.h"
+#include "platform/scripted/scripted.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

@@ -146,6 +146,21 @@ class SavedGameTest(PageTest):
         self.assertEqual(game.rows()[6:11], board[6:11], "the dice")
 
 
+class NoStorageTest(PageTest):
+    def test_a_page_without_storage_plays_and_says_nothing_will_be_kept(self):
+        session = browser.chromium(self.profile)
+        driver = session.__enter__()
+        self.addCleanup(session.__exit__, None, None, None)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };"""})
+        game = page.Page(driver, self.url)
+        game.open()
+        game.wait_for(lambda: "nothing will be kept" in game.body_text(), "the notice")
+        self.to_board(game)
+        game.click_text("ROLL")
+        game.wait_for_text("You have 2 roll(s) remaining")
+
+
 class SecondTabTest(PageTest):
     def test_a_second_tab_is_refused_while_the_first_plays(self):
         game = self.open_page()

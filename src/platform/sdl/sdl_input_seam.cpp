@@ -7,8 +7,8 @@
 namespace sdlwindow {
 namespace {
 
-// Where a close of the window clicks: the QUIT button (row 13, column 70).
-constexpr int kQuitX = 552, kQuitY = 96;
+// Where a close of the window clicks, as the pointer's pixel.
+constexpr int kQuitX = 8 * (platform::kQuitClickColumn - 1), kQuitY = 8 * (platform::kQuitClickRow - 1);
 
 // Closing the window clicks QUIT, so the game's own quit path runs (with its save question). The
 // click is given the next time the game looks at the pointer with no button down, so that it is

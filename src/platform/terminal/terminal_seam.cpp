@@ -365,8 +365,8 @@ void injectQuitClick() {
     quitSignalled = 0;
     InputEvent press;
     press.kind = EventKind::press;
-    press.column = 70;
-    press.row = 13;
+    press.column = kQuitClickColumn;
+    press.row = kQuitClickRow;
     InputEvent release = press;
     release.kind = EventKind::release;
     display.input.events.push_back(press);

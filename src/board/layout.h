@@ -1,0 +1,60 @@
+// Where everything is on the board, in screen cells (row 1..25, column 1..80), and the looks the
+// game reads back from video memory. Every position the game draws at or hit-tests is named here.
+#pragma once
+
+#include "platform/platform.h"
+
+// --- The score card ---------------------------------------------------------------------------
+// Box (row 1..14, column 1..3) is the two cells from (boxScreenRow(row), boxScreenColumn(column)).
+constexpr int boxScreenColumn(int column) { return 5 * column + 17; }   // 22, 27, 32
+constexpr int boxScreenRow(int row) { return row <= 6 ? row + 2 : row + 6; }
+constexpr int kCardFirstColumn = 22;   // the card's boxes and figures lie in columns 22..33
+constexpr int kCardLastColumn = 33;
+constexpr int kUpperBoxesFirstRow = boxScreenRow(1);   // 3
+constexpr int kUpperBoxesLastRow = boxScreenRow(6);    // 8
+constexpr int kLowerBoxesFirstRow = boxScreenRow(7);   // 13
+constexpr int kLowerBoxesLastRow = boxScreenRow(14);   // 20
+// The figures under each column: sum, bonus and total of the upper boxes, the lower total, the
+// upper total again and the column's total, each right-aligned on the box's right cell.
+constexpr int kUpperSumRow = 9, kUpperBonusRow = 10, kUpperTotalRow = 11;
+constexpr int kLowerTotalRow = 21, kUpperTotalAgainRow = 22, kColumnTotalRow = 23;
+// Row 24: the bonus rolls' points and the grand total.
+constexpr int kTotalsRow = 24, kBonusPointsColumn = 54, kGrandTotalColumn = 74;
+
+// --- The dice ---------------------------------------------------------------------------------
+// Die 1..5 is framed in rows 7..11 from dieScreenColumn(die), eight cells wide; its face fills
+// rows 8..10 from the next column.
+constexpr int dieScreenColumn(int die) { return 39 + 8 * (die - 1); }  // 39, 47, 55, 63, 71
+constexpr int kDieWidth = 8;
+constexpr int kDiceTopRow = 7, kDiceBottomRow = 11;
+constexpr int kDieFaceRow = 8;
+
+// --- The main buttons -------------------------------------------------------------------------
+// Two rows of four, each ten cells wide and three high, the label at (row + 1, column + 2).
+constexpr int kTopButtonsRow = 12, kBottomButtonsRow = 21;
+constexpr int kButtonHeight = 3, kButtonWidth = 10;
+constexpr int buttonScreenColumn(int k) { return 39 + 10 * k; }  // k 0..3: 39, 49, 59, 69
+constexpr int kButtonsLastColumn = buttonScreenColumn(3) + kButtonWidth - 1;  // 78
+constexpr int kRollColumn = buttonScreenColumn(0), kScoresColumn = buttonScreenColumn(1);
+constexpr int kSoundColumn = buttonScreenColumn(2), kQuitColumn = buttonScreenColumn(3);
+constexpr int kYesColumn = buttonScreenColumn(0), kNoColumn = buttonScreenColumn(1);
+constexpr int kOopsColumn = buttonScreenColumn(2), kHelpColumn = buttonScreenColumn(3);
+static_assert(platform::kQuitClickRow >= kTopButtonsRow && platform::kQuitClickRow < kTopButtonsRow + kButtonHeight &&
+                  platform::kQuitClickColumn >= kQuitColumn && platform::kQuitClickColumn < kQuitColumn + kButtonWidth,
+              "the click that asks to quit lands on QUIT");
+
+// The sound switch (the top row's third button) latches; its label's first cell tells on from off.
+constexpr int kSoundLabelRow = kTopButtonsRow + 1, kSoundLabelColumn = kSoundColumn + 2;
+constexpr int kSoundOnLook = 26;        // the pressed label: light green on blue
+constexpr int kSoundOnImageLook = 109;  // as the board image has it: light magenta on brown
+constexpr bool soundSwitchLooksOn(int attribute) {
+    return attribute == kSoundOnLook || attribute == kSoundOnImageLook;
+}
+
+// The small buttons of the help pages: twelve cells wide in rows 23..25, the label at (24, column + 3).
+constexpr int kSmallButtonRow = 23;
+
+// --- The message panel ------------------------------------------------------------------------
+// Three lines of forty cells from (16, 39), white on blue; the throws-left line at row 20.
+constexpr int kPanelFirstRow = 16, kPanelLines = 3, kPanelColumn = 39, kPanelWidth = 40;
+constexpr int kRollsLeftRow = 20;
