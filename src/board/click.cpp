@@ -2,6 +2,7 @@
 #include "board/click.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "board/buttons.h"
 #include "board/keyboard.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr int kIdleWaitMs = 1000;
+// Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
+constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
 int16_t hitScoreCard(int row, int column) {
     for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
@@ -74,7 +76,6 @@ int hitTest(int row, int column) {
 
 void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();  // before any input still queued
-    platform::toneDeviceRest();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();
 }

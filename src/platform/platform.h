@@ -77,16 +77,15 @@ void randomSeed(double seed);
 double randomUniform();          // uniform in [0, 1)
 
 // --- Tone device --------------------------------------------------------------------------
-// Opens the square-wave voice once, when the first sound is queued (so after the display is
-// taken over, and nothing an audio library prints can reach the terminal's first screen). The music queue (screen/sound.h) owns the
-// entries; the device pulls them on its own thread (silently and in real time when there is
-// no audio device) and calls wake() whenever the queue becomes empty.
+// Readies the square-wave voice, once, when the first sound is queued (so after the display is
+// taken over, and nothing an audio library prints can reach the terminal's first screen). The music
+// queue (platform/music_queue.h) holds the entries; the device pulls them on its own thread (silently and
+// in real time when there is no audio device) and calls wake() whenever the queue becomes empty.
+// Neither call waits for the audio device: it is opened on a thread of its own at the first kick,
+// and closed again soon after the queue has emptied, so that an idle game wakes no audio thread.
 void toneDeviceOpen();
 // Entries were appended to the queue: start playing when idle.
 void toneDeviceKick();
-// The game waits for the player: a device with nothing left to play stops asking for samples until
-// the next kick, so that an idle game wakes no audio thread.
-void toneDeviceRest();
 
 // --- The end ------------------------------------------------------------------------------
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/sdl_tone.h"
+#include "platform/audio/tone_keeper.h"
 #include "platform/platform.h"
 #include "platform/music_queue.h"
 #include "screen/sound.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     starts.reserve(100000);
     audio::sdlToneObserve(observe);
     platform::toneDeviceOpen();
+    audio::sdlToneOpen();  // here, so that its figures are known; the keeper finds it open
     int rate = audio::sdlToneRate();
     if (rate == 0) {
         std::printf("no SDL audio device (set SDL_AUDIODRIVER=disk): nothing to measure\n");
@@ -148,6 +150,6 @@ int main(int argc, char** argv) {
     std::printf("foreground wait ended at most %.2f ms after the last note was heard (estimated)\n",
                 worstLate * 1000);
     std::printf("CPU: %.3f %% of one core (the whole process)\n", 100 * cpu / wall);
-    audio::sdlToneClose();
+    audio::keeperStop();
     return 0;
 }

@@ -11,9 +11,10 @@ namespace audio {
 namespace {
 
 struct Device {
-    SDL_AudioDeviceID id = 0;
+    std::atomic<SDL_AudioDeviceID> id{0};  // read by tests and tools on other threads
     int bufferSamples = 0;
-    bool resting = false;  // paused by the game thread, which alone pauses and resumes it
+    bool subsystem = false;         // SDL's audio is initialised
+    std::atomic<bool> refusing{false};  // about to close: the callback takes no new entry
     SquareSynth synth;
     std::atomic<StartObserver> observer{nullptr};
 };
@@ -25,8 +26,8 @@ Device& device() {
 }
 
 bool takeFromQueue(music::Entry& entry, void* context) {
-    if (!music::queueTake(entry)) return false;
     auto* d = static_cast<Device*>(context);
+    if (d->refusing.load(std::memory_order_relaxed) || !music::queueTake(entry)) return false;
     if (StartObserver observe = d->observer.load(std::memory_order_relaxed)) observe(d->synth.position, entry);
     return true;
 }
@@ -64,49 +65,46 @@ bool openDevice(Device& d) {
     return true;
 }
 
+void closeDevice(Device& d) {
+    SDL_CloseAudioDevice(d.id);
+    d.id = 0;
+    d.bufferSamples = 0;
+    d.refusing = false;
+    // Whatever was rendered has been heard or never will be: free its places.
+    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
+}
+
 }  // namespace
 
 bool sdlToneOpen() {
     Device& d = device();
     if (d.id != 0) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!d.subsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    d.subsystem = true;
     if (openDevice(d)) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    d.subsystem = false;
     return false;
 }
 
-void closeDevice(Device& d) {
-    SDL_CloseAudioDevice(d.id);
-    d.id = 0;
-    // Whatever was rendered has been heard or never will be: free its places.
-    while (synthTakeHeard(d.synth, INT64_MAX) >= 0) music::queueDone();
-}
-
-// An open device keeps SDL's audio thread waking for every buffer, paused or not; after a while
-// with nothing to play it is closed, and opened again for the next sound.
-void sdlToneRest(double idleSeconds) {
+// With the callback held off, an empty queue has nothing taken either; from then on the callback
+// takes nothing, so whatever is queued next waits whole for the next open.
+bool sdlToneCloseIfQuiet() {
     Device& d = device();
-    if (d.id == 0 || music::queueCount() > 0 || idleSeconds < kRestAfterSeconds) return;
-    closeDevice(d);
-    d.resting = true;
+    if (d.id == 0) return true;
+    SDL_LockAudioDevice(d.id);
+    bool quiet = music::queueCount() == 0;
+    if (quiet) d.refusing = true;
+    SDL_UnlockAudioDevice(d.id);
+    if (quiet) closeDevice(d);
+    return quiet;
 }
-
-bool sdlToneKick() {
-    Device& d = device();
-    if (!d.resting) return true;
-    d.resting = false;
-    return openDevice(d);
-}
-
-bool sdlToneResting() { return device().resting; }
 
 void sdlToneClose() {
     Device& d = device();
-    if (d.id == 0 && !d.resting) return;
     if (d.id != 0) closeDevice(d);
-    d.resting = false;  // a resting device closed its own device but keeps the subsystem
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    d.bufferSamples = 0;
+    if (d.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    d.subsystem = false;
 }
 
 int sdlToneRate() { return device().id != 0 ? device().synth.rate : 0; }

@@ -8,15 +8,14 @@
 namespace audio {
 
 // Opens the default audio device (the audio subsystem only, no window) and starts the voice,
-// which pulls the music queue from then on. False when SDL finds no device it can open.
+// which pulls the music queue from then on; true at once when it is open already. False when SDL
+// finds no device it can open. It may take a while (a driver's probe): not for the game thread.
 bool sdlToneOpen();
-// The game is idle: once everything queued has been heard and nothing was queued for
-// kRestAfterSeconds, the device is closed. A kick opens it again; false when that fails.
-constexpr double kRestAfterSeconds = 5.0;
-void sdlToneRest(double idleSeconds);
-bool sdlToneKick();
-bool sdlToneResting();
-// Stops the voice and closes the device (tests and tools).
+// Closes the device when nothing is queued, keeping the audio subsystem for the next open, so
+// that an open device's thread stops waking for every buffer. Entries queued meanwhile stay in
+// the queue for the next open. False when something was queued.
+bool sdlToneCloseIfQuiet();
+// Stops the voice and closes the device and the audio subsystem (tests and tools).
 void sdlToneClose();
 // The sample rate the device was opened at, 0 when closed.
 int sdlToneRate();

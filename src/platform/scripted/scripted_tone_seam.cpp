@@ -45,7 +45,6 @@ void resetTones() { player = Player(); }
 
 namespace platform {
 void toneDeviceOpen() {}
-void toneDeviceRest() {}
 void toneDeviceKick() {
     if (!scripted::player.playing) scripted::startNext(scripted::now());
 }

@@ -76,6 +76,7 @@ bool keyPressed(const SDL_KeyboardEvent& e) {
         Window& w = win();
         w.fullScreen = !w.fullScreen;
         SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        windowSizeChanged();
         w.needPresent = true;
         return false;
     }
@@ -93,12 +94,6 @@ bool textTyped(const SDL_TextInputEvent& e) {
 }
 
 }  // namespace
-
-sdl::Placement windowPlacement() {
-    int width = 640, height = 400;
-    SDL_GetWindowSize(win().window, &width, &height);
-    return sdl::placeScreen(width, height);
-}
 
 // Takes one event in; true when it is news for the game (a button, a key, a close, a wake).
 bool takeEvent(const SDL_Event& e) {
@@ -119,7 +114,10 @@ bool takeEvent(const SDL_Event& e) {
         case SDL_KEYDOWN: return keyPressed(e.key);
         case SDL_TEXTINPUT: return textTyped(e.text);
         case SDL_QUIT: windowClosed(); return true;
-        case SDL_WINDOWEVENT: w.needPresent = true; return false;
+        case SDL_WINDOWEVENT:
+            windowSizeChanged();
+            w.needPresent = true;
+            return false;
         default: break;
     }
     if (e.type == w.wakeEvent.load()) {

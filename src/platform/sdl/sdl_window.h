@@ -17,11 +17,10 @@ namespace sdlwindow {
 
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* shadow = nullptr;  // the picture in 0xRRGGBB when the window's pixels are not
     sdl::Cp437Glyphs glyphs;
     std::unique_ptr<sdl::Raster> raster;
-    bool needPresent = true;
+    bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
     bool fullScreen = false;
     std::atomic<Uint32> wakeEvent{0};
     std::atomic<bool> wakePending{false};
@@ -43,7 +42,9 @@ struct Window {
 
 Window& win();
 void traceLine(const char* what, int value);  // VOR_SDL_TRACE: "what time value" lines
-sdl::Placement windowPlacement();              // the picture's place in window coordinates
+void windowSize(int& width, int& height);     // the window's size as it is on the screen
+void windowSizeChanged();                      // a window event: the size is asked for again
+sdl::Placement windowPlacement();              // the picture's place in the window as it is now
 bool takeEvent(const SDL_Event& e);            // true when the event is news for the game
 void closeClickReleased();                     // lets go of the click that a close gave
 void installStopSignals();                     // SIGTERM, SIGHUP and SIGINT handled by the game

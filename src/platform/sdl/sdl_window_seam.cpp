@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/frame_dump.h"
+#include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video_memory.h"
 
@@ -21,6 +22,12 @@ void traceLine(const char* what, int value) {
     double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::fprintf(win().trace, "%s %.6f %d\n", what, now, value);
     std::fflush(win().trace);
+}
+
+sdl::Placement windowPlacement() {
+    int width = 640, height = 400;
+    windowSize(width, height);
+    return sdl::placeScreen(width, height);
 }
 
 namespace {
@@ -68,40 +75,72 @@ void openWindow() {
                                 SDL_WINDOW_RESIZABLE);
     if (!w.window) fail(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(w.window, 320, 200);
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w.renderer) fail(std::string("cannot draw in the window: ") + SDL_GetError());
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, sdl::kPixelWidth,
-                                  sdl::kPixelHeight);
-    if (!w.texture) fail(std::string("cannot draw in the window: ") + SDL_GetError());
 }
 
-void dumpFrame(const SDL_Rect& output) {
+// The window's pixels, and where the picture goes in them; null when there is nothing to draw in.
+struct Canvas {
+    SDL_Surface* surface = nullptr;  // the window's own
+    SDL_Surface* target = nullptr;   // what the picture is scaled into: the window's, or the shadow
+    sdl::Placement placement;
+    int width = 0, height = 0;       // the part of the surface the window shows
+};
+
+Canvas canvas() {
+    Window& w = win();
+    Canvas c;
+    c.surface = SDL_GetWindowSurface(w.window);
+    if (!c.surface) return c;
+    int width = 0, height = 0;
+    windowSize(width, height);
+    c.width = std::min(c.surface->w, width);
+    c.height = std::min(c.surface->h, height);
+    c.placement = sdl::placeScreen(c.width, c.height);
+    c.target = c.surface;
+    if (c.surface->format->format != SDL_PIXELFORMAT_RGB888) {
+        if (w.shadow && (w.shadow->w != c.surface->w || w.shadow->h != c.surface->h)) {
+            SDL_FreeSurface(w.shadow);
+            w.shadow = nullptr;
+        }
+        if (!w.shadow) w.shadow = SDL_CreateRGBSurfaceWithFormat(0, c.surface->w, c.surface->h, 32, SDL_PIXELFORMAT_RGB888);
+        c.target = w.shadow;
+    }
+    return c;
+}
+
+void dumpFrame(const Canvas& c) {
     Window& w = win();
     sdl::FrameDump frame;
-    frame.width = output.w;
-    frame.height = output.h;
+    frame.width = c.width;
+    frame.height = c.height;
     frame.sequence = w.frames;
     frame.blinkShown = w.drawnBlinkShown;
     frame.pointerCell = w.drawnPointerCell;
     frame.cells.assign(platform::videoMemory(), platform::videoMemory() + platform::kVisibleBytes);
-    frame.rgb.resize(static_cast<size_t>(output.w) * output.h * 3);
-    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), output.w * 3) == 0)
+    frame.rgb.resize(static_cast<size_t>(c.width) * c.height * 3);
+    if (SDL_ConvertPixels(c.width, c.height, c.surface->format->format, c.surface->pixels, c.surface->pitch,
+                          SDL_PIXELFORMAT_RGB24, frame.rgb.data(), c.width * 3) == 0)
         sdl::writeFrameDump(w.dumpPath, frame);
 }
 
-void present() {
+// Puts the picture's pixels in `area` (all of it when the whole window is to be drawn) on screen.
+void present(sdl::PixelRect area) {
     Window& w = win();
-    SDL_Rect output{0, 0, 640, 400};
-    SDL_GetRendererOutputSize(w.renderer, &output.w, &output.h);
-    sdl::Placement p = sdl::placeScreen(output.w, output.h);
-    SDL_Rect target{p.x, p.y, p.width, p.height};
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
+    Canvas c = canvas();
+    if (!c.target || SDL_LockSurface(c.target) != 0) return;
+    bool whole = w.needPresent;
+    if (whole) {
+        SDL_memset(c.target->pixels, 0, static_cast<size_t>(c.target->pitch) * c.target->h);
+        area = {0, 0, sdl::kPixelWidth, sdl::kPixelHeight};
+    }
+    sdl::PixelRect drawn = sdl::scaleArea(w.raster->pixels, area, c.placement, static_cast<uint32_t*>(c.target->pixels),
+                                          c.target->pitch / 4);
+    SDL_UnlockSurface(c.target);
+    SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
+    if (whole) rect = {0, 0, c.surface->w, c.surface->h};
+    if (c.target != c.surface) SDL_BlitSurface(c.target, &rect, c.surface, &rect);
     ++w.frames;
-    if (w.dumpPath) dumpFrame(output);  // the back buffer is only defined before the present
-    SDL_RenderPresent(w.renderer);
+    if (w.dumpPath) dumpFrame(c);
+    SDL_UpdateWindowSurfaceRects(w.window, &rect, 1);
     w.needPresent = false;
 }
 
@@ -114,15 +153,13 @@ void refresh() {
     sdl::CellRect cells = sdl::refreshRaster(*w.raster, w.glyphs, video, blinkShown, pointerCell);
     w.drawnBlinkShown = blinkShown;
     w.drawnPointerCell = pointerCell;
+    sdl::PixelRect area;
     if (!cells.empty()) {
-        SDL_Rect rect{cells.firstColumn * 8, cells.firstRow * 16, (cells.lastColumn - cells.firstColumn + 1) * 8,
-                      (cells.lastRow - cells.firstRow + 1) * 16};
-        SDL_UpdateTexture(w.texture, &rect, &w.raster->pixels[rect.y * sdl::kPixelWidth + rect.x],
-                          sdl::kPixelWidth * 4);
-        w.needPresent = true;
+        area = {cells.firstColumn * 8, cells.firstRow * 16, (cells.lastColumn - cells.firstColumn + 1) * 8,
+                (cells.lastRow - cells.firstRow + 1) * 16};
         traceLine("frame", (cells.lastRow - cells.firstRow + 1) * (cells.lastColumn - cells.firstColumn + 1));
     }
-    if (w.needPresent) present();
+    if (!cells.empty() || w.needPresent) present(area);
 }
 
 }  // namespace
@@ -137,7 +174,7 @@ void displayOpen() {
     if (w.window) return;
     loadGlyphs();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels: no GL library is loaded
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
@@ -187,11 +224,7 @@ void wake() {
 void endProcess(int status, const std::string& lastLine) {
     Window& w = win();
     w.wakeEvent = 0;
-    if (w.window) {
-        SDL_DestroyTexture(w.texture);
-        SDL_DestroyRenderer(w.renderer);
-        SDL_DestroyWindow(w.window);
-    }
+    if (w.window) SDL_DestroyWindow(w.window);
     SDL_Quit();
     if (w.trace) std::fclose(w.trace);
     if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());

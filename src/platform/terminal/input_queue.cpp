@@ -24,8 +24,10 @@ void release(PointerModel& pointer, int bit) {
 }
 
 // Applies one event; true when it pressed or released a button.
-bool apply(InputQueue& queue, const InputEvent& event) {
+bool apply(InputQueue& queue, InputEvent event) {
     PointerModel& pointer = queue.pointer;
+    event.column -= queue.offset.columns;
+    event.row -= queue.offset.rows;
     int before = pointer.buttons;
     switch (event.kind) {
         case EventKind::key: queue.keys.push_back(event.key); return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/terminal/input_decoder.h"
+#include "platform/terminal/page_offset.h"
 
 namespace terminal {
 
@@ -22,6 +23,7 @@ struct InputQueue {
     std::deque<InputEvent> events;  // decoded, not yet taken in
     std::deque<std::string> keys;   // taken in, not yet polled
     PointerModel pointer;
+    PageOffset offset;  // where the page sits on the terminal: mouse cells are counted from it
 };
 
 // The mask bit of a terminal button (0 left, 1 middle, 2 right): middle is bit 2, right bit 1.

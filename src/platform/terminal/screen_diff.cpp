@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kColumns = 80;
 
-std::string cursorPosition(int row, int column) {
+std::string cursorPosition(int row, int column, const PageOffset& offset) {
+    row += offset.rows;
+    column += offset.columns;
     std::string move = "\x1b[";
     if (row != 1 || column != 1) move += std::to_string(row);
     if (column != 1) {
@@ -39,7 +41,7 @@ std::string gapRewrite(const ShownScreen& shown, int row, int column, size_t lim
 
 void moveTo(std::string& out, ShownScreen& shown, int row, int column) {
     if (shown.row == row && shown.column == column) return;
-    std::string move = cursorPosition(row, column);
+    std::string move = cursorPosition(row, column, shown.offset);
     if (shown.row == row && shown.column > 0 && shown.column < column) {
         std::string forward = cursorForward(column - shown.column);
         if (forward.size() < move.size()) move = forward;
@@ -67,7 +69,11 @@ void drawCell(std::string& out, ShownScreen& shown, int cell, const CellLook& lo
 
 }  // namespace
 
-void forgetShown(ShownScreen& shown) { shown = ShownScreen{}; }
+void forgetShown(ShownScreen& shown) {
+    PageOffset offset = shown.offset;
+    shown = ShownScreen{};
+    shown.offset = offset;
+}
 
 std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode) {
     std::string out;

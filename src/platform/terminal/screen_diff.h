@@ -5,6 +5,7 @@
 
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
+#include "platform/terminal/page_offset.h"
 
 namespace terminal {
 
@@ -16,9 +17,10 @@ struct ShownScreen {
     int column = 0;
     int penForeground = -1;  // -1 when not known
     int penBackground = -1;
+    PageOffset offset;  // where the page sits on the terminal; rows and columns above count from it
 };
 
-// Nothing shown is known any more (after the terminal was cleared or resized).
+// Nothing shown is known any more (after the terminal was cleared or resized); the offset stays.
 void forgetShown(ShownScreen& shown);
 
 // The bytes that show `wanted`, sending only the cells that differ from `shown`, which is brought up to date.

@@ -170,6 +170,7 @@ void querySize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return;
     display.columns = size.ws_col;
     display.rows = size.ws_row;
+    display.shown.offset = display.input.offset = pageOffsetFor(display.columns, display.rows);
 }
 
 bool roomEnough() { return display.columns >= 80 && display.rows >= 25; }
@@ -365,8 +366,8 @@ void injectQuitClick() {
     quitSignalled = 0;
     InputEvent press;
     press.kind = EventKind::press;
-    press.column = kQuitClickColumn;
-    press.row = kQuitClickRow;
+    press.column = kQuitClickColumn + display.input.offset.columns;  // in the terminal's cells, as a mouse reports them
+    press.row = kQuitClickRow + display.input.offset.rows;
     InputEvent release = press;
     release.kind = EventKind::release;
     display.input.events.push_back(press);

@@ -15,6 +15,7 @@
 #include "platform/audio/signal_probe.h"
 #include "platform/audio/silent_tone.h"
 #include "platform/audio/square_synth.h"
+#include "platform/audio/tone_keeper.h"
 #include "platform/music_queue.h"
 #include "support/scratch_directory.h"
 
@@ -70,57 +71,25 @@ TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
     audio::sdlToneClose();
 }
 
-// An idle game closes the device after a while, so no audio thread wakes; the next sound opens it.
-TEST(SdlTone, RestsWhenIdleAndWakesForTheNextSound) {
-    vortest::ScratchDirectory scratch;
-    std::string file = scratch.file("tone_rest.raw");
-    if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
-    audio::sdlToneRest(60.0);
-    EXPECT_FALSE(audio::sdlToneResting()) << "rested with the tune still to play";
-    secondsToDrain(Clock::now());
-    audio::sdlToneRest(audio::kRestAfterSeconds / 2);
-    EXPECT_FALSE(audio::sdlToneResting()) << "rested too soon";
-    audio::sdlToneRest(audio::kRestAfterSeconds);
-    EXPECT_TRUE(audio::sdlToneResting());
-    EXPECT_EQ(audio::sdlToneRate(), 0);
-
-    queueAll(kTune);
-    ASSERT_TRUE(audio::sdlToneKick());
-    EXPECT_FALSE(audio::sdlToneResting());
-    Clock::time_point again = Clock::now();
-    double drained = secondsToDrain(again);
-    audio::sdlToneClose();
-    EXPECT_EQ(music::queueCount(), 0);
-    EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
-}
-
-TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
-    vortest::ScratchDirectory scratch;
-    std::string file = scratch.file("tone_disk.raw");
-    Clock::time_point start = Clock::now();
-    if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
-    double drained = secondsToDrain(start);
-    int rate = audio::sdlToneRate();
-    int bufferSamples = audio::sdlToneBufferSamples();
-    double buffer = static_cast<double>(bufferSamples) / rate;
-    audio::sdlToneClose();
-    double length = totalSteps(kTune) * music::kStepSeconds;
-    // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
-    // buffer's time after each one, so it falls a little behind the clock as it goes.
-    EXPECT_GT(drained, length - 2 * buffer);
-    EXPECT_LT(drained, length + 3 * buffer + kLoadedLateness);
-
+// The samples the disk driver wrote to `file`, from the voice's first. SDL
+// opens the device paused, and its audio thread writes whole buffers of silence until the voice
+// starts: the tune begins on a buffer's boundary (its first sample, an edge, is zero).
+std::vector<float> writtenSamples(const std::string& file, int bufferSamples) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::copy(bytes.data(), bytes.data() + samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
-    // SDL opens the device paused, and its audio thread writes whole buffers of silence until the
-    // voice starts: the tune begins on a buffer's boundary (its first sample, an edge, is zero).
     auto sound = std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
-    ASSERT_NE(sound, samples.end());
+    if (sound == samples.end() || bufferSamples <= 0) return {};
     int64_t lead = (sound - samples.begin()) / bufferSamples * bufferSamples;
     EXPECT_LE(sound - samples.begin() - lead, 1);
     samples.erase(samples.begin(), samples.begin() + lead);
+    return samples;
+}
+
+// The tune from the stream's first sample: each entry sounds to its last sample, the next sample
+// belongs to the next entry, and silence follows the end.
+void expectTuneExact(const std::vector<float>& samples, int rate) {
     ASSERT_GE(static_cast<int64_t>(samples.size()), exactEnd(totalSteps(kTune), rate));
     int64_t steps = 0;
     for (const music::Entry& entry : kTune) {
@@ -140,6 +109,63 @@ TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     }
     int64_t end = exactEnd(steps, rate);
     EXPECT_EQ(audiotest::peak(samples, end, static_cast<int64_t>(samples.size())), 0.0);
+}
+
+// Seconds until the device has closed by itself; a large figure when it stays open.
+double secondsToClose() {
+    Clock::time_point since = Clock::now(), deadline = since + std::chrono::seconds(5);
+    while (audio::sdlToneRate() != 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The keeper opens the device for the first sound and closes it soon after the last, so that no
+// audio thread wakes an idle game; the next sound opens it again and plays from its first sample.
+TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
+    vortest::ScratchDirectory scratch;
+    std::string file = scratch.file("tone_keeper.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    music::queueClear();
+    for (int sound = 0; sound < 2; ++sound) {
+        SCOPED_TRACE(sound);
+        Clock::time_point start = Clock::now();
+        queueAll(kTune);
+        audio::keeperKick();
+        int rate = 0, buffer = 0;
+        while (rate == 0 && !audio::keeperSilent() && Clock::now() < start + std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            rate = audio::sdlToneRate();
+            buffer = audio::sdlToneBufferSamples();
+        }
+        double drained = secondsToDrain(start);
+        ASSERT_EQ(music::queueCount(), 0) << "the tune was not played";
+        if (audio::keeperSilent()) break;
+        EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
+        EXPECT_LT(secondsToClose(), audio::kQuietCloseSeconds + 2.0) << "the device stayed open";
+        expectTuneExact(writtenSamples(file, buffer), rate);  // each open starts the file again
+    }
+    bool silent = audio::keeperSilent();
+    audio::keeperStop();
+    unsetenv("SDL_AUDIODRIVER");
+    if (silent) GTEST_SKIP() << "SDL's disk audio driver is not available";
+}
+
+TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
+    vortest::ScratchDirectory scratch;
+    std::string file = scratch.file("tone_disk.raw");
+    Clock::time_point start = Clock::now();
+    if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    double drained = secondsToDrain(start);
+    int rate = audio::sdlToneRate();
+    int bufferSamples = audio::sdlToneBufferSamples();
+    double buffer = static_cast<double>(bufferSamples) / rate;
+    audio::sdlToneClose();
+    double length = totalSteps(kTune) * music::kStepSeconds;
+    // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
+    // buffer's time after each one, so it falls a little behind the clock as it goes.
+    EXPECT_GT(drained, length - 2 * buffer);
+    EXPECT_LT(drained, length + 3 * buffer + kLoadedLateness);
+    expectTuneExact(writtenSamples(file, bufferSamples), rate);
 }
 
 TEST(SilentTone, PlaysTheQueueInRealTime) {

@@ -123,6 +123,10 @@ protected:
                   0);
     }
 
+    void pressKey(const std::string& key) {
+        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key), 0);
+    }
+
     sdl::Cp437Glyphs glyphs_;
     std::unique_ptr<sdltest::XServer> server_;
     std::unique_ptr<sdltest::WindowProgram> program_;
@@ -265,6 +269,57 @@ TEST_F(SdlWindow, BlinkingCellsAlternate) {
         size_t at = (static_cast<size_t>(20 * 16 * scale + 4) * frame.width + 10 * 8 * scale + 4) * 3;
         EXPECT_EQ(frame.rgb[at], shown ? 0xFF : 0xAA) << "yellow when shown, the red background when hidden";
     }
+}
+
+// F11 and back under a window manager that honours full screen (openbox): the picture is redrawn
+// for each size, F11 again gives the window back as it was, and a click in full screen lands.
+TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
+    if (access("/usr/bin/openbox", X_OK) != 0) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    ASSERT_EQ(server_->run("openbox --sm-disable >/dev/null 2>&1 &"), 0);
+    bool managed = false;
+    for (int tries = 0; tries < 100 && !managed; ++tries) {
+        managed = server_->run("xdotool get_desktop >/dev/null 2>&1") == 0;  // set by the window manager
+        if (!managed) usleep(100000);
+    }
+    ASSERT_TRUE(managed) << "openbox did not start";
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    int width = frame.width, height = frame.height;
+    auto sized = [&](int w, int h) { return [=](const sdl::FrameDump& f) { return f.width == w && f.height == h; }; };
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(1280, 1024), frame)) << "no full-screen frame";
+    expectPictureOfCells(frame);
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(width, height), frame)) << "the window did not come back as it was";
+    expectPictureOfCells(frame);
+    pressKey("alt+Return");
+    ASSERT_TRUE(program_->waitFrame(sized(1280, 1024), frame)) << "Alt+Enter gave no full-screen frame";
+    clickCell(frame, 13, 72);
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked in full screen did not end the program";
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
+// With no window manager the window keeps its size through F11, and so does the picture: it is
+// laid out for the window as it is, not for the screen it was asked to fill, and clicks land.
+TEST_F(SdlWindow, FullScreenWithoutAWindowManagerKeepsThePictureInTheWindow) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    int width = frame.width, height = frame.height;
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        int before = frame.sequence;
+        pressKey("F11");
+        auto redrawn = [&](const sdl::FrameDump& f) { return f.sequence > before; };
+        ASSERT_TRUE(program_->waitFrame(redrawn, frame)) << "no frame after F11";
+        EXPECT_EQ(frame.width, width);
+        EXPECT_EQ(frame.height, height);
+        expectPictureOfCells(frame);
+    }
+    clickCell(frame, 13, 72);
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked after F11 did not end the program";
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
 TEST_F(SdlWindow, MissingFontIsNamed) {

@@ -42,6 +42,25 @@ TEST(InputQueue, CellIsThePixelOfItsTopLeftCornerKeptOnTheScreen) {
     EXPECT_EQ(queue.pointer.y, 192);
 }
 
+// With the page centred in a larger terminal, mouse cells count from its top left corner, and
+// places beside the page are taken to its nearest edge.
+TEST(InputQueue, CellsCountFromThePageOffset) {
+    InputQueue queue;
+    queue.offset = terminal::pageOffsetFor(100, 30);
+    const struct {
+        const char* motion;
+        int x, y;
+    } cases[] = {{"\x1b[<35;80;15M", 8 * 69, 8 * 12}, {"\x1b[<35;11;3M", 0, 0}, {"\x1b[<35;5;1M", 0, 0},
+                 {"\x1b[<35;100;30M", 632, 192}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.motion));
+        feed(queue, c.motion);
+        terminal::takeIn(queue);
+        EXPECT_EQ(queue.pointer.x, c.x);
+        EXPECT_EQ(queue.pointer.y, c.y);
+    }
+}
+
 TEST(InputQueue, PressAndReleaseArrivingTogetherAreSeenOneAfterTheOther) {
     InputQueue queue;
     feed(queue, "\x1b[<35;10;5M\x1b[<0;70;13M\x1b[<35;71;13M\x1b[<0;71;13m");

@@ -111,4 +111,29 @@ TEST(ScreenDiff, FullChangeStaysNearOneByteSequencePerGlyph) {
     EXPECT_EQ(bytes.size(), 2000u + std::strlen("\x1b[H\x1b[37;44m") + 8 * 4 + 16 * 5);
 }
 
+// In a larger terminal every move counts from where the page sits; a forgotten screen keeps it.
+TEST(ScreenDiff, MovesCountFromThePageOffset) {
+    Screen screen;
+    screen.shown.offset = terminal::pageOffsetFor(100, 30);
+    EXPECT_EQ(screen.render().substr(0, 7), "\x1b[3;11H");
+    screen.put(13, 70, 'x', 0x07);
+    EXPECT_EQ(screen.render(), "\x1b[15;80H\x1b[37mx");
+    terminal::forgetShown(screen.shown);
+    EXPECT_EQ(screen.render().substr(0, 7), "\x1b[3;11H");
+}
+
+TEST(PageOffset, CentredRoundedDownAndNeverNegative) {
+    struct Case {
+        int columns, rows, expectRows, expectColumns;
+    };
+    const Case cases[] = {{80, 25, 0, 0}, {100, 30, 2, 10}, {81, 26, 0, 0}, {101, 28, 1, 10},
+                          {79, 24, 0, 0}, {200, 60, 17, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << "x" << c.rows);
+        terminal::PageOffset offset = terminal::pageOffsetFor(c.columns, c.rows);
+        EXPECT_EQ(offset.rows, c.expectRows);
+        EXPECT_EQ(offset.columns, c.expectColumns);
+    }
+}
+
 }  // namespace

@@ -178,6 +178,23 @@ TEST(TerminalProgram, ResizeRepaintsTheWholeScreen) {
     EXPECT_TRUE(program.waitFor("John Doe", 5.0, before));
 }
 
+// In a 100x30 terminal the page sits 10 columns in and 2 rows down: drawn there, and a click on
+// QUIT where it is drawn (row 15, column 80 of the terminal) is a click on QUIT.
+TEST(TerminalProgram, LargerTerminalShowsThePageCentredAndMapsTheMouse) {
+    PtyProgram program;
+    program.start(100, 30);
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    EXPECT_NE(program.output().find("\x1b[3;11H"), std::string::npos) << "row 1, column 1 not at (3, 11)";
+    EXPECT_EQ(program.output().find("\x1b[H"), std::string::npos) << "something drawn at the top left";
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    EXPECT_NE(program.output().find("\x1b[15;51H"), std::string::npos) << "the pointer not at row 13, column 41";
+    program.send("\x1b[<35;60;10M\x1b[<0;80;15M\x1b[<0;80;15m");
+    int status = program.waitForEnd();
+    EXPECT_TRUE(exitedWith(status, 0)) << "the click on QUIT as drawn did not end the game";
+    EXPECT_EQ(afterLeaving(program.output()), "Thank you for playing VOR.\r\n");
+}
+
 TEST(TerminalProgram, IdleScreenSendsOnlyItsBlinkingCells) {
     PtyProgram program;
     std::vector<uint8_t> video = vortest::videoWith({'A'}, 0x1F);
