@@ -5,6 +5,8 @@ set -eu
 packages="cmake g++ make pkg-config libsdl2-dev console-setup-linux"
 if [ "${1:-}" = "test" ]; then
     packages="$packages libgtest-dev xvfb xdotool openbox clang libclang-rt-14-dev desktop-file-utils appstream man-db"
+    # The Debian package: its build, lintian, and tmux for playing the unpacked game.
+    packages="$packages build-essential debhelper dpkg-dev lintian git tmux"
 fi
 if [ "${1:-}" = "web" ] || [ "${1:-}" = "test" ]; then
     packages="$packages emscripten"

@@ -13,6 +13,9 @@ cmake --build "$top/build" -j "$jobs"
 
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
 
+# The Debian package, built in a copy of the tree (running the tests there once more), then checked.
+sh "$top/tests/dist/package_test.sh" "$jobs"
+
 sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
 # The browser's page, built with Emscripten and played in headless Chromium.

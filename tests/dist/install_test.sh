@@ -46,15 +46,10 @@ fi
 version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/$share/metainfo/$id.metainfo.xml" | head -n 1)
 grep -q "^\.TH VOR 6 .* \"VOR $version\"" "$prefix/$man/man6/vor.6" || fail "manual page is not of VOR $version"
 for program in vor vor-sdl; do
-    [ -x "$prefix/$bin/$program" ] || continue
-    run() { HOME=$home XDG_DATA_HOME= DISPLAY= "$prefix/$bin/$program" "$@"; }
-    [ "$(run --version)" = "VOR $version" ] || fail "$program --version: $(run --version)"
-    run --help | grep -q "^Usage: $program \[--help | --version\]$" || fail "$program --help"
-    status=0
-    run --play 2>/dev/null || status=$?
-    [ "$status" -eq 2 ] || fail "$program --play: status $status"
+    if [ -e "$prefix/$bin/$program" ]; then
+        sh "$(dirname "$0")/arguments_check.sh" "$prefix/$bin/$program" "$version" "$home"
+    fi
 done
-[ ! -e "$home/.local" ] || fail "an argument made the game directory"
 
 # The launcher makes the game directory with the images and PLAYER.CFG, then runs the game there
 # (not on a terminal, the game finds no mouse and ends at once).

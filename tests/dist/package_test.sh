@@ -1,0 +1,83 @@
+#!/bin/sh
+# Builds the Debian package from a copy of the tree (its own test run included), checks it with lintian,
+# unpacks it and plays the terminal game from there in a pseudo-terminal up to the setup screen.
+# Usage: package_test.sh [JOBS]
+set -eu
+top=$(cd "$(dirname "$0")/../.." && pwd)
+jobs=${1:-$(nproc)}
+work=$(mktemp -d)
+socket=vor-package-$$
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The tree as git has it (tracked files and new ones not ignored): no build output, nothing left behind.
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+upstream=${version%-*}
+tree="$work/vor-$upstream"
+mkdir "$tree"
+(cd "$top" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf -) |
+    tar -xf - -C "$tree"
+
+echo "package: building vor $version"
+if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1); then
+    grep -B 30 -E '\*\*\*Failed|\(Failed\)|Error [0-9]' "$work/build.log" | tail -n 120
+    fail "dpkg-buildpackage"
+fi
+grep -E '^[0-9]+% tests passed' "$work/build.log" || fail "the package build ran no tests"
+deb="$work/vor_${version}_amd64.deb"
+[ -e "$deb" ] || fail "no $(basename "$deb")"
+
+# Errors and warnings fail; the informational tags are shown.
+lintian --display-info --pedantic --fail-on error,warning "$work/vor_${version}_amd64.changes" || fail "lintian"
+
+# Depends come from the libraries the programs load.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package: Depends: $depends"
+for library in libc6 libsdl2-2.0-0 libstdc++6; do
+    printf '%s' "$depends" | grep -q "$library" || fail "Depends lacks $library"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+id=io.github.vordice.vor
+for file in usr/games/vor usr/games/vor-sdl usr/lib/games/vor/vor usr/lib/games/vor/vor-sdl \
+            usr/share/games/vor/SETUP.IMG usr/share/games/vor/MAIN.IMG usr/share/games/vor/HELP.PG9 \
+            usr/share/man/man6/vor.6.gz usr/share/man/man6/vor-sdl.6.gz usr/share/doc/vor/copyright \
+            usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+for entry in "$id" "$id.terminal"; do
+    desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "desktop entry $entry"
+done
+grep -qx 'Terminal=true' "$root/usr/share/applications/$id.terminal.desktop" || fail "terminal entry"
+notes=$(appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml") || fail "metainfo"
+if printf '%s\n' "$notes" | grep '^[EWIP]: '; then fail "metainfo hints"; fi
+
+# The command line, through the installed launchers.
+home="$work/home"
+mkdir "$home"
+for program in vor vor-sdl; do
+    sh "$top/tests/dist/arguments_check.sh" "$root/usr/games/$program" "$upstream" "$home"
+done
+
+# The terminal game from the unpacked package, in tmux's pseudo-terminal: the launcher makes the game
+# directory, and the setup screen comes up with the version and the player's name.
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+    "env HOME='$home' XDG_DATA_HOME= TERM=xterm-256color '$root/usr/games/vor'; sleep 30"
+games="$home/.local/share/vor"
+screen=""
+for _ in $(seq 100); do
+    screen=$(tmux -L "$socket" capture-pane -p 2>/dev/null || true)
+    name=$(sed -n 2p "$games/PLAYER.CFG" 2>/dev/null | tr -d '\r')
+    if [ -n "$name" ] && printf '%s' "$screen" | grep -q "Version $upstream" \
+        && printf '%s' "$screen" | grep -qF "$name"; then
+        break
+    fi
+    sleep 0.1
+done
+printf '%s\n' "$screen" | head -n 7
+printf '%s' "$screen" | grep -q 'Player setup' || fail "no setup screen"
+printf '%s' "$screen" | grep -q "Version $upstream" || fail "the setup screen shows no version $upstream"
+printf '%s' "$screen" | grep -qF "$name" || fail "the setup screen shows no name ($name)"
+[ -e "$games/SETUP.IMG" ] || fail "no images in the game directory"
+echo "package: ok"
