@@ -4,6 +4,10 @@
 
 #include "platform/platform.h"
 
+// The player's name, centred in the 19 cells from (4, 49); the pointer starts at the pixel of (13, 41).
+constexpr int kBoardNameRow = 4, kBoardNameColumn = 49, kBoardNameWidth = 19;
+constexpr int kPointerStartX = 320, kPointerStartY = 96;
+
 // --- The score card ---------------------------------------------------------------------------
 // Box (row 1..14, column 1..3) is the two cells from (boxScreenRow(row), boxScreenColumn(column)).
 constexpr int boxScreenColumn(int column) { return 5 * column + 17; }   // 22, 27, 32

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/click.h"
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr size_t kNameLength = 19;
 constexpr int kPollWaitMs = 1000;
+
+// The setup screen: the name field, and the OK button in rows 4..6, columns 66..71.
+constexpr int kNameFieldRow = 5, kNameFieldColumn = 44;
+constexpr int kOkTop = 4, kOkLeft = 66, kOkBottom = 6, kOkRight = 71;
 
 std::string readConfiguredName() {
     std::string name;
@@ -49,12 +54,15 @@ void writeAt(int row, int column, int foreground, int background, const std::str
     printText(text);
 }
 
-[[noreturn]] void endWithoutMouse() {
+// Without a mouse the game goes on with the keyboard; without a keyboard either, it ends here.
+void reportNoMouse(const std::string& configured) {
     writeAt(2, 4, 20, 7, cp437("■"));
     playMusic("MFL3O0E");
     writeAt(2, 20, 4, 7, "Not available");
     moveCursor(10, 1);
-    platform::endProcess(0, "");
+    if (!platform::keyboardPresent()) platform::endProcess(0, "");
+    pointerForKeyboard();
+    writeAt(5, 44, 5, 7, configured);
 }
 
 void reportMouse(int buttons, const std::string& configured) {
@@ -67,7 +75,7 @@ void reportMouse(int buttons, const std::string& configured) {
     moveCursor(3, 19);
     printNumber(static_cast<int16_t>(buttons));
     printText("button");
-    writeAt(5, 44, 5, 7, configured);
+    writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, configured);
 }
 
 // The OK button's pieces in drawing order, with their edge group: 0 top-left, 1 label, 2 bottom-right.
@@ -76,8 +84,9 @@ struct Piece {
     const char* text;
 };
 constexpr Piece kOkPieces[] = {
-    {4, 66, 0, "┌────"}, {5, 66, 0, "│"}, {6, 66, 0, "└"}, {5, 68, 1, "OK"},
-    {4, 71, 2, "┐"},     {5, 71, 2, "│"}, {6, 67, 2, "────┘"},
+    {kOkTop, kOkLeft, 0, "┌────"},    {kOkTop + 1, kOkLeft, 0, "│"},     {kOkBottom, kOkLeft, 0, "└"},
+    {kOkTop + 1, kOkLeft + 2, 1, "OK"}, {kOkTop, kOkRight, 2, "┐"},       {kOkTop + 1, kOkRight, 2, "│"},
+    {kOkBottom, kOkLeft + 1, 2, "────┘"},
 };
 
 void drawOkButton(const int (&colors)[3]) {
@@ -99,7 +108,7 @@ void redrawNameField() {
     pointerHide();
     std::string field = game.playerName;
     field.resize(kNameLength, ' ');
-    writeAt(5, 44, 5, 7, field);
+    writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, field);
     pointerShow();
 }
 
@@ -134,7 +143,7 @@ bool editName(const std::string& key, const std::string& configured) {
 
 bool okButtonHit(const platform::PointerState& sample) {
     int row = pixelToCell(sample.y), column = pixelToCell(sample.x);
-    return row >= 4 && row <= 6 && column >= 66 && column <= 71;
+    return row >= kOkTop && row <= kOkBottom && column >= kOkLeft && column <= kOkRight;
 }
 
 // Waits for the player to accept a name; an empty one brings the configured name back.
@@ -160,7 +169,7 @@ void runNameEditor(const std::string& configured) {
         if (!game.playerName.empty()) return;
         playMusic("MBL3O0E");
         pointerHide();
-        writeAt(5, 44, 5, 7, configured);
+        writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, configured);
         pointerShow();
         game.playerName = configured;
     }
@@ -175,15 +184,19 @@ void runPlayerSetup() {
     loadOrEnd("SETUP.IMG");
     writeAt(2, 61, 14, 7, game.versionText);
     int buttons = pointerReset();
-    if (buttons == 0) endWithoutMouse();
-    reportMouse(buttons, configured);
+    if (buttons == 0) {
+        reportNoMouse(configured);
+    } else {
+        reportMouse(buttons, configured);
+    }
     runNameEditor(configured);
 
-    int column = static_cast<int>(std::nearbyint((19.0 - static_cast<double>(game.playerName.size())) / 2.0 + 49.0));
+    double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
+    int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
     loadOrEnd("MAIN.IMG");
-    writeAt(4, column, 5, 7, game.playerName);
-    pointerMoveTo(320, 96);
+    writeAt(kBoardNameRow, column, 5, 7, game.playerName);
+    pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);
 }

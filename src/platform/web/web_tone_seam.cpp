@@ -58,7 +58,4 @@ void toneDeviceKick() {
     vor_page_tone_play(samples.data(), static_cast<int>(count), ends.data(), static_cast<int>(ends.size()), kRate);
 }
 
-// The page lets its audio sleep by itself once everything handed over has played.
-void toneDeviceRest() {}
-
 }  // namespace platform
