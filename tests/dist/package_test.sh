@@ -42,6 +42,8 @@ echo "package: Depends: $depends"
 for library in libc6 libsdl2-2.0-0 libstdc++6; do
     printf '%s' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
+# The window's glyphs are built in: the fonts are needed for the build only.
+if printf '%s' "$depends" | grep -q console-setup; then fail "Depends on console-setup"; fi
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -52,6 +54,7 @@ for file in usr/games/vor usr/games/vor-sdl usr/lib/games/vor/vor usr/lib/games/
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
+grep -q 'Dmitry Bolkhovityanov' "$root/usr/share/doc/vor/copyright" || fail "no font notice in the copyright file"
 for entry in "$id" "$id.terminal"; do
     desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "desktop entry $entry"
 done
