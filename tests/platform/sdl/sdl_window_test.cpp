@@ -193,6 +193,45 @@ TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
+// A turn by keys alone: R throws, the arrows move the drawn pointer over the card, Enter scores the
+// box under it, the mouse takes the pointer back, Q and N end the game.
+TEST_F(SdlWindow, KeysPlayATurn) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    auto keys = [&](const std::string& names) {
+        return server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key --delay 50 " + names);
+    };
+    ASSERT_EQ(keys("r"), 0);
+    auto thrown = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 10) == "You have 2"; };
+    ASSERT_TRUE(program_->waitFrame(thrown, frame)) << "R did not throw";
+    ASSERT_EQ(keys("Up"), 0);
+    auto onOnes = [](const sdl::FrameDump& f) { return f.pointerCell == 2 * 80 + 21; };
+    ASSERT_TRUE(program_->waitFrame(onOnes, frame)) << "the first arrow did not reach Ones; at " << frame.pointerCell;
+    ASSERT_EQ(keys("Up Right Left"), 0);
+    auto onChance = [](const sdl::FrameDump& f) { return f.pointerCell == 19 * 80 + 21; };
+    ASSERT_TRUE(program_->waitFrame(onChance, frame)) << "the arrows did not reach Chance; at " << frame.pointerCell;
+    ASSERT_EQ(keys("Return"), 0);
+    auto scored = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 3) == "You" && textAt(f, 20, 22, 2) != "__"; };
+    ASSERT_TRUE(program_->waitFrame(scored, frame)) << "Enter did not score Chance";
+    sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
+    int x = p.x + (59 * 8 + 4) * p.width / 640, y = p.y + (4 * 16 + 8) * p.height / 400;
+    ASSERT_EQ(server_->run("xdotool search --name '^VOR$' mousemove --window %1 " + std::to_string(x) + " " +
+                           std::to_string(y)),
+              0);
+    auto mouseTookIt = [](const sdl::FrameDump& f) { return f.pointerCell == 4 * 80 + 59; };
+    ASSERT_TRUE(program_->waitFrame(mouseTookIt, frame)) << "the mouse did not take the pointer back";
+    ASSERT_EQ(keys("q"), 0);
+    std::string question = "You haven't finished this game.  Would  ";
+    auto asked = [&](const sdl::FrameDump& f) { return textAt(f, 16, 39, question.size()) == question; };
+    ASSERT_TRUE(program_->waitFrame(asked, frame)) << "Q did not ask";
+    ASSERT_EQ(keys("n"), 0);
+    ASSERT_TRUE(program_->waitExit(15)) << "N did not end the program";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+    EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
+}
+
 // On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.
 TEST_F(SdlWindow, ClosingTwiceEndsAtOnce) {
     start();
