@@ -58,6 +58,7 @@ void requireDisplay() {
     } else {
         line += "neither DISPLAY nor WAYLAND_DISPLAY is set.";
     }
+    SDL_Quit();
     fail(line);
 }
 

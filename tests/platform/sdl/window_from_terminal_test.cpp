@@ -37,7 +37,7 @@ TEST(WindowFromTerminal, WithoutADisplayOneLineAndStatusOne) {
         program.copyGameImages();
         program.binary = VOR_SDL_BINARY;
         program.environment = {{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_RUNTIME_DIR", nullptr},
-                               {"SDL_VIDEODRIVER", nullptr}};
+                               {"SDL_VIDEODRIVER", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}};  // the bus library's
         program.start();
         int status = program.waitForEnd(10.0);
         ASSERT_GE(status, 0) << "still running without a window";
@@ -58,7 +58,8 @@ TEST(WindowFromTerminal, NoLibrarysLinesReachTheTerminal) {
         PtyProgram program;
         program.copyGameImages();
         program.binary = binary;
-        program.environment = {{"DISPLAY", display.c_str()}, {"SDL_AUDIODRIVER", "alsa"}, {"XDG_RUNTIME_DIR", nullptr}};
+        program.environment = {{"DISPLAY", display.c_str()}, {"SDL_AUDIODRIVER", "alsa"}, {"XDG_RUNTIME_DIR", nullptr},
+                               {"ASAN_OPTIONS", "detect_leaks=0"}};  // the X libraries keep their caches to the end
         program.start();
         program.readFor(2.0);
         program.send("\r");  // accept the name: a click's tone opens the audio device
