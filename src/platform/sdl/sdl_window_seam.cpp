@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/host/quiet_stderr.h"
+#include "platform/pixels/window_glyphs.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
@@ -63,32 +64,9 @@ void requireDisplay() {
 }
 
 void loadGlyphs() {
-    const char* custom = std::getenv("VOR_FONT");
-    bool chosen = custom && *custom;
-    std::vector<std::string> paths;
-    if (chosen) paths.emplace_back(custom);
-    else paths.assign(std::begin(sdl::kDefaultFontFiles), std::end(sdl::kDefaultFontFiles));
-    std::vector<sdl::ConsoleFont> fonts(1);
-    std::string error;
-    if (!sdl::loadConsoleFont(paths[0], fonts[0], error)) {
-        std::string help = "cannot use the font " + error + ".\n";
-        help += "vor-sdl needs an 8x16 console font in PSF form with a Unicode table: by default ";
-        help += sdl::kDefaultFontFiles[0];
-        help += " from the Debian package ";
-        help += sdl::kFontPackage;
-        help += " (apt-get install ";
-        help += sdl::kFontPackage;
-        help += "); VOR_FONT=/path/to/font.psf.gz names another.";
-        fail(help);
-    }
-    for (size_t i = 1; i < paths.size(); ++i) {
-        sdl::ConsoleFont more;
-        if (sdl::loadConsoleFont(paths[i], more, error)) fonts.push_back(std::move(more));
-    }
-    win().glyphs = sdl::buildCp437Glyphs(fonts);
-    if (!win().glyphs.missing.empty())
-        std::fprintf(stderr, "vor-sdl: %s has no glyph for %zu codes of code page 437; they show blank.\n",
-                     paths[0].c_str(), win().glyphs.missing.size());
+    std::string warning, error;
+    if (!pixels::windowGlyphs(std::getenv("VOR_FONT"), win().glyphs, warning, error)) fail(error);
+    if (!warning.empty()) std::fprintf(stderr, "vor-sdl: %s\n", warning.c_str());
 }
 
 void openWindow() {

@@ -5,13 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
-#include "platform/sdl/console_font.h"
-#include "platform/sdl/raster.h"
+#include "platform/pixels/builtin_glyphs.h"
+#include "platform/pixels/raster.h"
 #include "platform/sdl/window_input.h"
 #include "platform/sdl/x_session.h"
 
@@ -47,12 +48,7 @@ protected:
     void SetUp() override {
         if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
         if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
-        std::vector<sdl::ConsoleFont> fonts(1);
-        std::string error;
-        if (!sdl::loadConsoleFont(sdl::kDefaultFontFiles[0], fonts[0], error)) GTEST_SKIP() << error;
-        fonts.resize(2);
-        if (!sdl::loadConsoleFont(sdl::kDefaultFontFiles[1], fonts[1], error)) fonts.resize(1);
-        glyphs_ = sdl::buildCp437Glyphs(fonts);
+        std::memcpy(glyphs_.rows, pixels::kBuiltInGlyphRows, sizeof glyphs_.rows);
         server_ = std::make_unique<sdltest::XServer>();
         ASSERT_TRUE(server_->started()) << "Xvfb did not start";
         directory_ = fs::temp_directory_path() / ("vor_sdl_" + std::to_string(getpid()) + "_" +
@@ -86,10 +82,10 @@ protected:
     // Every cell of the frame shows what the font gives for the video bytes the frame came from.
     void expectPictureOfCells(const sdl::FrameDump& frame) {
         sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
-        auto expected = std::make_unique<sdl::Raster>();
-        sdl::refreshRaster(*expected, glyphs_, frame.cells.data(), frame.blinkShown, frame.pointerCell);
+        auto expected = std::make_unique<pixels::Raster>();
+        pixels::refreshRaster(*expected, glyphs_, frame.cells.data(), frame.blinkShown, frame.pointerCell);
         int wrongCells = 0, firstWrong = -1;
-        for (int cell = 0; cell < sdl::kCells; ++cell) {
+        for (int cell = 0; cell < pixels::kCells; ++cell) {
             if (!cellMatches(frame, p, *expected, cell)) {
                 if (firstWrong < 0) firstWrong = cell;
                 ++wrongCells;
@@ -98,7 +94,7 @@ protected:
         EXPECT_EQ(wrongCells, 0) << "first at row " << firstWrong / 80 + 1 << ", column " << firstWrong % 80 + 1;
     }
 
-    static bool cellMatches(const sdl::FrameDump& frame, const sdl::Placement& p, const sdl::Raster& expected,
+    static bool cellMatches(const sdl::FrameDump& frame, const sdl::Placement& p, const pixels::Raster& expected,
                             int cell) {
         int scale = p.width / 640;
         for (int y = 0; y < 16 * scale; ++y) {
@@ -127,7 +123,7 @@ protected:
         ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key), 0);
     }
 
-    sdl::Cp437Glyphs glyphs_;
+    pixels::Cp437Glyphs glyphs_;
     std::unique_ptr<sdltest::XServer> server_;
     std::unique_ptr<sdltest::WindowProgram> program_;
     fs::path directory_;
@@ -322,14 +318,24 @@ TEST_F(SdlWindow, FullScreenWithoutAWindowManagerKeepsThePictureInTheWindow) {
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
+// The glyphs are built in: with no console font on the machine the window shows the same picture.
+TEST_F(SdlWindow, DrawsWithTheConsoleFontsAbsent) {
+    if (!sdltest::WindowProgram::canHideFolders()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+    program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string(), "/usr/share/consolefonts");
+    sdl::FrameDump frame;
+    std::ifstream errors(directory_ / "stderr.txt");
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
+        << std::string((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    expectPictureOfCells(frame);
+}
+
 TEST_F(SdlWindow, MissingFontIsNamed) {
     std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
                           " >out.txt 2>err.txt";
     EXPECT_NE(server_->run(command), 0);
     std::ifstream in(directory_ / "err.txt");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("/nonexistent/font.psf.gz"), std::string::npos) << text;
-    EXPECT_NE(text.find("console-setup-linux"), std::string::npos) << text;
+    EXPECT_NE(text.find("vor-sdl: cannot use the font /nonexistent/font.psf.gz: "), std::string::npos) << text;
     EXPECT_NE(text.find("VOR_FONT"), std::string::npos) << text;
 }
 

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "platform/sdl/console_font.h"
 #include "platform/sdl/x_session.h"
 #include "platform/terminal/pty_program.h"
 
@@ -16,14 +15,7 @@ namespace {
 
 using vortest::PtyProgram;
 
-bool fontInstalled() {
-    sdl::ConsoleFont font;
-    std::string error;
-    return sdl::loadConsoleFont(sdl::kDefaultFontFiles[0], font, error);
-}
-
 TEST(WindowFromTerminal, WithoutADisplayOneLineAndStatusOne) {
-    if (!fontInstalled()) GTEST_SKIP() << "the console font is not installed";
     const struct {
         const char* display;
         const char* line;
@@ -49,7 +41,6 @@ TEST(WindowFromTerminal, WithoutADisplayOneLineAndStatusOne) {
 // ALSA prints a page of errors when it finds no sound card; a machine with one prints nothing anyway.
 TEST(WindowFromTerminal, NoLibrarysLinesReachTheTerminal) {
     if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-    if (!fontInstalled()) GTEST_SKIP() << "the console font is not installed";
     sdltest::XServer server;
     ASSERT_TRUE(server.started());
     std::string display = server.display();
