@@ -146,6 +146,19 @@ class SavedGameTest(PageTest):
         self.assertEqual(game.rows()[6:11], board[6:11], "the dice")
 
 
+class SoundTest(PageTest):
+    def test_audio_opens_at_the_first_gesture_and_sleeps_once_the_sound_has_ended(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        state = lambda: game.driver.execute_script("return vorTones.state()")  # noqa: E731
+        self.assertEqual(state(), "none")
+        game.click_text("OK")
+        game.wait_for_text("ROLL")
+        game.click_text("ROLL")  # the throw's tones
+        game.wait_for(lambda: state() == "running playing", "the audio playing", timeout=5)
+        game.wait_for(lambda: state() == "suspended playing", "the audio asleep", timeout=15)
+
+
 class NoStorageTest(PageTest):
     def test_a_page_without_storage_plays_and_says_nothing_will_be_kept(self):
         session = browser.chromium(self.profile)
