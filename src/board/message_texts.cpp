@@ -6,6 +6,8 @@ constexpr const char* kAlarm = "MBL8O1EO0E";
 constexpr const char* kQuestion = "MBL16O5CP16C";
 constexpr const char* kBlank = "                                        ";
 constexpr const char* kClickLine = "    CLICK ON `ROLL' FOR ANOTHER GAME    ";
+constexpr const char* kNotSaved = "Sorry, this game could not be saved:    ";
+constexpr const char* kPlayOn = "Play on, or QUIT again to retry.        ";
 }  // namespace
 
 const FixedMessage kMessages[kMessageCount] = {
@@ -35,6 +37,11 @@ const FixedMessage kMessages[kMessageCount] = {
     {{{"Retrieving your previous game...        ", kBlank, kBlank}}, nullptr},
     {{{"Sorry, all ten save slots are in use, so", "this game cannot be saved.              ", kBlank}},
      kAlarm},
+    {{{kNotSaved, "the disk is full.                       ", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "VOR may not write in its directory.     ", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "its directory is on a read-only disk.   ", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "the disk reported an input/output error.", kPlayOn}}, kAlarm},
+    {{{kNotSaved, "the file could not be written.          ", kPlayOn}}, kAlarm},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

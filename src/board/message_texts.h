@@ -24,6 +24,12 @@ enum Message : int {
     kMessageSaving,
     kMessageRetrieving,
     kMessageSlotsFull,     // QUIT when every save slot holds a game
+    // A save on QUIT that failed, by what the disk said; the board comes back after it.
+    kMessageSaveFailedDiskFull,
+    kMessageSaveFailedNoPermission,
+    kMessageSaveFailedReadOnly,
+    kMessageSaveFailedIoError,
+    kMessageSaveFailedOther,
     kMessageCount,
 };
 extern const FixedMessage kMessages[kMessageCount];

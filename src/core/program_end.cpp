@@ -45,8 +45,9 @@ void imageErrorEnd() {
 void setHangUpSave(HangUpSave save) { hangUpSave = save; }
 
 void hangUp() {
-    if (hangUpSave != nullptr) hangUpSave();
+    std::string failed = hangUpSave != nullptr ? hangUpSave() : "";
     deleteLastScreen();  // a side screen may have been up
+    if (!failed.empty()) platform::endProcess(1, failed);
     platform::endProcess(0, kFarewell);
 }
 

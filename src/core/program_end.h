@@ -3,11 +3,15 @@
 
 [[noreturn]] void endProgram();
 [[noreturn]] void imageErrorEnd();
+#include <string>
+
 // The display went away or the program was told to stop: the save registered at start-up runs
 // (an unfinished game is saved without a question, as a YES to the quit question would save it),
-// and the program ends.
+// and the program ends; when that save failed, with its line on standard error and status 1.
 [[noreturn]] void hangUp();
-using HangUpSave = void (*)();
+// Gives the line that says why the game could not be saved; empty when it was saved or there was
+// nothing to save.
+using HangUpSave = std::string (*)();
 void setHangUpSave(HangUpSave save);
 // Returns after one second, or as soon as a key is pressed.
 void pauseOneSecond();

@@ -8,6 +8,7 @@
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
+#include "files/file_failure.h"
 #include "files/side_screen.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kScoresFile = "SCORES.DAT";
-constexpr size_t kNameLength = 19, kDateLength = 10;
+constexpr size_t kDateLength = 10;  // the masters screen's date field
 
 struct Entry {
     int16_t score = 0;
@@ -33,15 +34,14 @@ void storeEntry(int i, const Entry& entry) {
 }
 
 // One line's three fields. A value that is not there keeps the entry's value; a line whose score
-// is not a 16-bit number of a finished game, or whose texts are longer than their fields, is an
-// empty place.
+// is not a 16-bit number of a finished game is an empty place. Texts longer than the screen's
+// fields are kept whole, so that the next merge writes the entry back as it was.
 void readEntry(int i) {
     Entry entry = entryOf(i);
     FieldRead score = readNumberFieldChecked(entry.score);
     readTextField(entry.name);
     readTextField(entry.date);
-    bool fits = score != FieldRead::invalid && entry.score >= 0 && entry.name.size() <= kNameLength &&
-                entry.date.size() <= kDateLength;
+    bool fits = score != FieldRead::invalid && entry.score >= 0;
     storeEntry(i, fits ? entry : Entry{});
 }
 
@@ -55,11 +55,17 @@ void readTable() {
     closeDataFile();
 }
 
+// Whether the last merge could not be written, and why; the old SCORES.DAT is then as it was.
+bool tableUnsaved = false;
+FileError unsavedBecause = FileError::none;
+
 void writeTable() {
     createDataFile(kScoresFile);
     for (int i = 1; i <= 5; ++i) writeValueLine({game.masterScore[i], game.masterName[i], game.masterDate[i]});
     FileStatus written = finishDataFile();
-    if (written != FileStatus::ok) handleError(failureOf(written), Operation::updateMastersTable);
+    tableUnsaved = written != FileStatus::ok;
+    unsavedBecause = lastFileError();
+    if (tableUnsaved) handleError(failureOf(written), Operation::updateMastersTable);
 }
 
 void writeAt(int row, int column, int foreground) {
@@ -74,7 +80,7 @@ void showEntry(int i) {
     writeAt(row, column + 21, 0);
     printUsing("####,", game.masterScore[i]);
     writeAt(row, column + 28, 15);
-    printText(game.masterDate[i]);
+    printText(game.masterDate[i].substr(0, kDateLength));
 }
 
 }  // namespace
@@ -103,6 +109,12 @@ void updateMastersTable() {
         }
     }
     writeTable();
+}
+
+void tellIfTableUnsaved() {
+    if (!tableUnsaved) return;
+    tableUnsaved = false;
+    showScoresNotSavedLine(unsavedBecause);
 }
 
 void showMastersScreen() {

@@ -5,6 +5,8 @@
 
 // Merges the game just finished (entry 6) into the table and rewrites SCORES.DAT.
 void updateMastersTable();
+// After the game's last commentary: when SCORES.DAT could not be written, one line says so.
+void tellIfTableUnsaved();
 // Shows the table over MASTERS.IMG until any click, then puts the board back.
 void showMastersScreen();
 

@@ -9,6 +9,7 @@
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "files/file_failure.h"
 #include "files/side_screen.h"
 #include "files/state_file.h"
 #include "screen/sound.h"
@@ -104,9 +105,36 @@ ImageResult writeBoardImage() {
     return saved;
 }
 
-void writeGameFile() {
+// Why the last save failed, for the stop's line on standard error; empty when it did not fail.
+std::string saveFailure;
+
+bool writeGameFile() {
     FileStatus written = writeStateFile(game.gameFile.c_str());
     if (written != FileStatus::ok) handleError(failureOf(written), Operation::writeStateFile);
+    return written == FileStatus::ok;
+}
+
+// Half a saved game is none: both files of the slot go, so the slot is free again. Gives why.
+FileError dropSlot() {
+    FileError why = lastFileError();
+    deleteFile(game.boardFile.c_str());
+    deleteFile(game.gameFile.c_str());  // there only when the directory could not be synced
+    return why;
+}
+
+// The board as it was before QUIT, the panel included, and what the answer changed.
+struct BeforeQuit {
+    uint8_t video[kVideoBytes];
+    int16_t answerYes;
+};
+BeforeQuit beforeQuit;
+
+// The player is told why, and after a pause plays on from the board as it was before QUIT.
+void giveBoardBack(FileError why) {
+    showSaveFailedMessage(why);
+    for (int second = 0; second < 3; ++second) pauseOneSecond();
+    std::memcpy(screen.video, beforeQuit.video, kVideoBytes);
+    game.answerYes = beforeQuit.answerYes;
 }
 
 }  // namespace
@@ -121,33 +149,42 @@ bool resumeSavedGame() {
 
 void saveOnQuit() {
     if (!findFreeSlot()) refuseSaving();
-    ImageResult captured = writeBoardImage();
-    if (captured != ImageResult::ok) handleError(failureOf(captured), Operation::saveScreenImage);
+    std::memcpy(beforeQuit.video, screen.video, kVideoBytes);
+    beforeQuit.answerYes = game.answerYes;
+    if (writeBoardImage() != ImageResult::ok) {
+        giveBoardBack(dropSlot());
+        return;
+    }
     quitQuestionUp = true;
     bool yes = askYesNo(kMessageSaveQuestion);
     quitQuestionUp = false;
     if (!yes) {
         FileStatus deleted = deleteFile(game.boardFile.c_str());
         if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::deleteBoardImage);
-    } else {
-        showMessage(kMessageSaving);
-        pauseOneSecond();
-        writeGameFile();
+        endProgram();
     }
-    endProgram();
+    showMessage(kMessageSaving);
+    pauseOneSecond();
+    if (writeGameFile()) endProgram();
+    giveBoardBack(dropSlot());
 }
 
 bool saveWithoutAsking() {
+    saveFailure.clear();
     if (game.dice[1] == 0 || game.gameOver) return false;
-    if (!quitQuestionUp) {
-        if (!findFreeSlot() || writeBoardImage() != ImageResult::ok) return false;
+    if (!quitQuestionUp && !findFreeSlot()) {
+        saveFailure = "all ten save slots are in use";
+        return false;
     }
-    FileStatus written = writeStateFile(game.gameFile.c_str());
-    if (written != FileStatus::ok) handleError(failureOf(written), Operation::writeStateFile);
-    return written == FileStatus::ok;
+    bool saved = (quitQuestionUp || writeBoardImage() == ImageResult::ok) && writeGameFile();
+    if (!saved) saveFailure = failureReason(dropSlot());
+    return saved;
 }
+
+const std::string& lastSaveFailure() { return saveFailure; }
 
 void resetSavedGames() {
     quitQuestionUp = false;
+    saveFailure.clear();
     resetSideScreen();
 }

@@ -3,12 +3,19 @@
 
 // Slots 0..9 in order: resumes the first game saved under playerName and removes its two files.
 bool resumeSavedGame();
+#include <string>
+
 // QUIT in an unfinished game: a free slot, the board, message 8, the state file on YES; then the end.
-[[noreturn]] void saveOnQuit();
+// Returns only when the game could not be saved: nothing of it is left in the slot, the panel has
+// said why, and the board is back as it was before QUIT, so the player can play on or QUIT again.
+void saveOnQuit();
 // The file work of the YES answer without asking, showing or ending (the terminal went away):
 // true when the unfinished game now sits in a slot. Saves nothing for a finished game, or for one
 // without a throw.
 bool saveWithoutAsking();
+// Why the last saveWithoutAsking could not save the game ("the disk is full"); empty when it saved
+// or had nothing to save.
+const std::string& lastSaveFailure();
 
 // Tests: no quit question up.
 void resetSavedGames();

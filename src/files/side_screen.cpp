@@ -10,15 +10,17 @@ namespace {
 constexpr const char* kLastScreen = "LASTSCRN.IMG";
 
 bool sideScreenUp = false;
+bool lastScreenWritten = false;
 uint8_t board[kVideoBytes];
 
 }  // namespace
 
+// The board is held in memory as well: when LASTSCRN.IMG cannot be written or read back, the board
+// comes back from there and the game goes on.
 void openSideScreen(const char* image, Operation operation) {
-    ImageResult saved = saveScreenImage(kLastScreen);
-    if (saved != ImageResult::ok) handleError(failureOf(saved), Operation::saveScreenImage);
     std::memcpy(board, screen.video, kVideoBytes);
     sideScreenUp = true;
+    lastScreenWritten = saveScreenImage(kLastScreen) == ImageResult::ok;
     loadSideImage(image, operation);
 }
 
@@ -27,10 +29,12 @@ void loadSideImage(const char* image, Operation operation) {
     if (loaded != ImageResult::ok) handleError(failureOf(loaded), operation);
 }
 
-void closeSideScreen(Operation operation) {
-    loadSideImage(kLastScreen, operation);
-    FileStatus deleted = deleteFile(kLastScreen);
-    if (deleted != FileStatus::ok) handleError(failureOf(deleted), operation);
+void closeSideScreen(Operation) {
+    if (!lastScreenWritten || loadScreenImage(kLastScreen) != ImageResult::ok) {
+        std::memcpy(screen.video, board, kVideoBytes);
+    }
+    // A LASTSCRN.IMG that cannot be deleted is written over the next time; the start removes none.
+    if (lastScreenWritten) deleteFile(kLastScreen);
     sideScreenUp = false;
 }
 

@@ -27,14 +27,10 @@
 namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
-void saveOnHangUp() {
-    bool onCard = game.targetX >= kCardFirstColumn && game.targetX <= kCardLastColumn && game.targetRow >= 1 &&
-                  game.targetColumn >= 1;
-    if (onCard) {
-        int16_t& box = game.scoreCard[game.targetRow][game.targetColumn];
-        if (box == 0 && readChar(game.targetY, game.targetX) == '_') box = -1;
-    }
-    saveWithoutAsking();
+std::string saveOnHangUp() {
+    withdrawPendingZero();
+    if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
+    return "VOR could not save the game: " + lastSaveFailure() + ".";
 }
 
 }  // namespace
@@ -115,6 +111,7 @@ void dispatchTarget(int code) {
             break;
         case kTargetQuit:
             quitGame();
+            break;
         case kTargetYes:
         case kTargetNo:
             pressButton();
@@ -136,7 +133,10 @@ void dispatchTarget(int code) {
 
 void quitGame() {
     pressButton();
-    if (game.dice[1] != 0 && !game.gameOver) saveOnQuit();
+    if (game.dice[1] != 0 && !game.gameOver) {
+        saveOnQuit();  // back only when the game could not be saved
+        return;
+    }
     endProgram();
 }
 
@@ -147,5 +147,6 @@ void resetProgramState() {
     resetPointer();
     resetSound();
     resetSavedGames();
+    resetScoring();
     releaseGameDirectory();
 }

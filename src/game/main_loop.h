@@ -5,7 +5,8 @@
 void newGame();
 [[noreturn]] void mainLoop();
 void dispatchTarget(int code);
-[[noreturn]] void quitGame();
+// Ends the program, unless the game could not be saved: then the game goes on.
+void quitGame();
 
 // Every program-wide variable back to its program-start value (tests start each run with it).
 void resetProgramState();

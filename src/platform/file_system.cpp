@@ -26,6 +26,7 @@ struct InjectedFault {
     std::string nameEnd;
     WriteStep step = WriteStep::create;
     int error = 0;  // 0: none
+    int times = -1;  // how many more writes fail; -1: all
 };
 InjectedFault fault;
 
@@ -44,7 +45,9 @@ FileStatus failWith(int error) {
 int injected(std::string_view name, WriteStep step) {
     if (fault.error == 0 || fault.step != step) return 0;
     if (name.size() < fault.nameEnd.size() || name.substr(name.size() - fault.nameEnd.size()) != fault.nameEnd) return 0;
-    return fault.error;
+    int error = fault.error;
+    if (fault.times > 0 && --fault.times == 0) fault.error = 0;
+    return error;
 }
 
 // Runs one step: 0 when it went well, else its errno value (or the one injected for it).
@@ -247,8 +250,8 @@ void releaseDirectory() {
     lockFd = -1;
 }
 
-void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error) {
-    fault = InjectedFault{std::string(nameEnd), step, error};
+void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error, int times) {
+    fault = InjectedFault{std::string(nameEnd), step, error, times};
 }
 
 void fixTemporaryLettersForTest(const char* letters) { fixedLetters = letters; }

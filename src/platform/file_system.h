@@ -38,9 +38,9 @@ LockStatus lockDirectory(const char* lockName);
 void releaseDirectory();
 
 // Tests: the steps of an atomic write, and a failure with `error` (an errno value) injected at
-// one of them for every following write of a file whose name ends with `nameEnd`.
+// one of them for the next `times` writes (-1: every one) of a file whose name ends with `nameEnd`.
 enum class WriteStep { create, write, sync, rename, syncDirectory };
-void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error);
+void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error, int times = -1);
 // Tests: the first name tried for each following temporary is NAME.tmp-<letters> ("": random).
 void fixTemporaryLettersForTest(const char* letters);
 // Tests: every following write fails after its temporary was written (false: none fails).

@@ -2,15 +2,36 @@
 #include "rules/scoring.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "core/score_rules.h"
 #include "rules/tally.h"
+#include "screen/text_screen.h"
 
 namespace {
 
 int16_t& box() { return game.scoreCard[game.targetRow][game.targetColumn]; }
+
+// The zero waiting for its YES: the box, and the panel's three rows as they were before the question.
+struct PendingZero {
+    int16_t row = 0;  // 0: no question up
+    int16_t column = 0;
+    uint8_t panel[3][kScreenColumns * 2] = {};
+};
+PendingZero pending;
+
+uint8_t* panelRow(int k) { return screen.video + (15 + k) * kScreenColumns * 2; }
+
+bool askAboutZero() {
+    pending.row = game.targetRow;
+    pending.column = game.targetColumn;
+    for (int k = 0; k < 3; ++k) std::memcpy(pending.panel[k], panelRow(k), sizeof pending.panel[k]);
+    bool yes = askYesNo(kMessageZeroQuestion);
+    pending.row = 0;
+    return yes;
+}
 
 // A zero needs the player's YES; a NO empties the box again and leaves the turn open.
 void confirmOrTally() {
@@ -18,7 +39,7 @@ void confirmOrTally() {
         tallyScoreCard();
         return;
     }
-    if (askYesNo(kMessageZeroQuestion)) {
+    if (askAboutZero()) {
         tallyScoreCard();
     } else {
         box() = -1;
@@ -27,6 +48,15 @@ void confirmOrTally() {
 }
 
 }  // namespace
+
+void withdrawPendingZero() {
+    if (pending.row == 0) return;
+    game.scoreCard[pending.row][pending.column] = -1;
+    for (int k = 0; k < 3; ++k) std::memcpy(panelRow(k), pending.panel[k], sizeof pending.panel[k]);
+    pending.row = 0;
+}
+
+void resetScoring() { pending = PendingZero{}; }
 
 void scoreBox() {
     int16_t dice[5];

@@ -4,3 +4,9 @@
 // The box takes what the dice score in its row (core/score_rules.h); then the tally, or first
 // the YES/NO question when that is a zero.
 void scoreBox();
+
+// The zero question is up and the game must be saved without an answer: the box it asks about
+// is empty again and the panel shows what it showed before the question.
+void withdrawPendingZero();
+// Tests: no question up.
+void resetScoring();

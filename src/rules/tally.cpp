@@ -83,6 +83,7 @@ void tallyScoreCard() {
     game.rollsLeft = 3;
     checkGameOver();
     showCommentary();
+    if (game.gameOver) tellIfTableUnsaved();
 }
 
 void checkGameOver() {

@@ -1,6 +1,7 @@
 // The help viewer: paging through the nine pages, the button edges, and the board brought back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,11 +95,17 @@ TEST_F(Help, AMissingPageEndsTheProgramWithTheImageError) {
     EXPECT_EQ(vortest::screenText(1, 1, 28), "Error: Image file not found.");
 }
 
-TEST_F(Help, ABoardThatCannotBeSavedEndsTheProgram) {
-    failFileWritesForTest(true);
+// The board is held in memory too: a LASTSCRN.IMG that cannot be written gives the board back
+// exactly all the same, and the game goes on.
+TEST_F(Help, ABoardThatCannotBeSavedComesBackFromMemory) {
+    failFileWritesForTest("LASTSCRN.IMG", WriteStep::write, ENOSPC);
+    scripted::click(kNext.first, kNext.second);
+    scripted::click(kQuit.first, kQuit.second);
     scripted::Exit exit = filestest::runUntilEnd(showHelp);
     failFileWritesForTest(false);
-    EXPECT_EQ(exit.lastLine, "Error: Image file not found.");
+    EXPECT_EQ(exit.lastLine, "returned");
+    EXPECT_TRUE(filestest::sameBytes(shownVideo(), board));
+    EXPECT_FALSE(dir.exists("LASTSCRN.IMG"));
     EXPECT_FALSE(anyTemporaryLeft());
 }
 

@@ -108,9 +108,11 @@ TEST_F(Masters, DamagedEntriesReadAsEmptyPlacesAndShortFilesKeepMemory) {
          {{500, "A"}, {400, "B"}, {300, "C"}, {200, "D"}, {100, "E"}}},
         {"scores that are no 16-bit number of a game", "abc,\"A\",\"d\"\r\n70000,\"B\",\"d\"\r\n-5,\"C\",\"d\"\r\n200,\"D\",\"d\"\r\n",
          {{0, ""}, {0, ""}, {0, ""}, {200, "D"}, {9, "kept"}}},
-        {"a name longer than its field", "500,\"ABCDEFGHIJKLMNOPQRST\",\"d\"\r\n400,\"B\",\"d\"\r\n",
-         {{0, ""}, {400, "B"}, {9, "kept"}, {9, "kept"}, {9, "kept"}}},
-        {"a date longer than its field", "500,\"A\",\"01-01-20260\"\r\n", {{0, ""}, {9, "kept"}, {9, "kept"}, {9, "kept"}, {9, "kept"}}},
+        {"a name longer than the screen's field is kept whole",
+         "500,\"ABCDEFGHIJKLMNOPQRSTUVWXY\",\"d\"\r\n400,\"B\",\"d\"\r\n",
+         {{500, "ABCDEFGHIJKLMNOPQRSTUVWXY"}, {400, "B"}, {9, "kept"}, {9, "kept"}, {9, "kept"}}},
+        {"a date longer than the screen's field is kept whole", "500,\"A\",\"01-01-20260\"\r\n",
+         {{500, "A"}, {9, "kept"}, {9, "kept"}, {9, "kept"}, {9, "kept"}}},
         {"an empty file", "", {{9, "kept"}, {9, "kept"}, {9, "kept"}, {9, "kept"}, {9, "kept"}}},
     };
     for (const auto& c : cases) {
@@ -125,6 +127,17 @@ TEST_F(Masters, DamagedEntriesReadAsEmptyPlacesAndShortFilesKeepMemory) {
         updateMastersTable();
         expectTable(c.table);
     }
+}
+
+TEST_F(Masters, AMergeWritesLongEntriesBackWhole) {
+    dir.write("SCORES.DAT", "900,\"YYYYYYYYYYYYYYYYYYYYYYYYY\",\"01-01-2001 (a Monday)\"\r\n");
+    game.playerName = "Ann";
+    game.grandTotal = 350;
+    platform::Date date{2026, 3, 4};
+    scripted::setClock(0, date.year, date.month, date.day);
+    updateMastersTable();
+    EXPECT_EQ(dir.read("SCORES.DAT"), "900,\"YYYYYYYYYYYYYYYYYYYYYYYYY\",\"01-01-2001 (a Monday)\"\r\n"
+                                      "350,\"Ann\",\"03-04-2026\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n");
 }
 
 TEST_F(Masters, AFailedWriteLeavesTheOldTable) {
@@ -153,7 +166,7 @@ protected:
 };
 
 TEST_F(MastersScreen, EntriesAtTheirPlacesOverTheImage) {
-    dir.write("SCORES.DAT", "1234,\"ABCDEFGHIJKLMNOPQRS\",\"12-22-2026\"\r\n350,\"Ann\",\"01-02-2026\"\r\n"
+    dir.write("SCORES.DAT", "1234,\"ABCDEFGHIJKLMNOPQRSTUV\",\"12-22-2026 noon\"\r\n350,\"Ann\",\"01-02-2026\"\r\n"
                             "0,\"\",\"\"\r\n7,\"Bo\",\"x\"\r\n0,\"\",\"\"\r\n");
     EXPECT_EQ(filestest::runUntilEnd(showMastersScreen).status, scripted::kScriptEnded);  // no click: still up
     const struct {
@@ -161,6 +174,7 @@ TEST_F(MastersScreen, EntriesAtTheirPlacesOverTheImage) {
         const char* text;
         int attribute;
     } cells[] = {
+        // Names and dates longer than their fields show their first 19 and 10 characters.
         {6, 10, "ABCDEFGHIJKLMNOPQRS", 9 + 16 * 7}, {6, 31, "1,234", 0 + 16 * 7}, {6, 38, "12-22-2026", 15 + 16 * 7},
         {10, 16, "Ann                ", 9 + 16 * 7}, {10, 37, "  350", 0 + 16 * 7}, {10, 44, "01-02-2026", 15 + 16 * 7},
         {18, 28, "Bo                 ", 9 + 16 * 7}, {18, 49, "    7", 0 + 16 * 7}, {18, 56, "x", 15 + 16 * 7},
@@ -172,6 +186,10 @@ TEST_F(MastersScreen, EntriesAtTheirPlacesOverTheImage) {
     }
     // Empty places are not written: the image shows through on rows 14 and 22, and beside the fields.
     std::string shown = shownVideo();
+    for (int column : {29, 30, 48}) {
+        size_t at = static_cast<size_t>((6 - 1) * 160 + (column - 1) * 2);
+        EXPECT_EQ(shown.substr(at, 2), mastersImage.substr(7 + at, 2)) << "row 6, column " << column;
+    }
     for (int row : {14, 22}) {
         size_t at = static_cast<size_t>((row - 1) * 160);
         EXPECT_TRUE(filestest::sameBytes(shown.substr(at, 160), mastersImage.substr(7 + at, 160)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -256,28 +257,53 @@ TEST_F(SavedGames, NoLeavesNothingOfTheSlot) {
     EXPECT_FALSE(dir.exists("GAMESAVE.0") || dir.exists("BRDSAVE.0"));
 }
 
-TEST_F(SavedGames, AStateFileThatCannotBeWrittenLeavesNoShortenedFile) {
-    // Only the state file's write fails.
-    failFileWritesForTest("GAMESAVE.0", WriteStep::write, ENOSPC);
-    putInGame(playedNumbers());
-    answerQuitQuestion(true);
-    scripted::Exit exit = runUntilEnd(saveOnQuit);
-    failFileWritesForTest(false);
-    EXPECT_EQ(exit.lastLine, kFarewell);
-    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
-    EXPECT_TRUE(dir.exists("BRDSAVE.0"));
-}
-
-TEST_F(SavedGames, ABoardImageThatCannotBeWrittenEndsTheProgram) {
-    dir.write("BRDSAVE.0", "old");
-    putInGame(playedNumbers());
-    failFileWritesForTest(true);
-    scripted::Exit exit = runUntilEnd(saveOnQuit);
-    failFileWritesForTest(false);
-    EXPECT_EQ(exit.lastLine, "Error: Image file not found.");
-    EXPECT_EQ(dir.read("BRDSAVE.0"), "old");
-    EXPECT_FALSE(dir.exists("GAMESAVE.0"));
-    EXPECT_FALSE(anyTemporaryLeft());
+// A save that fails at any step: nothing of the game is left in the slot, the panel says why, and
+// the board comes back as it was before QUIT, so that the player can play on or QUIT again.
+TEST_F(SavedGames, AFailedSaveSaysWhyAndGivesTheBoardBack) {
+    const struct {
+        const char* file;
+        WriteStep step;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"GAMESAVE.0", WriteStep::write, ENOSPC, "the disk is full.                       "},
+        {"GAMESAVE.0", WriteStep::sync, EIO, "the disk reported an input/output error."},
+        {"GAMESAVE.0", WriteStep::rename, EIO, "the disk reported an input/output error."},
+        {"GAMESAVE.0", WriteStep::syncDirectory, EIO, "the disk reported an input/output error."},
+        {"GAMESAVE.0", WriteStep::create, EACCES, "VOR may not write in its directory.     "},
+        {"GAMESAVE.0", WriteStep::create, EROFS, "its directory is on a read-only disk.   "},
+        {"GAMESAVE.0", WriteStep::rename, EXDEV, "the file could not be written.          "},
+        {"BRDSAVE.0", WriteStep::write, ENOSPC, "the disk is full.                       "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.reason);
+        vortest::resetProgram();
+        pointerReset();
+        game.playerName = "Ann";
+        std::copy(board.begin(), board.end(), screen.video);
+        putInGame(playedNumbers());
+        failFileWritesForTest(c.file, c.step, c.error);
+        if (std::string(c.file) == "GAMESAVE.0") answerQuitQuestion(true);
+        scripted::Exit exit = runUntilEnd(saveOnQuit);
+        failFileWritesForTest(false);
+        EXPECT_EQ(exit.lastLine, "returned");
+        EXPECT_FALSE(dir.exists("GAMESAVE.0"));
+        EXPECT_FALSE(dir.exists("BRDSAVE.0"));
+        EXPECT_FALSE(anyTemporaryLeft());
+        EXPECT_TRUE(filestest::sameBytes(shownVideo(), board));
+        expectInGame(playedNumbers());
+        // What the display showed during the pause.
+        auto shownText = [](int row) {
+            const uint8_t* video = scripted::shownVideo() + (row - 1) * 160 + 38 * 2;
+            std::string text;
+            for (int k = 0; k < 40; ++k) text.push_back(static_cast<char>(video[2 * k]));
+            return text;
+        };
+        EXPECT_EQ(shownText(16), "Sorry, this game could not be saved:    ");
+        EXPECT_EQ(shownText(17), c.reason);
+        EXPECT_EQ(shownText(18), "Play on, or QUIT again to retry.        ");
+        EXPECT_GE(scripted::now(), 3.0);
+    }
 }
 
 TEST_F(SavedGames, AllTenSlotsTakenTouchesNothing) {

@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.playerName = "Ann";
     game.grandTotal = size > 0 ? static_cast<int16_t>(data[0] * 7) : 0;
     updateMastersTable();
-    for (int i = 1; i <= 5; ++i) {
-        fuzz::check(game.masterScore[i] >= 0 && game.masterName[i].size() <= 19 && game.masterDate[i].size() <= 10);
-    }
+    // Names and dates of any length are kept whole; only the score must be one a game can make.
+    for (int i = 1; i <= 5; ++i) fuzz::check(game.masterScore[i] >= 0);
     // The file written reads back as the table in memory, double quotes written as apostrophes.
     int16_t scores[6];
     std::string names[6], dates[6];

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "platform/scripted/scripted.h"
 #include "screen/text_screen.h"
+#include "support/board_clicks.h"
 #include "support/full_game.h"
 #include "support/game_run.h"
 
@@ -16,15 +17,10 @@ namespace {
 using vortest::attrAt;
 using vortest::screenText;
 
-constexpr double kPause = 8.0;  // longer than any throw with its tunes, so no click is lost
-
-void clickCell(int row, int column) { scripted::click(row, column, 0, kPause); }
-void roll(const std::vector<int>& faces) {
-    scripted::queueDieFaces(faces);
-    clickCell(13, 43);
-}
-void clickBox(int row, int column) { clickCell(row <= 6 ? row + 2 : row + 6, 5 * column + 17); }
-void clickDie(int die) { clickCell(9, 40 + 8 * (die - 1)); }
+using vortest::clickBox;
+using vortest::clickCell;
+using vortest::clickDie;
+using vortest::roll;
 std::string panel(int row) { return screenText(row, 39, 40); }
 std::string rollsLine() { return screenText(20, 39, 39); }
 

@@ -63,14 +63,25 @@ TEST_F(HangUp, DuringHelpSavesTheBoardNotTheHelpPage) {
     EXPECT_EQ(vortest::screenText(8, 40, 5), "o    ");  // die 1 still shows its two
 }
 
+// Clicks on a die or another box while the question is up are ignored, and must not move which
+// box the save puts back; nor may the resumed panel still ask the question.
 TEST_F(HangUp, DuringTheZeroQuestionLeavesTheBoxEmpty) {
-    startAndThrow({1, 2, 3, 4, 6});
-    scripted::click(13, 22, 0, 5.0);  // Two Pair: nothing, so the game asks first
-    hangUpAfter(1.0);
-    ASSERT_TRUE(dir.exists("GAMESAVE.0"));
-    GameState resumed = resume();
-    EXPECT_EQ(resumed.scoreCard[7][1], -1);
-    EXPECT_EQ(vortest::screenText(13, 22, 2), "__");
+    struct Click { int row, column; };
+    for (const std::vector<Click>& ignored : {std::vector<Click>{}, {{9, 42}}, {{20, 27}, {9, 50}}}) {
+        SCOPED_TRACE(ignored.size());
+        vortest::resetProgram();
+        dir.remove("GAMESAVE.0");
+        startAndThrow({1, 2, 3, 4, 6});
+        scripted::click(13, 22, 0, 5.0);  // Two Pair: nothing, so the game asks first
+        for (const Click& click : ignored) scripted::click(click.row, click.column, 0, 0.5);
+        hangUpAfter(1.0);
+        ASSERT_TRUE(dir.exists("GAMESAVE.0"));
+        GameState resumed = resume();
+        EXPECT_EQ(resumed.scoreCard[7][1], -1);
+        EXPECT_EQ(resumed.scoreCard[14][2], -1);
+        EXPECT_EQ(vortest::screenText(13, 22, 2), "__");
+        EXPECT_EQ(vortest::screenText(18, 39, 40).find("SCORE IT AS ZERO"), std::string::npos);
+    }
 }
 
 TEST_F(HangUp, DuringTheQuitQuestionSavesIntoTheSlotInHand) {
