@@ -9,11 +9,12 @@ jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build" -j "$jobs" --target vor_images >/dev/null
+cmake --build "$top/build" -j "$jobs" --target vor_images vor_builtin_glyphs >/dev/null
 
 # Debian's em++ runs on Debian's node modules, whichever node comes first on PATH.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$top" -B "$top/build-web" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DVOR_HOST_DATA_DIR="$top/build/data" "$@" >/dev/null
+    -DVOR_HOST_DATA_DIR="$top/build/data" -DVOR_HOST_GLYPHS_SOURCE="$top/build/generated/builtin_glyphs.cpp" \
+    "$@" >/dev/null
 cmake --build "$top/build-web" -j "$jobs"
 echo "The page is in $top/build-web/site/ (serve it with: cd build-web/site && python3 -m http.server)"

@@ -1,9 +1,11 @@
 // The hit-test of a click, the waits for the player, and the YES/NO wait.
 #include "board/click.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "board/buttons.h"
+#include "board/keyboard.h"
 #include "board/layout.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
@@ -78,18 +80,25 @@ void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();
 }
 
-// The platform blocks between samples, so a held button costs no CPU while it waits.
+// The platform blocks between samples, so a held button costs no CPU while it waits. The button
+// of a key click is up when its moment has passed.
 void waitForRelease() {
-    while (pointerReleases(0).buttons != 0) waitForPlayer(kIdleWaitMs);
+    for (;;) {
+        bool held = pointerReleases(0).buttons != 0;
+        int keyLeft = keyPressLeftMs();
+        if (!held && keyLeft == 0) return;
+        waitForPlayer(keyLeft > 0 ? std::min(keyLeft, kIdleWaitMs) : kIdleWaitMs);
+    }
 }
 
-int waitForClick() {
+int waitForClick(KeyPlace keys) {
     waitForRelease();
     for (;;) {
         platform::PointerState sample = pointerState();
         game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
         game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
         if (sample.buttons != 0) break;
+        if (takeKeyClick(keys, game.clickRow, game.clickColumn)) break;
         waitForPlayer(kIdleWaitMs);
     }
     return hitTest(game.clickRow, game.clickColumn);
@@ -99,7 +108,7 @@ void waitForYesNo() {
     int16_t row = game.targetRow, column = game.targetColumn, x = game.targetX, y = game.targetY;
     for (;;) {
         pointerShow();
-        int code = waitForClick();
+        int code = waitForClick(KeyPlace::question);
         pointerHide();
         if (code == kTargetYes || code == kTargetNo) {
             pressButton();

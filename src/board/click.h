@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "board/key_table.h"
+
 // Target codes of a click.
 enum TargetCode : int16_t {
     kTargetNothing = 0, kTargetUpperBox = 1,  // 2..9: the lower boxes, Two Pair .. Chance
@@ -16,5 +18,6 @@ int hitTest(int row, int column);
 // unfinished game) when the display has gone away.
 void waitForPlayer(int timeoutMs);
 void waitForRelease();
-int waitForClick();
+// The keys that stand for clicks at `keys` count as those clicks (board/keyboard.h).
+int waitForClick(KeyPlace keys);
 void waitForYesNo();

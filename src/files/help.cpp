@@ -38,7 +38,7 @@ void showHelp() {
     int page = 1;
     for (;;) {
         pointerShow();
-        waitForClick();
+        waitForClick(KeyPlace::help);
         pointerHide();
         if (game.clickRow < 23) continue;
         switch (buttonAt(game.clickColumn)) {

@@ -54,12 +54,15 @@ void writeAt(int row, int column, int foreground, int background, const std::str
     printText(text);
 }
 
-[[noreturn]] void endWithoutMouse() {
+// Without a mouse the game goes on with the keyboard; without a keyboard either, it ends here.
+void reportNoMouse(const std::string& configured) {
     writeAt(2, 4, 20, 7, cp437("■"));
     playMusic("MFL3O0E");
     writeAt(2, 20, 4, 7, "Not available");
     moveCursor(10, 1);
-    platform::endProcess(0, "");
+    if (!platform::keyboardPresent()) platform::endProcess(0, "");
+    pointerForKeyboard();
+    writeAt(5, 44, 5, 7, configured);
 }
 
 void reportMouse(int buttons, const std::string& configured) {
@@ -181,8 +184,11 @@ void runPlayerSetup() {
     loadOrEnd("SETUP.IMG");
     writeAt(2, 61, 14, 7, game.versionText);
     int buttons = pointerReset();
-    if (buttons == 0) endWithoutMouse();
-    reportMouse(buttons, configured);
+    if (buttons == 0) {
+        reportNoMouse(configured);
+    } else {
+        reportMouse(buttons, configured);
+    }
     runNameEditor(configured);
 
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());

@@ -10,14 +10,15 @@ constexpr int kUsageError = 2;
 
 constexpr std::string_view kAbout =
     "VOR, the dice game of five dice and a score card of three columns: vor plays it\n"
-    "in this terminal (80x25 or larger, with mouse reporting), vor-sdl in a window of\n"
-    "its own (F11 or Alt+Enter: full screen).\n"
+    "in this terminal (80x25 or larger; without mouse reporting, by keys), vor-sdl in\n"
+    "a window of its own (F11 or Alt+Enter: full screen).\n"
     "\n"
     "Mouse: click the dice to throw again (a double frame), ROLL to throw them, an\n"
     "       empty box of the card to score the dice there, and the buttons.\n"
     "Keys:  1-5 a die       R, Space ROLL      S SCORES        D the dice sound\n"
     "       Q QUIT          Y, + YES           N, - NO         O, !, Backspace OOPS\n"
     "       H, ?, F1 HELP   arrows: a box of the card          Enter: score that box\n"
+    "Help:  Left, PgUp, P back   Right, PgDn, N, Space on   Esc, Q back to the game\n"
     "\n"
     "The game directory, $XDG_DATA_HOME/vor (by default ~/.local/share/vor), holds\n"
     "your name in PLAYER.CFG, the masters table SCORES.DAT, saved games and the\n"

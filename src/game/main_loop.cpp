@@ -3,6 +3,7 @@
 
 #include "board/buttons.h"
 #include "board/click.h"
+#include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/data_file.h"
@@ -65,7 +66,7 @@ void newGame() {
 void mainLoop() {
     for (;;) {
         pointerShow();
-        game.clickTarget = static_cast<int16_t>(waitForClick());
+        game.clickTarget = static_cast<int16_t>(waitForClick(KeyPlace::board));
         pointerHide();
         dispatchTarget(game.clickTarget);
     }
@@ -145,6 +146,7 @@ void resetProgramState() {
     screen = TextScreen{};
     closeDataFile();
     resetPointer();
+    resetKeyboard();
     resetSound();
     resetSavedGames();
     resetScoring();

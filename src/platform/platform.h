@@ -36,6 +36,9 @@ struct ReleaseReport {
 };
 ReleaseReport pointerReadReleases(int button);
 void pointerWarp(int x, int y);
+// Moves only the drawn pointer (the arrow keys do): the mouse stays where it is, and its next move
+// takes the pointer back.
+void pointerPlace(int x, int y);
 
 // Where a backend clicks for the player who asks to quit (Ctrl+C, closing the window): a cell of
 // the game's QUIT button, so that the game's own quit path runs, with its question.
@@ -43,8 +46,12 @@ constexpr int kQuitClickRow = 13;
 constexpr int kQuitClickColumn = 70;
 
 // --- Keyboard -----------------------------------------------------------------------------
-// The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code.
+// The next keystroke without waiting: "" none, one byte, or "\0" and a PC scan code (the keys
+// the game knows by name are in platform/keystrokes.h).
 std::string keyPoll();
+// Whether the player has a keyboard to play with: false when there is no terminal to read keys
+// from. Called once, at setup, when there is no pointing device.
+bool keyboardPresent();
 
 // --- Waiting ------------------------------------------------------------------------------
 // Shows video memory (only what changed since the last refresh), then blocks until input

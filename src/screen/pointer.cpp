@@ -19,6 +19,11 @@ void pointerShow() {
     if (driverPresent) platform::pointerSetVisible(true);
 }
 
+void pointerForKeyboard() {
+    driverPresent = true;
+    platform::pointerWarp(320, 96);
+}
+
 void pointerHide() {
     if (driverPresent) platform::pointerSetVisible(false);
 }
@@ -35,6 +40,10 @@ platform::ReleaseReport pointerReleases(int button) {
 
 void pointerMoveTo(int x, int y) {
     if (driverPresent) platform::pointerWarp(x, y);
+}
+
+void pointerPlace(int x, int y) {
+    if (driverPresent) platform::pointerPlace(x, y);
 }
 
 int pixelToCell(int pixel) { return static_cast<int>(std::nearbyint(pixel / 8.0 + 1.0)); }

@@ -171,8 +171,9 @@ TEST_F(StartUp, QuitBeforeTheFirstThrowSaysFarewell) {
     EXPECT_FALSE(dir.exists("GAMESAVE.0"));
 }
 
-TEST_F(StartUp, NoMouseEndsOnTheSetupScreen) {
+TEST_F(StartUp, NoMouseAndNoKeyboardEndsOnTheSetupScreen) {
     scripted::setMouseButtons(0);
+    scripted::setKeyboard(false);
     scripted::Exit exit = vortest::runProgram();
     EXPECT_EQ(exit.status, 0);
     EXPECT_EQ(exit.lastLine, "");

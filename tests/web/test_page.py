@@ -120,6 +120,19 @@ class TurnTest(PageTest):
         game.click(row, column)
         game.wait_for(lambda: game.rows()[row - 1][column - 2:column + 1].strip().isdigit(), "the Chance score")
 
+    def test_a_turn_by_keys(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("r")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        row, column = self.box(game, "Chance")
+        game.keys(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ENTER)  # the first empty box, Ones; then up to Chance
+        game.wait_for(lambda: game.rows()[row - 1][column - 2:column + 1].strip().isdigit(), "the Chance score")
+        game.keys("Q")
+        game.wait_for_text("You haven't finished this game.")
+
     def test_a_turn_by_taps(self):
         game = self.open_page()
         game.wait_for_text("Player name")

@@ -19,3 +19,9 @@ echo "== sound_bench"
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} SDL_DISKAUDIOFILE=$work/sound_bench.raw "$bench/sound_bench" "$seconds"
 echo "== sdl_bench"
 TMPDIR=$work sh "$top/tools/bench/sdl_bench.sh" "$build" "$seconds" "$(awk -v s="$seconds" 'BEGIN { print s < 10 ? 2 : 10 }')"
+if [ -x "$bench/front_ends_bench" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    echo "== front_ends_bench"
+    # With tali installed (apt-get install tali), beside it and with the ratios.
+    TMPDIR=$work "$bench/front_ends_bench" "$(awk -v s="$seconds" 'BEGIN { print s < 10 ? 1 : 12 }')" \
+        "$(awk -v s="$seconds" 'BEGIN { print s < 10 ? 1 : 3 }')"
+fi

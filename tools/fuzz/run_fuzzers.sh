@@ -5,7 +5,7 @@ set -eu
 seconds=${1:-5}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
-targets="fuzz_state_file fuzz_scores fuzz_player_cfg fuzz_screen_image"
+targets="fuzz_state_file fuzz_scores fuzz_player_cfg fuzz_screen_image fuzz_console_font"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 # shellcheck disable=SC2086
@@ -15,6 +15,11 @@ status=0
 for target in $targets; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
+    if [ "$target" = fuzz_console_font ] && [ -z "$(ls "$corpus")" ]; then  # Debian's fonts as seeds
+        for font in /usr/share/consolefonts/FullGreek-VGA16.psf.gz /usr/share/consolefonts/Lat15-VGA16.psf.gz; do
+            [ -f "$font" ] && gzip -dc "$font" >"$corpus/$(basename "$font" .gz)"
+        done
+    fi
     echo "== $target: $seconds s"
     if ! "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=20000 -print_final_stats=1 \
             -artifact_prefix="$build/$target-" "$corpus" 2>"$build/$target.log"; then

@@ -11,6 +11,7 @@
 
 #include "platform/audio/sdl_tone.h"
 #include "platform/audio/silent_tone.h"
+#include "platform/audio/sound_system.h"
 #include "platform/music_queue.h"
 
 namespace audio {
@@ -40,7 +41,7 @@ Keeper& keeper() {
 bool bringUp(Keeper& k, std::unique_lock<std::mutex>& hold) {
     if (!k.silent) {
         hold.unlock();
-        bool opened = sdlToneOpen();
+        bool opened = soundSystemMayExistHere() && sdlToneOpen();
         hold.lock();
         if (opened) return true;
         k.silent = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ constexpr int kScriptEnded = -1000;
 // How long the game may wait with nothing left in the script before the run ends.
 constexpr double kIdleEnd = 30.0;
 
-// Back to an empty script: clock at 0, a 3-button mouse, no chosen randoms, nothing shown.
+// Back to an empty script: clock at 0, a 3-button mouse and a keyboard, no chosen randoms, nothing shown.
 void reset();
 void setMouseButtons(int buttons);   // 0: no pointer device
+void setKeyboard(bool present);      // false: no terminal to read keys from
 void setClock(double secondsSinceMidnight, int year, int month, int day);
 
 // Script steps; each happens `after` virtual seconds after the step before it.
@@ -31,8 +33,9 @@ void key(const std::string& bytes, double after = 0);               // one keyst
 void type(const std::string& text, double after = 0);               // one keystroke a byte
 void hangUp(double after = 0);                                       // the terminal goes away
 // A script in text form, one step a line: "click R C [button]", "press R C [button]",
-// "release [button]", "move R C", "key enter|backspace|esc|up|TEXT", "type TEXT",
-// "hangup", "wait S", "dice F F ...", "buttons N"; "#" starts a comment. False on a line it cannot read.
+// "release [button]", "move R C", "key enter|backspace|esc|space|up|down|left|right|pgup|pgdn|f1|TEXT",
+// "type TEXT", "hangup", "wait S", "dice F F ...", "buttons N", "keyboard 0|1"; "#" starts a
+// comment. False on a line it cannot read.
 bool loadScript(const std::string& text, std::string* error = nullptr);
 
 // The random source: values handed out in order, then the programs' own source (platform/host),
@@ -46,6 +49,8 @@ bool pointerVisible();
 int refreshCount();                    // how often the display was refreshed
 const uint8_t* shownVideo();           // video memory as the display last showed it
 bool scriptDone();                     // every step has been taken
+// Called with video memory at every refresh of the display, until the next reset.
+void watchRefreshes(std::function<void(const uint8_t* video)> watcher);
 
 // Tone device of the scripted platform (scripted_tone.cpp).
 struct Tone {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <sstream>
 
 #include "platform/host/random_source.h"
@@ -27,6 +28,7 @@ struct State {
     double lastStep = 0;
     double idleSince = -1;
     int mouseButtons = 3;
+    bool keyboard = true;
     bool visible = false;
     int buttons = 0;
     int x = 0, y = 0;
@@ -40,6 +42,7 @@ struct State {
     int refreshes = 0;
     bool hungUp = false;
     uint8_t shown[platform::kVideoBytes] = {};
+    std::function<void(const uint8_t*)> watcher;
 };
 
 State state;
@@ -91,6 +94,11 @@ std::string keyBytes(const std::string& word) {
     if (word == "esc") return "\x1b";
     if (word == "up") return std::string("\0H", 2);
     if (word == "down") return std::string("\0P", 2);
+    if (word == "left") return std::string("\0K", 2);
+    if (word == "right") return std::string("\0M", 2);
+    if (word == "pgup") return std::string("\0I", 2);
+    if (word == "pgdn") return std::string("\0Q", 2);
+    if (word == "f1") return std::string("\0;", 2);
     if (word == "space") return " ";
     return word;
 }
@@ -103,6 +111,7 @@ void reset() {
 }
 
 void setMouseButtons(int buttons) { state.mouseButtons = buttons; }
+void setKeyboard(bool present) { state.keyboard = present; }
 
 void setClock(double secondsSinceMidnight, int year, int month, int day) {
     state.midnightOffset = secondsSinceMidnight - state.clock;
@@ -165,6 +174,9 @@ bool loadScript(const std::string& text, std::string* error) {
         } else if (verb == "buttons" && words >> row) {
             setMouseButtons(row);
             continue;
+        } else if (verb == "keyboard" && words >> row) {
+            setKeyboard(row != 0);
+            continue;
         } else {
             if (error) *error = line;
             return false;
@@ -188,6 +200,7 @@ bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
 bool scriptDone() { return state.script.empty(); }
+void watchRefreshes(std::function<void(const uint8_t* video)> watcher) { state.watcher = std::move(watcher); }
 
 }  // namespace scripted
 
@@ -198,6 +211,7 @@ using scripted::state;
 void displayOpen() {}
 
 int pointerDetect() { return state.mouseButtons; }
+bool keyboardPresent() { return state.keyboard; }
 void pointerSetVisible(bool visible) { state.visible = visible; }
 PointerState pointerRead() { return {state.buttons, state.x, state.y}; }
 
@@ -212,6 +226,8 @@ void pointerWarp(int x, int y) {
     state.y = y;
 }
 
+void pointerPlace(int x, int y) { pointerWarp(x, y); }
+
 std::string keyPoll() {
     if (state.keys.empty()) return "";
     std::string key = state.keys.front();
@@ -223,6 +239,7 @@ std::string keyPoll() {
 void waitForInput(int timeoutMs) {
     std::memcpy(state.shown, platform::videoMemory(), sizeof state.shown);
     ++state.refreshes;
+    if (state.watcher) state.watcher(state.shown);
     double until = state.clock + timeoutMs / 1000.0;
     double toneEnd = scripted::toneNextEnd();
     if (!state.script.empty()) {

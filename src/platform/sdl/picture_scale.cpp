@@ -1,7 +1,7 @@
 // Nearest-pixel scaling of the picture into the window: whole multiples and a shrunk picture alike.
 #include "platform/sdl/picture_scale.h"
 
-#include "platform/sdl/raster.h"
+#include "platform/pixels/raster.h"
 
 namespace sdl {
 namespace {
@@ -14,13 +14,14 @@ int firstOffsetOf(int source, int placed, int picture) {
 }  // namespace
 
 PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p, uint32_t* out, int pitch) {
-    int left = firstOffsetOf(area.x, p.width, kPixelWidth), right = firstOffsetOf(area.x + area.width, p.width, kPixelWidth);
-    int top = firstOffsetOf(area.y, p.height, kPixelHeight);
-    int bottom = firstOffsetOf(area.y + area.height, p.height, kPixelHeight);
+    int left = firstOffsetOf(area.x, p.width, pixels::kPixelWidth);
+    int right = firstOffsetOf(area.x + area.width, p.width, pixels::kPixelWidth);
+    int top = firstOffsetOf(area.y, p.height, pixels::kPixelHeight);
+    int bottom = firstOffsetOf(area.y + area.height, p.height, pixels::kPixelHeight);
     for (int y = top; y < bottom; ++y) {
-        const uint32_t* from = picture + static_cast<int64_t>(y) * kPixelHeight / p.height * kPixelWidth;
+        const uint32_t* from = picture + static_cast<int64_t>(y) * pixels::kPixelHeight / p.height * pixels::kPixelWidth;
         uint32_t* to = out + static_cast<int64_t>(p.y + y) * pitch + p.x;
-        for (int x = left; x < right; ++x) to[x] = from[static_cast<int64_t>(x) * kPixelWidth / p.width];
+        for (int x = left; x < right; ++x) to[x] = from[static_cast<int64_t>(x) * pixels::kPixelWidth / p.width];
     }
     return {p.x + left, p.y + top, right - left, bottom - top};
 }

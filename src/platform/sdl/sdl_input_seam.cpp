@@ -135,6 +135,7 @@ namespace platform {
 using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
+bool keyboardPresent() { return true; }
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();
@@ -157,6 +158,13 @@ void pointerWarp(int x, int y) {
         sdl::Placement p = windowPlacement();
         SDL_WarpMouseInWindow(w.window, p.x + (w.x + 4) * p.width / 640, p.y + (2 * w.y + 8) * p.height / 400);
     }
+}
+
+// The mouse itself stays: a warp's motion event could arrive after the next arrow's place.
+void pointerPlace(int x, int y) {
+    Window& w = win();
+    w.x = std::clamp(x, 0, 639) / 8 * 8;
+    w.y = std::clamp(y, 0, 199) / 8 * 8;
 }
 
 std::string keyPoll() {

@@ -9,9 +9,21 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/console_font.h"
-#include "platform/sdl/raster.h"
+#include "platform/pixels/raster.h"
 #include "platform/sdl/window_input.h"
+
+namespace sdl {
+// The pixels shared with the browser's backend, by the names the window's code uses.
+using pixels::anyBlinking;
+using pixels::blinkShownAt;
+using pixels::CellRect;
+using pixels::Cp437Glyphs;
+using pixels::kPixelHeight;
+using pixels::kPixelWidth;
+using pixels::Raster;
+using pixels::refreshRaster;
+using pixels::secondsToBlinkChange;
+}  // namespace sdl
 
 namespace sdlwindow {
 

@@ -349,6 +349,8 @@ void pointerWarp(int x, int y) {
     display.input.pointer.y = std::clamp(y, 0, 199);
 }
 
+void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot move the mouse anyway
+
 std::string keyPoll() {
     auto& keys = display.input.keys;
     if (keys.empty() || hangUpSignalled) return "";  // a stop comes before any key still queued
@@ -356,6 +358,8 @@ std::string keyPoll() {
     keys.pop_front();
     return key;
 }
+
+bool keyboardPresent() { return taken != 0; }
 
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {

@@ -1,11 +1,9 @@
 // The browser's display: the window's 640x400 raster drawn onto the page's canvas, blink, waiting, the end.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <iterator>
-#include <string>
-#include <vector>
+#include <cstring>
 
+#include "platform/pixels/builtin_glyphs.h"
 #include "platform/platform.h"
 #include "platform/video_memory.h"
 #include "platform/web/web_page.h"
@@ -20,28 +18,20 @@ Page& page() {
 
 namespace {
 
-void loadGlyphs() {
-    std::vector<sdl::ConsoleFont> fonts;
-    for (const char* path : sdl::kDefaultFontFiles) {
-        sdl::ConsoleFont font;
-        std::string error;
-        if (sdl::loadConsoleFont(path, font, error)) fonts.push_back(std::move(font));
-        else std::fprintf(stderr, "vor: %s\n", error.c_str());
-    }
-    page().glyphs = sdl::buildCp437Glyphs(fonts);
-}
+// The glyphs built in from the console fonts at build time.
+void loadGlyphs() { std::memcpy(page().glyphs.rows, pixels::kBuiltInGlyphRows, sizeof page().glyphs.rows); }
 
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
     Page& p = page();
     int pointerCell = p.visible ? p.y / 8 * 80 + p.x / 8 : -1;
-    bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
-    sdl::CellRect cells =
-        sdl::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);
+    bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
+    pixels::CellRect cells =
+        pixels::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);
     if (cells.empty()) return;
-    int x = cells.firstColumn * sdl::kGlyphWidth, y = cells.firstRow * sdl::kGlyphHeight;
-    vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * sdl::kGlyphWidth - x,
-                  (cells.lastRow + 1) * sdl::kGlyphHeight - y);
+    int x = cells.firstColumn * pixels::kGlyphWidth, y = cells.firstRow * pixels::kGlyphHeight;
+    vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * pixels::kGlyphWidth - x,
+                  (cells.lastRow + 1) * pixels::kGlyphHeight - y);
 }
 
 }  // namespace
@@ -56,7 +46,7 @@ void displayOpen() {
     if (p.open) return;
     p.open = true;
     loadGlyphs();
-    p.raster = std::make_unique<sdl::Raster>();
+    p.raster = std::make_unique<pixels::Raster>();
     vor_page_open(platform::videoMemory());
     refresh();
 }
@@ -72,7 +62,7 @@ void waitForInput(int timeoutMs) {
         double now = monotonicSeconds();
         double wait = deadline - now;
         if (wait <= 0) break;
-        if (sdl::anyBlinking(platform::videoMemory())) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
+        if (pixels::anyBlinking(platform::videoMemory())) wait = std::min(wait, pixels::secondsToBlinkChange(now) + 0.001);
         vor_page_wait(static_cast<int>(std::ceil(wait * 1000.0)));
         if (takeEvents()) break;
         if (monotonicSeconds() >= deadline) break;

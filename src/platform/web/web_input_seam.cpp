@@ -11,7 +11,7 @@
 namespace web {
 namespace {
 
-constexpr sdl::Placement kPicture{0, 0, sdl::kPixelWidth, sdl::kPixelHeight};
+constexpr sdl::Placement kPicture{0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
 
 bool button(const int* e) {
     Page& p = page();

@@ -5,15 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/console_font.h"
-#include "platform/sdl/raster.h"
+#include "platform/pixels/raster.h"
 
 namespace web {
 
 struct Page {
     bool open = false;
-    sdl::Cp437Glyphs glyphs;
-    std::unique_ptr<sdl::Raster> raster;
+    pixels::Cp437Glyphs glyphs;
+    std::unique_ptr<pixels::Raster> raster;
     // The pointer as the game sees it.
     bool visible = false;
     int buttons = 0, x = 0, y = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/picture_scale.h"
-#include "platform/sdl/raster.h"
+#include "platform/pixels/raster.h"
 
 namespace {
 

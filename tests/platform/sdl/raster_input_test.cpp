@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/raster.h"
+#include "platform/pixels/raster.h"
 #include "platform/sdl/window_input.h"
 
 namespace {
 
 // A glyph set where 'A' lights the left half of each row and everything else is blank.
-sdl::Cp437Glyphs halfGlyphs() {
-    sdl::Cp437Glyphs set;
+pixels::Cp437Glyphs halfGlyphs() {
+    pixels::Cp437Glyphs set;
     std::memset(set.rows['A'], 0xF0, sizeof set.rows['A']);
     return set;
 }
@@ -32,13 +32,13 @@ TEST(Raster, CellColoursBlinkAndPointer) {
         {0x1E, true, true, 0x5555FF, 0xAA5500},    // pointer: colours inverted, 0x69 light blue on brown
         {0xF4, false, true, 0x000000, 0x000000},   // pointer on a hidden blinking cell: 0x83 keeps blink
     };
-    sdl::Cp437Glyphs glyphs = halfGlyphs();
+    pixels::Cp437Glyphs glyphs = halfGlyphs();
     for (const Case& c : cases) {
-        auto raster = std::make_unique<sdl::Raster>();
+        auto raster = std::make_unique<pixels::Raster>();
         uint8_t video[4000] = {};
         video[2 * 85] = 'A';  // row 2, column 6
         video[2 * 85 + 1] = c.attribute;
-        sdl::CellRect rect = sdl::refreshRaster(*raster, glyphs, video, c.blinkShown, c.pointer ? 85 : -1);
+        pixels::CellRect rect = pixels::refreshRaster(*raster, glyphs, video, c.blinkShown, c.pointer ? 85 : -1);
         EXPECT_FALSE(rect.empty());
         const uint32_t* cell = raster->pixels + 16 * 640 + 5 * 8;
         for (int y = 0; y < 16; ++y) {
@@ -49,37 +49,37 @@ TEST(Raster, CellColoursBlinkAndPointer) {
 }
 
 TEST(Raster, RedrawsOnlyWhatChanged) {
-    sdl::Cp437Glyphs glyphs = halfGlyphs();
-    auto raster = std::make_unique<sdl::Raster>();
+    pixels::Cp437Glyphs glyphs = halfGlyphs();
+    auto raster = std::make_unique<pixels::Raster>();
     uint8_t video[4000] = {};
-    sdl::CellRect all = sdl::refreshRaster(*raster, glyphs, video, true, -1);
+    pixels::CellRect all = pixels::refreshRaster(*raster, glyphs, video, true, -1);
     EXPECT_EQ(all.firstRow, 0);
     EXPECT_EQ(all.lastRow, 24);
     EXPECT_EQ(all.lastColumn, 79);
-    EXPECT_TRUE(sdl::refreshRaster(*raster, glyphs, video, false, -1).empty());  // nothing blinks
+    EXPECT_TRUE(pixels::refreshRaster(*raster, glyphs, video, false, -1).empty());  // nothing blinks
     video[2 * (12 * 80 + 40) + 1] = 0x8F;                                           // row 13, column 41 blinks
     video[2 * (3 * 80 + 70)] = 'A';                                                 // row 4, column 71
-    sdl::CellRect two = sdl::refreshRaster(*raster, glyphs, video, false, -1);
+    pixels::CellRect two = pixels::refreshRaster(*raster, glyphs, video, false, -1);
     EXPECT_EQ(two.firstRow, 3);
     EXPECT_EQ(two.lastRow, 12);
     EXPECT_EQ(two.firstColumn, 40);
     EXPECT_EQ(two.lastColumn, 70);
-    sdl::CellRect blink = sdl::refreshRaster(*raster, glyphs, video, true, -1);
+    pixels::CellRect blink = pixels::refreshRaster(*raster, glyphs, video, true, -1);
     EXPECT_EQ(blink.firstRow, 12);
     EXPECT_EQ(blink.lastRow, 12);
     EXPECT_EQ(blink.firstColumn, 40);
     EXPECT_EQ(blink.lastColumn, 40);
-    EXPECT_TRUE(sdl::anyBlinking(video));
-    sdl::CellRect pointer = sdl::refreshRaster(*raster, glyphs, video, true, 0);
+    EXPECT_TRUE(pixels::anyBlinking(video));
+    pixels::CellRect pointer = pixels::refreshRaster(*raster, glyphs, video, true, 0);
     EXPECT_EQ(pointer.lastRow, 0);
     EXPECT_EQ(pointer.lastColumn, 0);
 }
 
 TEST(Raster, BlinkAlternatesAboutTwiceASecond) {
-    EXPECT_TRUE(sdl::blinkShownAt(0.0));
-    EXPECT_FALSE(sdl::blinkShownAt(sdl::kBlinkPeriodSeconds * 0.75));
-    EXPECT_NEAR(1.0 / sdl::kBlinkPeriodSeconds, 2.2, 0.3);
-    EXPECT_NEAR(sdl::secondsToBlinkChange(0.1), sdl::kBlinkPeriodSeconds / 2 - 0.1, 1e-9);
+    EXPECT_TRUE(pixels::blinkShownAt(0.0));
+    EXPECT_FALSE(pixels::blinkShownAt(pixels::kBlinkPeriodSeconds * 0.75));
+    EXPECT_NEAR(1.0 / pixels::kBlinkPeriodSeconds, 2.2, 0.3);
+    EXPECT_NEAR(pixels::secondsToBlinkChange(0.1), pixels::kBlinkPeriodSeconds / 2 - 0.1, 1e-9);
 }
 
 TEST(WindowInput, PlacementKeepsWholeMultiplesAndAspect) {

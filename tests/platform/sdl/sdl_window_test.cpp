@@ -5,13 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
-#include "platform/sdl/console_font.h"
-#include "platform/sdl/raster.h"
+#include "platform/pixels/builtin_glyphs.h"
+#include "platform/pixels/raster.h"
 #include "platform/sdl/window_input.h"
 #include "platform/sdl/x_session.h"
 
@@ -47,12 +48,7 @@ protected:
     void SetUp() override {
         if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
         if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
-        std::vector<sdl::ConsoleFont> fonts(1);
-        std::string error;
-        if (!sdl::loadConsoleFont(sdl::kDefaultFontFiles[0], fonts[0], error)) GTEST_SKIP() << error;
-        fonts.resize(2);
-        if (!sdl::loadConsoleFont(sdl::kDefaultFontFiles[1], fonts[1], error)) fonts.resize(1);
-        glyphs_ = sdl::buildCp437Glyphs(fonts);
+        std::memcpy(glyphs_.rows, pixels::kBuiltInGlyphRows, sizeof glyphs_.rows);
         server_ = std::make_unique<sdltest::XServer>();
         ASSERT_TRUE(server_->started()) << "Xvfb did not start";
         directory_ = fs::temp_directory_path() / ("vor_sdl_" + std::to_string(getpid()) + "_" +
@@ -86,10 +82,10 @@ protected:
     // Every cell of the frame shows what the font gives for the video bytes the frame came from.
     void expectPictureOfCells(const sdl::FrameDump& frame) {
         sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
-        auto expected = std::make_unique<sdl::Raster>();
-        sdl::refreshRaster(*expected, glyphs_, frame.cells.data(), frame.blinkShown, frame.pointerCell);
+        auto expected = std::make_unique<pixels::Raster>();
+        pixels::refreshRaster(*expected, glyphs_, frame.cells.data(), frame.blinkShown, frame.pointerCell);
         int wrongCells = 0, firstWrong = -1;
-        for (int cell = 0; cell < sdl::kCells; ++cell) {
+        for (int cell = 0; cell < pixels::kCells; ++cell) {
             if (!cellMatches(frame, p, *expected, cell)) {
                 if (firstWrong < 0) firstWrong = cell;
                 ++wrongCells;
@@ -98,7 +94,7 @@ protected:
         EXPECT_EQ(wrongCells, 0) << "first at row " << firstWrong / 80 + 1 << ", column " << firstWrong % 80 + 1;
     }
 
-    static bool cellMatches(const sdl::FrameDump& frame, const sdl::Placement& p, const sdl::Raster& expected,
+    static bool cellMatches(const sdl::FrameDump& frame, const sdl::Placement& p, const pixels::Raster& expected,
                             int cell) {
         int scale = p.width / 640;
         for (int y = 0; y < 16 * scale; ++y) {
@@ -127,7 +123,7 @@ protected:
         ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key), 0);
     }
 
-    sdl::Cp437Glyphs glyphs_;
+    pixels::Cp437Glyphs glyphs_;
     std::unique_ptr<sdltest::XServer> server_;
     std::unique_ptr<sdltest::WindowProgram> program_;
     fs::path directory_;
@@ -191,6 +187,45 @@ TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
     ASSERT_GE(program_->status(), 0) << "the close did not reach QUIT";
     EXPECT_EQ(program_->status(), 0);
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
+// A turn by keys alone: R throws, the arrows move the drawn pointer over the card, Enter scores the
+// box under it, the mouse takes the pointer back, Q and N end the game.
+TEST_F(SdlWindow, KeysPlayATurn) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    auto keys = [&](const std::string& names) {
+        return server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key --delay 50 " + names);
+    };
+    ASSERT_EQ(keys("r"), 0);
+    auto thrown = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 10) == "You have 2"; };
+    ASSERT_TRUE(program_->waitFrame(thrown, frame)) << "R did not throw";
+    ASSERT_EQ(keys("Up"), 0);
+    auto onOnes = [](const sdl::FrameDump& f) { return f.pointerCell == 2 * 80 + 21; };
+    ASSERT_TRUE(program_->waitFrame(onOnes, frame)) << "the first arrow did not reach Ones; at " << frame.pointerCell;
+    ASSERT_EQ(keys("Up Right Left"), 0);
+    auto onChance = [](const sdl::FrameDump& f) { return f.pointerCell == 19 * 80 + 21; };
+    ASSERT_TRUE(program_->waitFrame(onChance, frame)) << "the arrows did not reach Chance; at " << frame.pointerCell;
+    ASSERT_EQ(keys("Return"), 0);
+    auto scored = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 3) == "You" && textAt(f, 20, 22, 2) != "__"; };
+    ASSERT_TRUE(program_->waitFrame(scored, frame)) << "Enter did not score Chance";
+    sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
+    int x = p.x + (59 * 8 + 4) * p.width / 640, y = p.y + (4 * 16 + 8) * p.height / 400;
+    ASSERT_EQ(server_->run("xdotool search --name '^VOR$' mousemove --window %1 " + std::to_string(x) + " " +
+                           std::to_string(y)),
+              0);
+    auto mouseTookIt = [](const sdl::FrameDump& f) { return f.pointerCell == 4 * 80 + 59; };
+    ASSERT_TRUE(program_->waitFrame(mouseTookIt, frame)) << "the mouse did not take the pointer back";
+    ASSERT_EQ(keys("q"), 0);
+    std::string question = "You haven't finished this game.  Would  ";
+    auto asked = [&](const sdl::FrameDump& f) { return textAt(f, 16, 39, question.size()) == question; };
+    ASSERT_TRUE(program_->waitFrame(asked, frame)) << "Q did not ask";
+    ASSERT_EQ(keys("n"), 0);
+    ASSERT_TRUE(program_->waitExit(15)) << "N did not end the program";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+    EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
 }
 
 // On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.
@@ -283,14 +318,24 @@ TEST_F(SdlWindow, FullScreenWithoutAWindowManagerKeepsThePictureInTheWindow) {
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
+// The glyphs are built in: with no console font on the machine the window shows the same picture.
+TEST_F(SdlWindow, DrawsWithTheConsoleFontsAbsent) {
+    if (!sdltest::WindowProgram::canHideFolders()) GTEST_SKIP() << "no mount namespace to hide the fonts in";
+    program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string(), "/usr/share/consolefonts");
+    sdl::FrameDump frame;
+    std::ifstream errors(directory_ / "stderr.txt");
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
+        << std::string((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    expectPictureOfCells(frame);
+}
+
 TEST_F(SdlWindow, MissingFontIsNamed) {
     std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
                           " >out.txt 2>err.txt";
     EXPECT_NE(server_->run(command), 0);
     std::ifstream in(directory_ / "err.txt");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("/nonexistent/font.psf.gz"), std::string::npos) << text;
-    EXPECT_NE(text.find("console-setup-linux"), std::string::npos) << text;
+    EXPECT_NE(text.find("vor-sdl: cannot use the font /nonexistent/font.psf.gz: "), std::string::npos) << text;
     EXPECT_NE(text.find("VOR_FONT"), std::string::npos) << text;
 }
 

@@ -110,7 +110,15 @@ bool XServer::closeWindow(const std::string& title) const {
     return sent;
 }
 
-WindowProgram::WindowProgram(const XServer& server, const std::string& directory)
+namespace {
+const char* const kHide = "mount -t tmpfs vor-empty \"$1\" && exec \"$0\"";
+}  // namespace
+
+bool WindowProgram::canHideFolders() {
+    return std::system("unshare -rm sh -c 'mount -t tmpfs vor-empty /mnt' >/dev/null 2>&1") == 0;
+}
+
+WindowProgram::WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden)
     : directory_(directory), dumpPath_(directory + "/frame.dump") {
     std::string display = server.display();
     pid_ = fork();
@@ -128,6 +136,8 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X libraries keep their caches to the end
     unsetenv("VOR_FONT");
+    if (!hidden.empty())
+        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
     execl(VOR_SDL_BINARY, "vor-sdl", static_cast<char*>(nullptr));
     _exit(127);
 }

@@ -34,7 +34,10 @@ private:
 // build/vor-sdl in a fresh game directory holding the images, its frames dumped to a file.
 class WindowProgram {
 public:
-    WindowProgram(const XServer& server, const std::string& directory);
+    // `hidden`, when given, is a folder the program runs without: an empty one is mounted over it
+    // in a mount namespace of the program's own (see canHideFolders).
+    WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden = "");
+    static bool canHideFolders();
     ~WindowProgram();  // kills the program when it is still running
     // Waits until a dumped frame satisfies `ready`; false after `seconds`.
     template <typename Ready>

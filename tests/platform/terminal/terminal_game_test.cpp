@@ -1,5 +1,5 @@
 // A turn played in the terminal program as a player plays it: ROLL throws the dice, a click on a
-// box scores them, and the card and the panel show it.
+// box scores them, and the card and the panel show it; and the same by keys without a mouse.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -29,6 +29,37 @@ TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
     program.send(vortest::clickAt(13, 72));  // QUIT: the game is unfinished, so it asks
     ASSERT_TRUE(program.waitFor("You haven't finished this game.", 5.0, beforeScore));
     program.send(vortest::clickAt(22, 52));  // NO
+    int status = program.waitForEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);
+}
+
+// A terminal that does no mouse reporting: the game is played by keys, the pointer where the arrows put it.
+TEST(TerminalGame, ATurnByKeysWithoutAMouse) {
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    program.mouseAnswer = "\x1b[?1000;0$y";
+    program.start();
+    ASSERT_TRUE(program.waitFor("Not available"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    size_t beforeThrow = program.output().size();
+    program.send("r");  // ROLL
+    program.readFor(4.0);
+    EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);  // faces of thrown dice
+
+    size_t beforeArrows = program.output().size();
+    program.send("\x1b[A");  // Up: the first empty box, Ones of the first column
+    ASSERT_TRUE(program.waitFor("\x1b[3;22H", 5.0, beforeArrows));
+    program.send("\x1bOA");  // Up again, as a terminal in application mode sends it: Chance
+    ASSERT_TRUE(program.waitFor("\x1b[20;22H", 5.0, beforeArrows));
+    size_t beforeScore = program.output().size();
+    program.send("\r");  // Enter scores the box under the pointer
+    ASSERT_TRUE(program.waitFor("When the dice refuse to cooperate with", 5.0, beforeScore));
+
+    program.send("Q");
+    ASSERT_TRUE(program.waitFor("You haven't finished this game.", 5.0, beforeScore));
+    program.send("N");
     int status = program.waitForEnd();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);

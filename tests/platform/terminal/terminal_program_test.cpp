@@ -83,27 +83,29 @@ TEST(TerminalProgram, GlyphsAndColoursOfBothModes) {
         SCOPED_TRACE(c.colorterm ? c.colorterm : "(unset)");
         PtyProgram program;
         program.colorterm = c.colorterm;
-        program.mouseAnswer = "\x1b[?1000;0$y";  // ends at setup
         program.write("SETUP.IMG", vortest::screenImage(vortest::videoWith(codes, 0x4E)));
         program.start();
-        EXPECT_TRUE(exitedWith(program.waitForEnd(), 0));
-        EXPECT_NE(program.output().find("\x1b[H" + c.pen + "\xe2\x98\xba\xe2\x99\xab\xe2\x80\xbc   \xe2\x96\x88"
-                                        "\xe2\x8c\x82\xe2\x95\x94"),
-                  std::string::npos);
+        EXPECT_TRUE(program.waitFor("\x1b[H" + c.pen + "\xe2\x98\xba\xe2\x99\xab\xe2\x80\xbc   \xe2\x96\x88"
+                                    "\xe2\x8c\x82\xe2\x95\x94"));
     }
 }
 
-TEST(TerminalProgram, MouseRefusedByTheTerminalEndsAtSetupLeavingItsRows) {
+// Without mouse reporting the setup screen says so, and the game goes on with the keys.
+TEST(TerminalProgram, MouseRefusedByTheTerminalLeavesTheGameToTheKeys) {
     for (const char* answer : {"\x1b[?1000;0$y", "\x1b[?1000;4$y"}) {
         SCOPED_TRACE(answer + 1);
         PtyProgram program;
         program.mouseAnswer = answer;
         program.start();
+        ASSERT_TRUE(program.waitFor("Not available"));
+        ASSERT_TRUE(program.waitFor("John Doe"));
+        EXPECT_EQ(program.output().find("Installed"), std::string::npos);
+        program.send("\r");
+        ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+        program.send("q");  // QUIT before the first throw: no question
         EXPECT_TRUE(exitedWith(program.waitForEnd(), 0));
         expectHandedBack(program.output());
-        std::string rows = afterLeaving(program.output());
-        EXPECT_NE(rows.find("\xe2\x96\xa0" + std::string(15, ' ') + "Not available"), std::string::npos);
-        EXPECT_EQ(rows.find('\x1b'), std::string::npos);
+        EXPECT_EQ(afterLeaving(program.output()), "Thank you for playing VOR.\r\n");
     }
 }
 

@@ -1,20 +1,14 @@
 // Console font files: PSF 1 and PSF 2 headers, glyph tables and Unicode tables; the CP437 glyph set.
-#include "platform/sdl/console_font.h"
+#include "platform/pixels/console_font.h"
+
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/glyphs.h"
-#include "platform/sdl/inflate.h"
 
-namespace sdl {
-
-const char* const kDefaultFontFiles[2] = {
-    "/usr/share/consolefonts/FullGreek-VGA16.psf.gz",  // every glyph the game writes, ♫ and ‼ among them
-    "/usr/share/consolefonts/Lat15-VGA16.psf.gz",      // the Latin letters the first one lacks
-};
+namespace pixels {
 
 namespace {
 
@@ -125,35 +119,45 @@ bool parsePsf2(const std::vector<uint8_t>& d, ConsoleFont& font, std::string& er
 
 }  // namespace
 
-bool parseConsoleFont(const std::vector<uint8_t>& file, ConsoleFont& font, std::string& error) {
+bool parseConsoleFont(const std::vector<uint8_t>& d, ConsoleFont& font, std::string& error) {
     font = ConsoleFont();
-    std::vector<uint8_t> plain;
-    const std::vector<uint8_t>* d = &file;
-    if (file.size() >= 2 && file[0] == 0x1F && file[1] == 0x8B) {
-        std::string why;
-        if (!gunzip(file, plain, why)) {
-            error = "it cannot be unpacked: " + why;
-            return false;
-        }
-        d = &plain;
-    }
-    if (d->size() >= 2 && (*d)[0] == 0x36 && (*d)[1] == 0x04) return parsePsf1(*d, font, error);
-    if (d->size() >= 4 && le32(d->data()) == 0x864AB572) return parsePsf2(*d, font, error);
+    if (d.size() >= 2 && d[0] == 0x36 && d[1] == 0x04) return parsePsf1(d, font, error);
+    if (d.size() >= 4 && le32(d.data()) == 0x864AB572) return parsePsf2(d, font, error);
     error = "it is not a PSF console font (bad magic)";
     return false;
 }
 
-bool loadConsoleFont(const std::string& path, ConsoleFont& font, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+namespace {
+
+// The whole file, unpacked by zlib when it is gzip-compressed (zlib passes a plain file through).
+// zlib reports a truncated file as a buffer error once the data runs out.
+bool readFontFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    errno = 0;
+    gzFile in = gzopen(path.c_str(), "rb");
     if (!in) {
-        error = path;
-        error += ": ";
-        error += std::strerror(errno);
+        error = std::strerror(errno ? errno : ENOMEM);
         return false;
     }
-    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.clear();
+    uint8_t buffer[16384];
+    int got = 0;
+    while (bytes.size() <= kMaxFontBytes && (got = gzread(in, buffer, sizeof buffer)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    int status = Z_OK;
+    std::string why = gzerror(in, &status);
+    if (status == Z_ERRNO) error = std::strerror(errno);
+    else if (status != Z_OK) error = "it cannot be unpacked: " + why;
+    else if (bytes.size() > kMaxFontBytes) error = "it is too large for a console font";
+    gzclose(in);
+    return status == Z_OK && bytes.size() <= kMaxFontBytes;
+}
+
+}  // namespace
+
+bool loadConsoleFont(const std::string& path, ConsoleFont& font, std::string& error) {
+    std::vector<uint8_t> file;
     std::string why;
-    if (parseConsoleFont(file, font, why)) return true;
+    if (readFontFile(path, file, why) && parseConsoleFont(file, font, why)) return true;
     error = path;
     error += ": ";
     error += why;
@@ -194,4 +198,4 @@ Cp437Glyphs buildCp437Glyphs(const std::vector<ConsoleFont>& fonts) {
     return set;
 }
 
-}  // namespace sdl
+}  // namespace pixels

@@ -1,10 +1,10 @@
 // Cells into pixels: glyph bits in the foreground colour, the rest in the background colour.
-#include "platform/sdl/raster.h"
+#include "platform/pixels/raster.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace pixels {
 
 const uint32_t kPalette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -64,4 +64,4 @@ bool anyBlinking(const uint8_t* video) {
     return false;
 }
 
-}  // namespace sdl
+}  // namespace pixels

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "platform/sdl/console_font.h"
+#include "platform/pixels/console_font.h"
 
-namespace sdl {
+namespace pixels {
 
 constexpr int kPixelWidth = 640;   // 80 cells of 8 pixels
 constexpr int kPixelHeight = 400;  // 25 cells of 16 pixels
@@ -47,4 +47,4 @@ CellRect refreshRaster(Raster& raster, const Cp437Glyphs& glyphs, const uint8_t*
 // Whether any visible cell blinks (its attribute has bit 7 set).
 bool anyBlinking(const uint8_t* video);
 
-}  // namespace sdl
+}  // namespace pixels

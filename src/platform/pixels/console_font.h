@@ -1,4 +1,4 @@
-// The 8x16 glyphs of code page 437, taken from Debian console fonts (PSF 1 or 2 with a Unicode table).
+// The 8x16 glyphs of code page 437 from PSF console fonts (PSF 1 or 2 with a Unicode table).
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sdl {
+namespace pixels {
 
 constexpr int kGlyphWidth = 8;
 constexpr int kGlyphHeight = 16;
@@ -17,10 +17,12 @@ struct ConsoleFont {
     std::map<char32_t, int> glyphOfPoint;   // from the font's Unicode table
 };
 
-// Parses a font file's bytes (gzip-compressed or plain). False with a reason in `error`.
+// Parses the bytes of a PSF font. False with a reason in `error`.
 bool parseConsoleFont(const std::vector<uint8_t>& file, ConsoleFont& font, std::string& error);
-// Reads and parses the file at `path`; the reason names the file.
+// Reads the file at `path`, plain or gzip-compressed, and parses it; the reason names the file.
 bool loadConsoleFont(const std::string& path, ConsoleFont& font, std::string& error);
+// Fonts larger than this, unpacked, are refused (the console fonts are a few kilobytes).
+constexpr size_t kMaxFontBytes = 1 << 22;
 
 // The 256 glyphs of code page 437, 16 rows each.
 struct Cp437Glyphs {
@@ -32,8 +34,5 @@ struct Cp437Glyphs {
 // blanks stay empty.
 Cp437Glyphs buildCp437Glyphs(const std::vector<ConsoleFont>& fonts);
 
-// The default font files: the first must be there, the others fill in what it lacks.
-extern const char* const kDefaultFontFiles[2];
-constexpr const char* kFontPackage = "console-setup-linux";
 
-}  // namespace sdl
+}  // namespace pixels

@@ -1,0 +1,42 @@
+// The key table: what each key stands for where the game waits (the board, a question, the help
+// pages, the masters screen), and where the arrow keys take the pointer over the score card.
+// One table for every front end: the backends deliver keystrokes (platform/keystrokes.h), the game
+// maps them here. Pure: nothing here reads or changes the game.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// Where the game waits for a click, as the keys see it.
+enum class KeyPlace { board, question, help, masters };
+
+enum class Arrow { up, down, left, right };
+
+struct KeyAction {
+    enum Kind { none, click, clickUnderPointer, arrow };
+    Kind kind = none;
+    int row = 0;     // click: the cell that the key clicks
+    int column = 0;
+    Arrow direction = Arrow::up;  // arrow: which one
+    bool operator==(const KeyAction&) const = default;
+};
+
+// What `keystroke` does at `place`; letters count in either case. Keys of no meaning there: none.
+KeyAction keyAction(KeyPlace place, std::string_view keystroke);
+
+// A box of the score card: row 1..14 (Ones .. Chance), column 1..3; row 0 is no box.
+struct CardBox {
+    int row = 0;
+    int column = 0;
+    bool operator==(const CardBox&) const = default;
+};
+
+// The box whose two cells hold (row, column), or no box. A box's first cell is at
+// (boxScreenRow(box.row), boxScreenColumn(box.column)) (board/layout.h).
+CardBox boxAtCell(int row, int column);
+
+// Where an arrow takes the pointer from the box `from`: one box on, wrapping at the edges of the card
+// (Up from Ones to Chance, Right from column 3 to column 1). From no box it goes to the first empty box
+// by columns (column 1 from Ones to Chance, then column 2, then column 3), or to Ones of column 1 when
+// every box is filled.
+CardBox boxAfterArrow(const CardBox& from, Arrow arrow, const std::function<bool(const CardBox&)>& isEmpty);

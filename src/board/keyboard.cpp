@@ -1,0 +1,59 @@
+// The keyboard in the click waits: keys into clicks through the key table, arrows into pointer moves.
+#include "board/keyboard.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/layout.h"
+#include "platform/platform.h"
+#include "screen/pointer.h"
+#include "screen/text_screen.h"
+
+namespace {
+
+// About as long as a quick click holds the mouse button down.
+constexpr double kKeyPressSeconds = 0.15;
+
+double keyHeldUntil = 0;
+
+bool boxIsEmpty(const CardBox& box) {
+    return readChar(boxScreenRow(box.row), boxScreenColumn(box.column)) == '_';
+}
+
+// From the box under the pointer (wherever the mouse or the last arrow put it) to the next one.
+void moveByArrow(Arrow arrow) {
+    platform::PointerState at = pointerState();
+    CardBox from = boxAtCell(pixelToCell(at.y), pixelToCell(at.x));
+    CardBox to = boxAfterArrow(from, arrow, boxIsEmpty);
+    pointerPlace(8 * (boxScreenColumn(to.column) - 1), 8 * (boxScreenRow(to.row) - 1));
+}
+
+}  // namespace
+
+bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column) {
+    for (std::string key = platform::keyPoll(); !key.empty(); key = platform::keyPoll()) {
+        KeyAction action = keyAction(place, key);
+        if (action.kind == KeyAction::none) continue;
+        if (action.kind == KeyAction::arrow) {
+            moveByArrow(action.direction);
+            continue;
+        }
+        if (action.kind == KeyAction::clickUnderPointer) {
+            platform::PointerState at = pointerState();
+            action.row = pixelToCell(at.y);
+            action.column = pixelToCell(at.x);
+        }
+        row = static_cast<int16_t>(action.row);
+        column = static_cast<int16_t>(action.column);
+        keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
+        return true;
+    }
+    return false;
+}
+
+int keyPressLeftMs() {
+    double left = keyHeldUntil - platform::monotonicSeconds();
+    return left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 0;
+}
+
+void resetKeyboard() { keyHeldUntil = 0; }
