@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from a copy of the tree (its own test run included), checks it with lintian,
-# unpacks it and plays the terminal game from there in a pseudo-terminal up to the setup screen.
+# Builds the Debian source and binary packages from a copy of the tree (the tests run in the binary build),
+# checks them with lintian, unpacks the binary package and plays the terminal game from there in a
+# pseudo-terminal up to the setup screen.
 # Usage: package_test.sh [JOBS]
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,6 +19,10 @@ mkdir "$tree"
 (cd "$top" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf -) |
     tar -xf - -C "$tree"
 
+# The source package first, from the tree before any build: upstream's part is the tree without debian/.
+tar -C "$work" --exclude="vor-$upstream/debian" -czf "$work/vor_$upstream.orig.tar.gz" "vor-$upstream"
+(cd "$work" && dpkg-source -b "vor-$upstream" >/dev/null) || fail "dpkg-source"
+
 echo "package: building vor $version"
 if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1); then
     grep -B 30 -E '\*\*\*Failed|\(Failed\)|Error [0-9]' "$work/build.log" | tail -n 120
@@ -28,7 +33,8 @@ deb="$work/vor_${version}_amd64.deb"
 [ -e "$deb" ] || fail "no $(basename "$deb")"
 
 # Errors and warnings fail; the informational tags are shown.
-lintian --display-info --pedantic --fail-on error,warning "$work/vor_${version}_amd64.changes" || fail "lintian"
+lintian --display-info --pedantic --fail-on error,warning "$work/vor_${version}_amd64.changes" \
+    "$work/vor_$version.dsc" || fail "lintian"
 
 # Depends come from the libraries the programs load.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -36,6 +42,8 @@ echo "package: Depends: $depends"
 for library in libc6 libsdl2-2.0-0 libstdc++6; do
     printf '%s' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
+# The window's glyphs are built in: the fonts are needed for the build only.
+if printf '%s' "$depends" | grep -q console-setup; then fail "Depends on console-setup"; fi
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -46,6 +54,7 @@ for file in usr/games/vor usr/games/vor-sdl usr/lib/games/vor/vor usr/lib/games/
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
+grep -q 'Dmitry Bolkhovityanov' "$root/usr/share/doc/vor/copyright" || fail "no font notice in the copyright file"
 for entry in "$id" "$id.terminal"; do
     desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "desktop entry $entry"
 done

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/host/quiet_stderr.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_dump.h"
@@ -34,8 +36,31 @@ sdl::Placement windowPlacement() {
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
+    host::restoreStderr();
     std::fprintf(stderr, "vor-sdl: %s\n", what.c_str());
     std::exit(1);
+}
+
+// Without a display SDL falls back to a window nobody sees; unless asked for one by SDL_VIDEODRIVER,
+// that is no display at all.
+void requireDisplay() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return;
+    std::string line = "no display to open a window on: ";
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x && *x) || (wayland && *wayland)) {
+        line += "none answers at";
+        if (x && *x) line += std::string(" DISPLAY=") + x;
+        if (wayland && *wayland) line += std::string(" WAYLAND_DISPLAY=") + wayland;
+        line += ".";
+    } else {
+        line += "neither DISPLAY nor WAYLAND_DISPLAY is set.";
+    }
+    SDL_Quit();
+    fail(line);
 }
 
 void loadGlyphs() {
@@ -155,7 +180,9 @@ void displayOpen() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels: no GL library is loaded
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
+    host::quietLibraries();  // from here on, only the program's own lines reach the terminal
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
+    requireDisplay();
     openWindow();
     w.raster = std::make_unique<sdl::Raster>();
     SDL_ShowCursor(SDL_DISABLE);
@@ -206,6 +233,7 @@ void endProcess(int status, const std::string& lastLine) {
     // The video alone: the tone device's keeper may be opening or closing the audio device right now.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (w.trace) std::fclose(w.trace);
+    host::restoreStderr();
     if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
     std::fflush(stdout);
     std::exit(status);

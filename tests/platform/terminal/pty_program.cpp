@@ -78,7 +78,11 @@ void PtyProgram::start(int columns, int rows) {
         setenv("TERM", "xterm-256color", 1);
         if (colorterm) setenv("COLORTERM", colorterm, 1);
         else unsetenv("COLORTERM");
-        execl(VOR_BINARY, VOR_BINARY, static_cast<char*>(nullptr));
+        for (const auto& [name, value] : environment) {
+            if (value) setenv(name.c_str(), value, 1);
+            else unsetenv(name.c_str());
+        }
+        execl(binary, binary, static_cast<char*>(nullptr));
         _exit(127);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/scratch_directory.h"
@@ -33,6 +34,9 @@ public:
     // Answer to the mouse query; empty: no answer at all.
     std::string mouseAnswer = "\x1b[?1000;2$y";
     const char* colorterm = nullptr;  // COLORTERM of the program, unset when null
+    const char* binary = VOR_BINARY;  // the program run: the terminal program unless told
+    // Variables set for the program (a null value unsets it).
+    std::vector<std::pair<std::string, const char*>> environment;
 
     void start(int columns = 80, int rows = 25);
     void resize(int columns, int rows);

@@ -1,0 +1,12 @@
+// Libraries' lines on standard error kept off the player's terminal, the program's own kept visible.
+#pragma once
+
+namespace host {
+
+// When standard error is a terminal, the libraries' lines (a display library probing for a server,
+// ALSA without a sound card) go to /dev/null from here on; a log or a pipe keeps them.
+void quietLibraries();
+// Standard error back where it pointed, before the program prints a line of its own.
+void restoreStderr();
+
+}  // namespace host
