@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "game/main_loop.h"
+#include "platform/utf8.h"
 #include "screen/cp437.h"
 #include "screen/text_screen.h"
 
@@ -63,17 +64,7 @@ scripted::Exit runProgram() {
 std::string screenText(int row, int column, int length) {
     std::string text;
     for (int c = column; c < column + length; ++c) {
-        char32_t point = kCp437ToUnicode[readChar(row, c)];
-        if (point < 0x80) {
-            text.push_back(static_cast<char>(point));
-        } else if (point < 0x800) {
-            text.push_back(static_cast<char>(0xC0 | (point >> 6)));
-            text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-        } else {
-            text.push_back(static_cast<char>(0xE0 | (point >> 12)));
-            text.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-            text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-        }
+        utf8::append(text, kCp437ToUnicode[readChar(row, c)]);
     }
     return text;
 }

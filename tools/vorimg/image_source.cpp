@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "utf8.h"
+#include "platform/utf8.h"
+#include "source_glyphs.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void dumpRow(std::string& out, std::string_view data, int row) {
         size_t at = (static_cast<size_t>(row) * kColumns + column) * 2;
         auto code = static_cast<unsigned char>(at < data.size() ? data[at] : 0);
         auto attribute = static_cast<unsigned char>(at + 1 < data.size() ? data[at + 1] : 0);
-        appendUtf8(glyphs, glyphOfByte(code));
+        utf8::append(glyphs, glyphOfByte(code));
         fore.push_back(kDigits[attribute & 15]);
         back.push_back(kDigits[attribute >> 4]);
     }
@@ -219,9 +220,9 @@ bool layerCells(SourceLines& lines, const std::string& prefix, const char* what,
     if (line.substr(0, prefix.size()) != prefix) return lines.fail(what, "expected a line starting \"" + prefix + "\"");
     cells.clear();
     for (size_t at = prefix.size(); at < line.size();) {
-        long point = nextCodePoint(line, at);
-        if (point < 0) return lines.fail(what, "not UTF-8");
-        cells.push_back(static_cast<char32_t>(point));
+        char32_t point = utf8::decode(line, at);
+        if (point == utf8::kMalformed || point == utf8::kIncomplete) return lines.fail(what, "not UTF-8");
+        cells.push_back(point);
     }
     if (cells.size() != kColumns + 1 || cells.back() != U'|')
         return lines.fail(what, "expected 80 cells between \"|\" marks, found " + std::to_string(cells.size() - 1));

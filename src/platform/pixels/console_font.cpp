@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/glyphs.h"
+#include "platform/utf8.h"
 
 namespace pixels {
 
@@ -34,27 +36,17 @@ bool psf1Table(const std::vector<uint8_t>& d, size_t pos, int glyphs, ConsoleFon
     return true;
 }
 
-// Decodes one UTF-8 point at `pos`; a malformed byte is taken as no point.
-char32_t utf8Point(const std::vector<uint8_t>& d, size_t& pos, size_t end) {
-    uint8_t lead = d[pos++];
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t point = more == 0 ? lead : lead & (0x3F >> more);
-    for (; more > 0; --more) {
-        if (pos >= end || (d[pos] & 0xC0) != 0x80) return 0xFFFFFFFF;
-        point = point << 6 | (d[pos++] & 0x3F);
-    }
-    return point;
-}
-
 // PSF 2: UTF-8 points per glyph, 0xFE starts sequences, 0xFF ends the glyph's entry.
 bool psf2Table(const std::vector<uint8_t>& d, size_t pos, int glyphs, ConsoleFont& font) {
     for (int g = 0; g < glyphs; ++g) {
         size_t end = pos;
         while (end < d.size() && d[end] != 0xFF) ++end;
         if (end >= d.size()) return false;
-        while (pos < end && d[pos] != 0xFE) {
-            char32_t point = utf8Point(d, pos, end);
-            if (point != 0xFFFFFFFF) mapPoint(font, point, g);
+        std::string_view entry(reinterpret_cast<const char*>(d.data()) + pos, end - pos);
+        for (size_t at = 0; at < entry.size() && entry[at] != '\xFE';) {
+            char32_t point = utf8::decode(entry, at);
+            if (point == utf8::kIncomplete) break;
+            if (point != utf8::kMalformed) mapPoint(font, point, g);
         }
         pos = end + 1;
     }

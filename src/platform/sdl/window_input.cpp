@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/glyphs.h"
+#include "platform/utf8.h"
 
 namespace sdl {
 
@@ -86,19 +87,20 @@ std::string keystrokeOfKey(int usage, bool control) {
 
 bool isFullScreenKey(int usage, bool alt) { return usage == 68 || (alt && (usage == 40 || usage == 88)); }
 
-std::vector<std::string> keystrokesOfText(const char* utf8) {
+std::vector<std::string> keystrokesOfText(const char* typed) {
     std::vector<std::string> keys;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p) {
-        unsigned char lead = *p++;
-        if (lead < 0x80) {
-            keys.emplace_back(1, static_cast<char>(lead));
+    std::string_view text(typed);
+    for (size_t at = 0; at < text.size();) {
+        char32_t point = utf8::decode(text, at);
+        if (point == utf8::kIncomplete) {
+            at = text.size();
+            point = utf8::kMalformed;
+        }
+        if (point < 0x80) {
+            keys.emplace_back(1, static_cast<char>(point));
             continue;
         }
-        int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t point = lead & (0x3F >> more);
-        for (; more > 0 && (*p & 0xC0) == 0x80; --more) point = point << 6 | (*p++ & 0x3F);
-        int code = more == 0 ? unicodeToCp437(point) : -1;
+        int code = point == utf8::kMalformed ? -1 : unicodeToCp437(point);
         keys.push_back(code >= 128 ? std::string(1, static_cast<char>(code)) : extended(0));
     }
     return keys;

@@ -34,6 +34,6 @@ std::string keystrokeOfKey(int usage, bool control);
 bool isFullScreenKey(int usage, bool alt);
 // The keystrokes of a piece of text input (UTF-8): one byte each, the code page 437 code for
 // characters beyond ASCII, and an extended key with scan code 0 for characters it lacks.
-std::vector<std::string> keystrokesOfText(const char* utf8);
+std::vector<std::string> keystrokesOfText(const char* typed);
 
 }  // namespace sdl

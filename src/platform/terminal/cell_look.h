@@ -21,7 +21,6 @@ struct Frame {
 
 // The glyph of a character code: its code page 437 symbol; 0, 32 and 255 are blank.
 char32_t glyphOf(uint8_t code);
-void appendUtf8(std::string& out, char32_t point);
 
 // A cell as shown; `blinkHidden` is the half of the blink cycle in which blinking glyphs vanish.
 CellLook cellLook(uint8_t code, uint8_t attribute, bool blinkHidden);

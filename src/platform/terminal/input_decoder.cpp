@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/glyphs.h"
+#include "platform/utf8.h"
 
 namespace terminal {
 namespace {
@@ -80,26 +81,14 @@ void addCsi(std::string_view params, char final, std::vector<InputEvent>& out) {
     }
 }
 
-size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 0;
-    if (lead >= 0xC2) return 2;
-    return 0;
-}
-
 // A key typed as UTF-8 becomes its code page 437 byte; characters it lacks are dropped.
 size_t decodeUtf8(std::string_view bytes, std::vector<InputEvent>& out) {
-    size_t length = utf8Length(static_cast<unsigned char>(bytes[0]));
-    if (length == 0) return 1;
-    if (bytes.size() < length) return 0;
-    char32_t point = static_cast<unsigned char>(bytes[0]) & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return i;
-        point = (point << 6) | (bytes[i] & 0x3F);
-    }
-    int code = unicodeToCp437(point);
+    size_t at = 0;
+    char32_t point = utf8::decode(bytes, at);
+    if (point == utf8::kIncomplete) return 0;
+    int code = point == utf8::kMalformed ? -1 : unicodeToCp437(point);
     if (code > 0) out.push_back(keyEvent(std::string(1, static_cast<char>(code))));
-    return length;
+    return at;
 }
 
 size_t decodePlain(std::string_view bytes, std::vector<InputEvent>& out) {

@@ -1,6 +1,8 @@
 // The bytes that bring the terminal from the cells it shows to the cells wanted, with few sequences.
 #include "platform/terminal/screen_diff.h"
 
+#include "platform/utf8.h"
+
 namespace terminal {
 namespace {
 
@@ -33,7 +35,7 @@ std::string gapRewrite(const ShownScreen& shown, int row, int column, size_t lim
     for (int at = shown.column; at < column; ++at) {
         const CellLook& look = shown.cells[(row - 1) * kColumns + at - 1];
         if (look.foreground != shown.penForeground || look.background != shown.penBackground) return {};
-        appendUtf8(bytes, look.glyph);
+        utf8::append(bytes, look.glyph);
         if (bytes.size() >= limit) return {};
     }
     return bytes;
@@ -59,7 +61,7 @@ void drawCell(std::string& out, ShownScreen& shown, int cell, const CellLook& lo
     appendPenChange(out, mode, shown.penForeground, shown.penBackground, look.foreground, look.background);
     shown.penForeground = look.foreground;
     shown.penBackground = look.background;
-    appendUtf8(out, look.glyph);
+    utf8::append(out, look.glyph);
     shown.cells[cell] = look;
     shown.known[cell] = true;
     // After the last column the terminal waits to wrap; where its cursor is depends on the terminal.

@@ -2,6 +2,7 @@
 #include "platform/terminal/terminal_text.h"
 
 #include "platform/terminal/cell_look.h"
+#include "platform/utf8.h"
 
 namespace terminal {
 
@@ -23,7 +24,7 @@ std::string plainRows(const uint8_t* video) {
     for (int row = 0; row < 25; ++row) {
         int end = 80;
         while (end > 0 && glyphOf(video[2 * (row * 80 + end - 1)]) == U' ') --end;
-        for (int column = 0; column < end; ++column) appendUtf8(text, glyphOf(video[2 * (row * 80 + column)]));
+        for (int column = 0; column < end; ++column) utf8::append(text, glyphOf(video[2 * (row * 80 + column)]));
         text += '\n';
     }
     return text;

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/window_input.h"
+#include "platform/utf8.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_state.h"
 
@@ -33,23 +34,9 @@ bool button(const int* e) {
 }
 
 bool typed(char32_t point) {
-    char utf8[5] = {};
-    if (point < 0x80) {
-        utf8[0] = static_cast<char>(point);
-    } else if (point < 0x800) {
-        utf8[0] = static_cast<char>(0xC0 | point >> 6);
-        utf8[1] = static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        utf8[0] = static_cast<char>(0xE0 | point >> 12);
-        utf8[1] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        utf8[2] = static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        utf8[0] = static_cast<char>(0xF0 | point >> 18);
-        utf8[1] = static_cast<char>(0x80 | (point >> 12 & 0x3F));
-        utf8[2] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        utf8[3] = static_cast<char>(0x80 | (point & 0x3F));
-    }
-    std::vector<std::string> keys = sdl::keystrokesOfText(utf8);
+    std::string text;
+    utf8::append(text, point);
+    std::vector<std::string> keys = sdl::keystrokesOfText(text.c_str());
     page().keys.insert(page().keys.end(), keys.begin(), keys.end());
     return !keys.empty();
 }

@@ -12,6 +12,7 @@
 #include "platform/pixels/builtin_glyphs.h"
 #include "platform/pixels/console_font.h"
 #include "platform/pixels/window_glyphs.h"
+#include "platform/utf8.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -42,14 +43,9 @@ std::vector<uint8_t> psf2Font(int glyphs, char32_t first, bool table = true) {
     for (uint32_t v : {0u, 32u, table ? 1u : 0u, static_cast<uint32_t>(glyphs), 16u, 16u, 8u}) word(v);
     for (int g = 0; g < glyphs; ++g) d.insert(d.end(), 16, static_cast<uint8_t>(g));
     for (int g = 0; table && g < glyphs; ++g) {
-        char32_t point = first + static_cast<char32_t>(g);
-        if (point < 0x80) {
-            d.push_back(static_cast<uint8_t>(point));
-        } else {  // two or three bytes of UTF-8
-            if (point >= 0x800) d.push_back(static_cast<uint8_t>(0xE0 | point >> 12));
-            d.push_back(static_cast<uint8_t>((point >= 0x800 ? 0x80 : 0xC0) | ((point >> 6) & 0x3F)));
-            d.push_back(static_cast<uint8_t>(0x80 | (point & 0x3F)));
-        }
+        std::string point;
+        utf8::append(point, first + static_cast<char32_t>(g));
+        d.insert(d.end(), point.begin(), point.end());
         d.push_back(0xFF);
     }
     return d;

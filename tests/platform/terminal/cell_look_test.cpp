@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/cell_look.h"
+#include "platform/utf8.h"
 
 namespace {
 
 using terminal::CellLook;
 
-std::string utf8(char32_t point) {
+std::string encoded(char32_t point) {
     std::string out;
-    terminal::appendUtf8(out, point);
+    utf8::append(out, point);
     return out;
 }
 
@@ -25,13 +26,13 @@ TEST(Glyphs, CodesShowTheirCp437Symbols) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
-        EXPECT_EQ(utf8(terminal::glyphOf(c.code)), c.glyph);
+        EXPECT_EQ(encoded(terminal::glyphOf(c.code)), c.glyph);
     }
 }
 
 TEST(Glyphs, NoCodeReachesTheTerminalAsAControlByte) {
     for (int code = 0; code < 256; ++code) {
-        std::string bytes = utf8(terminal::glyphOf(static_cast<uint8_t>(code)));
+        std::string bytes = encoded(terminal::glyphOf(static_cast<uint8_t>(code)));
         SCOPED_TRACE(code);
         ASSERT_FALSE(bytes.empty());
         for (unsigned char byte : bytes) {
@@ -42,13 +43,6 @@ TEST(Glyphs, NoCodeReachesTheTerminalAsAControlByte) {
             EXPECT_GE(bytes.size(), 2u);
         }
     }
-}
-
-TEST(Glyphs, Utf8OfEveryLength) {
-    EXPECT_EQ(utf8(U'A'), "A");
-    EXPECT_EQ(utf8(U'\u00e9'), "\xc3\xa9");
-    EXPECT_EQ(utf8(U'\u2554'), "\xe2\x95\x94");
-    EXPECT_EQ(utf8(U'\U0001F3B2'), "\xf0\x9f\x8e\xb2");
 }
 
 TEST(CellLooks, AttributeGivesForegroundAndBackground) {

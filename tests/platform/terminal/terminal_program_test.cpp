@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/terminal/cell_look.h"
+#include "platform/utf8.h"
 #include "pty_program.h"
 #include "support/scratch_directory.h"
 
@@ -33,7 +34,7 @@ void expectHandedBack(const std::string& output) {
 
 std::string utf8Glyphs(const std::vector<uint8_t>& codes) {
     std::string out;
-    for (uint8_t code : codes) terminal::appendUtf8(out, terminal::glyphOf(code));
+    for (uint8_t code : codes) utf8::append(out, terminal::glyphOf(code));
     return out;
 }
 
