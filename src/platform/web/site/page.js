@@ -101,10 +101,11 @@
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
   document.addEventListener('keydown', function (event) {
-    if (event.metaKey || event.altKey) return;
+    var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
+    if (event.metaKey || (event.altKey && !altGraph)) return;
     page.tones.allow();
     var usage = usages[event.code] || 0;
-    var text = !event.ctrlKey && [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+    var text = (!event.ctrlKey || altGraph) && [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
     if (text) {
       queue([5, text, 0, 0]);
     } else if (usage && !(event.ctrlKey && usage < 30)) {
