@@ -161,4 +161,22 @@ TEST(TerminalSignals, AStopDuringTheZeroQuestionSavesTheBoxEmpty) {
     next.waitForEnd();
 }
 
+// A stop whose save cannot be made says so on standard error once the terminal is handed back.
+TEST(TerminalSignals, AStopThatCannotSaveSaysWhyAfterTheHandBack) {
+    vortest::PtyProgram program;
+    std::string others = "Someone Else\r\n";
+    for (int line = 0; line < 51; ++line) others += "0\r\n";
+    for (int slot = 0; slot <= 9; ++slot) program.write("GAMESAVE." + std::to_string(slot), others);
+    startAndThrow(program);
+    program.signal(SIGTERM);
+    int status = program.waitForEnd();
+    ASSERT_GE(status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string& output = program.output();
+    size_t handedBack = output.rfind("\x1b[?1049l");
+    ASSERT_NE(handedBack, std::string::npos);
+    EXPECT_NE(output.find("VOR could not save the game: all ten save slots are in use.", handedBack), std::string::npos)
+        << output.substr(handedBack);
+}
+
 }  // namespace
