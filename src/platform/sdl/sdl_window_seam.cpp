@@ -230,7 +230,8 @@ void endProcess(int status, const std::string& lastLine) {
     Window& w = win();
     w.wakeEvent = 0;
     if (w.window) SDL_DestroyWindow(w.window);
-    SDL_Quit();
+    // The video alone: the tone device's keeper may be opening or closing the audio device right now.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (w.trace) std::fclose(w.trace);
     host::restoreStderr();
     if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
