@@ -133,6 +133,24 @@ class TurnTest(PageTest):
         game.keys("Q")
         game.wait_for_text("You haven't finished this game.")
 
+    def test_a_turn_by_keys(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("r")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        game.keys("1", " ")
+        game.wait_for_text("You have 1 roll(s) remaining")
+        game.keys(Keys.ARROW_UP)  # to the first empty box: Ones
+        game.keys(Keys.ENTER)
+        game.wait_for(lambda: game.rows()[2][21:23].strip().isdigit(), "the Ones score")
+        game.wait_for_text("You have 3 roll(s) remaining")
+        game.keys("q")
+        game.wait_for_text("You haven't finished this game.")
+        game.keys("n")
+        game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the farewell")
+
     def test_a_turn_by_taps(self):
         game = self.open_page()
         game.wait_for_text("Player name")
