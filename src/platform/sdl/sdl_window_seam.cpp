@@ -177,12 +177,15 @@ void displayOpen() {
     if (w.window) return;
     loadGlyphs();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels: no GL library is loaded
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
     host::quietLibraries();  // from here on, only the program's own lines reach the terminal
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
     requireDisplay();
+    // The window's own pixels (X11's shared memory), so that no GL library is loaded; SDL's Wayland
+    // driver has no such framebuffer and needs its renderer behind the window surface.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "wayland") != 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     openWindow();
     w.raster = std::make_unique<sdl::Raster>();
     SDL_ShowCursor(SDL_DISABLE);
