@@ -83,10 +83,12 @@
     queue([1, place[0], place[1], 0]);
     queue([2, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
   });
-  canvas.addEventListener('pointerup', function (event) {
+  function released(event) {
     var place = at(event);
     queue([3, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
-  });
+  }
+  canvas.addEventListener('pointerup', released);
+  canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
     queue([1, place[0], place[1], 0]);
