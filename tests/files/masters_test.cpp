@@ -1,6 +1,8 @@
 // The masters table: the merge of a finished game, SCORES.DAT byte for byte, damaged files, the screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -138,6 +140,18 @@ TEST_F(Masters, AMergeWritesLongEntriesBackWhole) {
     updateMastersTable();
     EXPECT_EQ(dir.read("SCORES.DAT"), "900,\"YYYYYYYYYYYYYYYYYYYYYYYYY\",\"01-01-2001 (a Monday)\"\r\n"
                                       "350,\"Ann\",\"03-04-2026\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n");
+}
+
+TEST_F(Masters, TheTableKeepsItsPermissionBits) {
+    dir.write("SCORES.DAT", scoresFile({{500, "A"}}));
+    ASSERT_EQ(::chmod((dir.path() + "/SCORES.DAT").c_str(), 0664), 0);  // a table shared by a group
+    game.playerName = "Ann";
+    game.grandTotal = 450;
+    updateMastersTable();
+    struct stat info;
+    ASSERT_EQ(::stat((dir.path() + "/SCORES.DAT").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+    EXPECT_EQ(game.masterName[2], "Ann");
 }
 
 TEST_F(Masters, AFailedWriteLeavesTheOldTable) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "support/game_run.h"
@@ -67,17 +68,27 @@ TEST_F(FileSystem, AReadStopsAtTheCapOfItsKind) {
     }
 }
 
+// Every file the game writes, with a link planted at the name its temporary is first given, and
+// at the name earlier versions gave it.
 TEST_F(FileSystem, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+    std::vector<std::string> names = {"SCORES.DAT", "LASTSCRN.IMG"};
+    for (int slot = 0; slot <= 9; ++slot) {
+        names.push_back("GAMESAVE." + std::to_string(slot));
+        names.push_back("BRDSAVE." + std::to_string(slot));
+    }
     dir.write("VICTIM", "precious");
-    dir.write("SCORES.DAT", "old");
-    fs::create_symlink(fs::path(dir.path()) / "VICTIM", "SCORES.DAT.tmp-PLANTEDLINK0");
-    fs::create_symlink(fs::path(dir.path()) / "VICTIM", "SCORES.DAT.tmp" + std::to_string(::getpid()));
     fixTemporaryLettersForTest("PLANTEDLINK0");
-    ASSERT_EQ(writeFileAtomically("SCORES.DAT", "new"), FileStatus::ok);
-    EXPECT_EQ(dir.read("VICTIM"), "precious");
-    EXPECT_EQ(dir.read("SCORES.DAT"), "new");
-    EXPECT_FALSE(fs::is_symlink("SCORES.DAT"));
-    EXPECT_TRUE(fs::is_symlink("SCORES.DAT.tmp-PLANTEDLINK0"));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        dir.write(name, "old");
+        fs::create_symlink(fs::path(dir.path()) / "VICTIM", name + ".tmp-PLANTEDLINK0");
+        fs::create_symlink(fs::path(dir.path()) / "VICTIM", name + ".tmp" + std::to_string(::getpid()));
+        ASSERT_EQ(writeFileAtomically(name.c_str(), "new"), FileStatus::ok);
+        EXPECT_EQ(dir.read("VICTIM"), "precious");
+        EXPECT_EQ(dir.read(name), "new");
+        EXPECT_FALSE(fs::is_symlink(name));
+        EXPECT_TRUE(fs::is_symlink(name + ".tmp-PLANTEDLINK0"));
+    }
 }
 
 TEST_F(FileSystem, TheReplacedFileKeepsItsPermissionBits) {

@@ -74,6 +74,13 @@ class Page:
         y = box[1] + (16 * (row - 1) + 8) * box[3] / 400
         return int(x), int(y)
 
+    def point(self, row, column):
+        """Moves the mouse over the cell without a click."""
+        x, y = self._cell_point(row, column)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y)
+        actions.perform()
+
     def click(self, row, column, touch=False):
         """A left click on the cell (or a tap on it, with `touch`)."""
         x, y = self._cell_point(row, column)

@@ -60,15 +60,23 @@ class FirstScreenTest(PageTest):
         game = self.open_page()
         game.wait_for_text("John Doe")  # no PLAYER.CFG yet: the default name
         cells = game.cells()
-        frame = window_frame.first_screen(WINDOW, SITE_IMAGES(), lambda shown: shown == cells)
+        images = site_images()
+        self.addCleanup(shutil.rmtree, images, True)
+        frame = window_frame.first_screen(WINDOW, images, lambda shown: shown == cells)
         self.assertEqual((frame["width"], frame["height"]), (640, 400))
+        if frame["pointer"] >= 0:  # the page's mouse to the window's pointer cell, where the X pointer was
+            game.point(frame["pointer"] // 80 + 1, frame["pointer"] % 80 + 1)
+        try:
+            game.wait_for(lambda: game.pixels() == frame["rgb"], "the window's picture", timeout=3)
+        except AssertionError:
+            pass  # the cells that differ say more
         pixels = game.pixels()
         differing = [i // 3 for i in range(0, len(pixels), 3) if pixels[i:i + 3] != frame["rgb"][i:i + 3]]
         cells_off = sorted({(p // 640 // 16 + 1, p % 640 // 8 + 1) for p in differing})
         self.assertEqual(cells_off, [], "cells (row, column) drawn differently from the window")
 
 
-def SITE_IMAGES():
+def site_images():
     """A folder holding only the screen images the page serves."""
     folder = tempfile.mkdtemp(prefix="vor-images-")
     with open(os.path.join(SITE, "images.txt")) as names:
@@ -125,6 +133,27 @@ class TurnTest(PageTest):
         game.keys("Q")
         game.wait_for_text("You haven't finished this game.")
 
+    def test_a_turn_by_keys(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("r")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        game.keys("1", " ")
+        game.wait_for_text("You have 1 roll(s) remaining")
+        game.keys(Keys.ARROW_UP)  # to the first empty box: Ones
+        game.keys(Keys.ENTER)
+        scored = lambda: game.rows()[2][21:23].strip().isdigit()  # noqa: E731
+        if game.wait_for(lambda: scored() or game.find("SCORE IT AS ZERO ?"), "the score or the question") is not True:
+            game.keys("y")  # no ones were thrown
+        game.wait_for(scored, "the Ones score")
+        game.wait_for_text("You have 3 roll(s) remaining")
+        game.keys("q")
+        game.wait_for_text("You haven't finished this game.")
+        game.keys("n")
+        game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the farewell")
+
     def test_a_turn_by_taps(self):
         game = self.open_page()
         game.wait_for_text("Player name")
@@ -157,6 +186,19 @@ class SavedGameTest(PageTest):
         card = lambda rows: [line[:34] for line in rows]  # noqa: E731
         game.wait_for(lambda: card(game.rows()) == card(board), "the saved card")
         self.assertEqual(game.rows()[6:11], board[6:11], "the dice")
+
+
+class SoundTest(PageTest):
+    def test_audio_opens_at_the_first_gesture_and_sleeps_once_the_sound_has_ended(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        state = lambda: game.driver.execute_script("return vorTones.state()")  # noqa: E731
+        self.assertEqual(state(), "none")
+        game.click_text("OK")
+        game.wait_for_text("ROLL")
+        game.click_text("ROLL")  # the throw's tones
+        game.wait_for(lambda: state() == "running playing", "the audio playing", timeout=5)
+        game.wait_for(lambda: state() == "suspended playing", "the audio asleep", timeout=15)
 
 
 class NoStorageTest(PageTest):

@@ -376,6 +376,11 @@ int main(int argc, char** argv) {
          1000 * worst(column(window, &Figures::firstScreen)), 1000 * worst(column(peer, &Figures::mapped)));
     line("peak memory (VmHWM)", "MB", median(column(terminal, &Figures::peakMb)), median(column(window, &Figures::peakMb)),
          median(column(peer, &Figures::peakMb)));
+    auto least = [](const std::vector<double>& v) { return v.empty() ? -1 : *std::min_element(v.begin(), v.end()); };
+    line("  least, most of the runs", "MB", least(column(terminal, &Figures::peakMb)),
+         least(column(window, &Figures::peakMb)), least(column(peer, &Figures::peakMb)));
+    line("", "MB", worst(column(terminal, &Figures::peakMb)), worst(column(window, &Figures::peakMb)),
+         worst(column(peer, &Figures::peakMb)));
     auto threads = [](const std::vector<Figures>& r) {
         std::vector<double> v;
         for (const Figures& f : r) v.push_back(f.threads);
@@ -406,7 +411,14 @@ int main(int argc, char** argv) {
     }
     std::printf("ratios against tali:\n");
     ratio("window first frame / tali mapped (median)", median(column(window, &Figures::firstScreen)), taliMap, 0.25);
-    ratio("window peak memory / tali's", median(column(window, &Figures::peakMb)), median(column(peer, &Figures::peakMb)), 0.25);
+    // tali's own peak depends on whether it loads Mesa's GL stack (about 95 MB against 40 MB): GTK
+    // probes GL only as the first GTK program of an X server, and keeps what it found on the root
+    // window, which this benchmark's own connection keeps alive; so its first run loads GL, as the
+    // first start on a fresh server does, and the later runs do not, as on a desktop.
+    ratio("window peak memory / tali's (median)", median(column(window, &Figures::peakMb)),
+          median(column(peer, &Figures::peakMb)), 0.25);
+    ratio("window peak memory (most) / tali's (least)", worst(column(window, &Figures::peakMb)),
+          least(column(peer, &Figures::peakMb)), 0.25);
     ratio("terminal first screen (worst run) / tali mapped (median)", worst(column(terminal, &Figures::firstScreen)),
           taliMap, 0.125);
     return 0;

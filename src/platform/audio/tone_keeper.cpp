@@ -64,8 +64,11 @@ void closeWhenQuiet(Keeper& k, std::unique_lock<std::mutex>& hold) {
         } else if (!quiet) {
             quiet = true;
             quietSince = Clock::now();
-        } else if (Clock::now() - quietSince >= quietLength && sdlToneCloseIfQuiet()) {
-            return;
+        } else if (Clock::now() - quietSince >= quietLength) {
+            hold.unlock();  // a kick meanwhile must not wait for the driver; its entries wait whole
+            bool closed = sdlToneCloseIfQuiet();
+            hold.lock();
+            if (closed) return;
         }
     }
 }

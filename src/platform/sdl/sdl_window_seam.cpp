@@ -177,12 +177,15 @@ void displayOpen() {
     if (w.window) return;
     loadGlyphs();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels: no GL library is loaded
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
     host::quietLibraries();  // from here on, only the program's own lines reach the terminal
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
     requireDisplay();
+    // The window's own pixels (X11's shared memory), so that no GL library is loaded; SDL's Wayland
+    // driver has no such framebuffer and needs its renderer behind the window surface.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "wayland") != 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     openWindow();
     w.raster = std::make_unique<pixels::Raster>();
     SDL_ShowCursor(SDL_DISABLE);
@@ -230,7 +233,8 @@ void endProcess(int status, const std::string& lastLine) {
     Window& w = win();
     w.wakeEvent = 0;
     if (w.window) SDL_DestroyWindow(w.window);
-    SDL_Quit();
+    // The video alone: the tone device's keeper may be opening or closing the audio device right now.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (w.trace) std::fclose(w.trace);
     host::restoreStderr();
     if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());

@@ -30,6 +30,21 @@ Module['preRun'].push(function () {
     });
   };
 
+  // Each sync's transaction is complete only once it is on disk, where the browser can promise that.
+  var getDB = IDBFS.getDB;
+  IDBFS.getDB = function (name, callback) {
+    getDB.call(IDBFS, name, function (error, db) {
+      if (db && !db.vorDurable) {
+        var transaction = db.transaction;
+        db.transaction = function (stores, mode) {
+          return transaction.call(db, stores, mode, { durability: 'strict' });
+        };
+        db.vorDurable = true;
+      }
+      callback(error, db);
+    });
+  };
+
   if (typeof indexedDB === 'undefined') { inMemory(); return; }
   try {
     FS.mount(IDBFS, {}, dir);

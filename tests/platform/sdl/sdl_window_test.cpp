@@ -329,6 +329,28 @@ TEST_F(SdlWindow, DrawsWithTheConsoleFontsAbsent) {
     expectPictureOfCells(frame);
 }
 
+// The window draws into its own pixels: no OpenGL library is loaded, and a few threads do all
+// (the game's, the tone device's keeper and the audio device's while it plays).
+TEST_F(SdlWindow, DrawsWithoutOpenGlInAFewThreads) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    clickCell(frame, 22, 42);  // YES: a click's tone opens the audio device
+    std::string proc = "/proc/" + std::to_string(program_->pid());
+    int threads = 0;
+    for (int look = 0; look < 20; ++look, usleep(50000)) {
+        int now = 0;
+        for ([[maybe_unused]] const auto& task : fs::directory_iterator(proc + "/task")) ++now;
+        threads = std::max(threads, now);
+    }
+    EXPECT_LE(threads, 4);
+    std::ifstream maps(proc + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        for (const char* gl : {"libGL", "libEGL", "libLLVM", "swrast", "_dri.so", "libglapi"})
+            EXPECT_EQ(line.find(gl), std::string::npos) << line;
+    }
+}
+
 TEST_F(SdlWindow, MissingFontIsNamed) {
     std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
                           " >out.txt 2>err.txt";

@@ -52,6 +52,7 @@ public:
     bool waitExit(double seconds);
     int status() const { return status_; }
     std::string output() const;
+    pid_t pid() const { return pid_; }
 
 private:
     static void sleepSeconds(double seconds);

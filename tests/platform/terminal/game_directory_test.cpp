@@ -81,7 +81,7 @@ std::string savedGame() {
 enum class Bad { fifo, endless };
 
 const char* const kFilesRead[] = {"PLAYER.CFG", "SETUP.IMG", "MAIN.IMG", "GAMESAVE.0", "BRDSAVE.0",
-                                  "SCORES.DAT", "MASTERS.IMG", "LASTSCRN.IMG"};
+                                  "SCORES.DAT", "MASTERS.IMG", "LASTSCRN.IMG", "HELP.PG1"};
 constexpr size_t kCases = std::size(kFilesRead);
 
 // Reads from every program in turn for `seconds`.
@@ -117,6 +117,10 @@ void playPastEveryFile(Bad bad) {
     for (auto& program : programs) program->send(vortest::clickAt(13, 52));  // SCORES, then back
     readAll(programs, 0.6);
     for (auto& program : programs) program->send(vortest::clickAt(5, 5));
+    readAll(programs, 0.4);
+    for (auto& program : programs) program->send(vortest::clickAt(22, 72));  // HELP, then its Quit
+    readAll(programs, 0.6);
+    for (auto& program : programs) program->send(vortest::clickAt(24, 40));
     readAll(programs, 0.4);
     for (size_t k = 0; k < kCases; ++k) {
         SCOPED_TRACE(kFilesRead[k]);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/terminal/pty_program.h"
 
@@ -125,6 +127,56 @@ TEST(TerminalSignals, AStopComesBeforeAKeyBacklog) {
     int status = program.waitForEnd(4.0);  // a hundred buzzes would take eleven seconds
     ASSERT_GE(status, 0) << "still running";
     expectExitedAndHandedBack(program);
+}
+
+// A stop while the zero question is up, after clicks on a die and another box that the question
+// ignores: the box asked about is saved empty, and the resumed board does not ask any more.
+TEST(TerminalSignals, AStopDuringTheZeroQuestionSavesTheBoxEmpty) {
+    vortest::PtyProgram program;
+    startAndThrow(program);
+    size_t before = program.output().size();
+    program.send(vortest::clickAt(19, 22));  // Quintro, first column: zero unless all five are equal
+    if (!program.waitFor("SCORE IT AS ZERO ?", 3.0, before)) GTEST_SKIP() << "the throw was a Quintro";
+    program.send(vortest::clickAt(9, 42));   // a die
+    program.send(vortest::clickAt(20, 27));  // Chance, second column
+    program.readFor(0.5);
+    program.signal(SIGTERM);
+    expectExitedAndHandedBack(program);
+    fs::path dir = program.directory();
+    std::istringstream saved(readFile(dir / "GAMESAVE.0"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(saved, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[1 + 12], "-1\r");       // Quintro, first column
+    EXPECT_EQ(lines[1 + 14 + 13], "-1\r");  // Chance, second column
+
+    vortest::PtyProgram next;
+    for (const auto& file : fs::directory_iterator(dir)) next.write(file.path().filename(), readFile(file.path()));
+    next.start();
+    ASSERT_TRUE(next.waitFor("John Doe"));
+    next.send("\r");
+    ASSERT_TRUE(next.waitFor("You have 2 roll(s)", 5.0));
+    EXPECT_EQ(next.output().find("SCORE IT AS ZERO"), std::string::npos);
+    next.signal(SIGTERM);
+    next.waitForEnd();
+}
+
+// A stop whose save cannot be made says so on standard error once the terminal is handed back.
+TEST(TerminalSignals, AStopThatCannotSaveSaysWhyAfterTheHandBack) {
+    vortest::PtyProgram program;
+    std::string others = "Someone Else\r\n";
+    for (int line = 0; line < 51; ++line) others += "0\r\n";
+    for (int slot = 0; slot <= 9; ++slot) program.write("GAMESAVE." + std::to_string(slot), others);
+    startAndThrow(program);
+    program.signal(SIGTERM);
+    int status = program.waitForEnd();
+    ASSERT_GE(status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string& output = program.output();
+    size_t handedBack = output.rfind("\x1b[?1049l");
+    ASSERT_NE(handedBack, std::string::npos);
+    EXPECT_NE(output.find("VOR could not save the game: all ten save slots are in use.", handedBack), std::string::npos)
+        << output.substr(handedBack);
 }
 
 }  // namespace

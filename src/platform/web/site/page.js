@@ -83,10 +83,12 @@
     queue([1, place[0], place[1], 0]);
     queue([2, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
   });
-  canvas.addEventListener('pointerup', function (event) {
+  function released(event) {
     var place = at(event);
     queue([3, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
-  });
+  }
+  canvas.addEventListener('pointerup', released);
+  canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
     queue([1, place[0], place[1], 0]);
@@ -101,10 +103,11 @@
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
   document.addEventListener('keydown', function (event) {
-    if (event.metaKey || event.altKey) return;
+    var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
+    if (event.metaKey || (event.altKey && !altGraph)) return;
     page.tones.allow();
     var usage = usages[event.code] || 0;
-    var text = !event.ctrlKey && [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+    var text = (!event.ctrlKey || altGraph) && [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
     if (text) {
       queue([5, text, 0, 0]);
     } else if (usage && !(event.ctrlKey && usage < 30)) {
