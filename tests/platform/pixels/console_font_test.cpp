@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr uint8_t kLetterA = 'A';  // a glyph's index: code page 437 keeps ASCII where it is
+
 const char* const kDebianFonts[] = {"/usr/share/consolefonts/FullGreek-VGA16.psf.gz",
                                     "/usr/share/consolefonts/Lat15-VGA16.psf.gz"};
 
@@ -92,7 +94,7 @@ TEST(ConsoleFont, PlainAndPackedFilesReadAlike) {
     EXPECT_EQ(a.glyphOfPoint, b.glyphOfPoint);
     EXPECT_EQ(a.glyphOfPoint.at(U'A'), 'A' - 0x20);
     pixels::Cp437Glyphs set = pixels::buildCp437Glyphs({a});
-    EXPECT_EQ(set.rows['A'][5], 'A' - 0x20);
+    EXPECT_EQ(set.rows[kLetterA][5], 'A' - 0x20);
     EXPECT_EQ(std::count(set.missing.begin(), set.missing.end(), 201), 1);  // no box drawing in it
 }
 
@@ -102,7 +104,7 @@ TEST(ConsoleFont, LaterFontsFillWhatTheFirstLacks) {
     ASSERT_TRUE(pixels::parseConsoleFont(psf2Font(96, 0x20), latin, error)) << error;
     ASSERT_TRUE(pixels::parseConsoleFont(psf2Font(200, 0x2500), boxes, error)) << error;
     pixels::Cp437Glyphs set = pixels::buildCp437Glyphs({latin, boxes});
-    EXPECT_EQ(set.rows['A'][0], 'A' - 0x20);
+    EXPECT_EQ(set.rows[kLetterA][0], 'A' - 0x20);
     EXPECT_EQ(set.rows[201][0], 0x54);  // ╔ is U+2554
     EXPECT_EQ(std::count(set.missing.begin(), set.missing.end(), 201), 0);
 }
@@ -183,7 +185,7 @@ TEST(WindowGlyphs, ANamedFontDrawsWhatItHas) {
     pixels::Cp437Glyphs glyphs;
     std::string warning, error;
     ASSERT_TRUE(pixels::windowGlyphs(scratch.file("latin.psf").c_str(), glyphs, warning, error)) << error;
-    EXPECT_EQ(glyphs.rows['A'][3], 'A' - 0x20);
+    EXPECT_EQ(glyphs.rows[kLetterA][3], 'A' - 0x20);
     EXPECT_EQ(std::memcmp(glyphs.rows[201], pixels::kBuiltInGlyphRows[201], pixels::kGlyphHeight), 0);
     EXPECT_NE(warning.find("latin.psf has no glyph for"), std::string::npos) << warning;
 

@@ -10,10 +10,12 @@
 
 namespace {
 
+constexpr uint8_t kLetterA = 'A';  // a glyph's index: code page 437 keeps ASCII where it is
+
 // A glyph set where 'A' lights the left half of each row and everything else is blank.
 pixels::Cp437Glyphs halfGlyphs() {
     pixels::Cp437Glyphs set;
-    std::memset(set.rows['A'], 0xF0, sizeof set.rows['A']);
+    std::memset(set.rows[kLetterA], 0xF0, sizeof set.rows[kLetterA]);
     return set;
 }
 
