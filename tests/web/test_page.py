@@ -144,7 +144,10 @@ class TurnTest(PageTest):
         game.wait_for_text("You have 1 roll(s) remaining")
         game.keys(Keys.ARROW_UP)  # to the first empty box: Ones
         game.keys(Keys.ENTER)
-        game.wait_for(lambda: game.rows()[2][21:23].strip().isdigit(), "the Ones score")
+        scored = lambda: game.rows()[2][21:23].strip().isdigit()  # noqa: E731
+        if game.wait_for(lambda: scored() or game.find("SCORE IT AS ZERO ?"), "the score or the question") is not True:
+            game.keys("y")  # no ones were thrown
+        game.wait_for(scored, "the Ones score")
         game.wait_for_text("You have 3 roll(s) remaining")
         game.keys("q")
         game.wait_for_text("You haven't finished this game.")

@@ -411,7 +411,10 @@ int main(int argc, char** argv) {
     }
     std::printf("ratios against tali:\n");
     ratio("window first frame / tali mapped (median)", median(column(window, &Figures::firstScreen)), taliMap, 0.25);
-    // tali's own peak depends on whether it loads Mesa's GL stack in a run (about 40 MB or 95 MB).
+    // tali's own peak depends on whether it loads Mesa's GL stack (about 95 MB against 40 MB): GTK
+    // probes GL only as the first GTK program of an X server, and keeps what it found on the root
+    // window, which this benchmark's own connection keeps alive; so its first run loads GL, as the
+    // first start on a fresh server does, and the later runs do not, as on a desktop.
     ratio("window peak memory / tali's (median)", median(column(window, &Figures::peakMb)),
           median(column(peer, &Figures::peakMb)), 0.25);
     ratio("window peak memory (most) / tali's (least)", worst(column(window, &Figures::peakMb)),
