@@ -12,26 +12,13 @@
 #include "platform/pixels/raster.h"
 #include "platform/sdl/window_input.h"
 
-namespace sdl {
-// The pixels shared with the browser's backend, by the names the window's code uses.
-using pixels::anyBlinking;
-using pixels::blinkShownAt;
-using pixels::CellRect;
-using pixels::Cp437Glyphs;
-using pixels::kPixelHeight;
-using pixels::kPixelWidth;
-using pixels::Raster;
-using pixels::refreshRaster;
-using pixels::secondsToBlinkChange;
-}  // namespace sdl
-
 namespace sdlwindow {
 
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Surface* shadow = nullptr;  // the picture in 0xRRGGBB when the window's pixels are not
-    sdl::Cp437Glyphs glyphs;
-    std::unique_ptr<sdl::Raster> raster;
+    pixels::Cp437Glyphs glyphs;
+    std::unique_ptr<pixels::Raster> raster;
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
     bool fullScreen = false;
     std::atomic<Uint32> wakeEvent{0};
