@@ -37,6 +37,27 @@ void pump(Child& child, double seconds) {
     }
 }
 
+// Reads until `text` has come after `from`, or `seconds` have passed; true when it came.
+bool pumpUntil(Child& child, const std::string& text, double seconds, size_t from = 0) {
+    auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (child.output.find(text, from) == std::string::npos) {
+        if (Clock::now() >= end) return false;
+        pump(child, 0.02);
+    }
+    return true;
+}
+
+// Reads until something has come and then nothing for a tenth of a second, or `seconds` have passed.
+void pumpUntilQuiet(Child& child, double seconds) {
+    auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    size_t before = child.output.size();
+    while (child.output.size() == before && Clock::now() < end) pump(child, 0.02);
+    for (size_t seen = 0; seen != child.output.size() && Clock::now() < end;) {
+        seen = child.output.size();
+        pump(child, 0.1);
+    }
+}
+
 void send(Child& child, const std::string& bytes) {
     if (write(child.master, bytes.data(), bytes.size()) < 0) std::perror("write");
 }
@@ -67,11 +88,14 @@ Child startGame(const std::string& binary, const std::string& directory) {
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    pump(child, 0.3);
+    if (!pumpUntil(child, "\x1b[?1000$p", 10)) std::fprintf(stderr, "terminal_bench: no question for the mouse\n");
     send(child, "\x1b[?1000;2$y");  // mouse reporting known
-    pump(child, 0.3);
+    if (!pumpUntil(child, "John Doe", 10)) std::fprintf(stderr, "terminal_bench: the setup screen did not come\n");
+    size_t setup = child.output.size();
     send(child, "\r");
-    pump(child, 0.5);
+    // The board, with the greeting in it, then the rest of the first drawing.
+    if (!pumpUntil(child, "Hello, John Doe.", 10, setup)) std::fprintf(stderr, "terminal_bench: the board did not come\n");
+    pump(child, 0.3);
     return child;
 }
 
@@ -87,7 +111,7 @@ void idleFigures(const std::string& binary, double seconds) {
                 100.0 * used / seconds, seconds, child.output.size() - bytesBefore);
     size_t start = child.output.size();
     send(child, "\x1b[<35;41;14M");  // the pointer one cell down from where setup put it
-    pump(child, 0.2);
+    pumpUntilQuiet(child, 5);
     std::printf("pointer moved one cell (two cells redrawn): %zu bytes\n", child.output.size() - start);
     kill(child.pid, SIGTERM);
     waitpid(child.pid, nullptr, 0);
