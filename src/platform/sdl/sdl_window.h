@@ -20,6 +20,10 @@ struct Window {
     pixels::Cp437Glyphs glyphs;
     std::unique_ptr<pixels::Raster> raster;
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
+    // The window's pixels as last drawn into: new ones, or a new size, are drawn whole at once,
+    // not only where the picture changed (the resize event that asks for it may come later).
+    SDL_Surface* drawnSurface = nullptr;
+    int drawnWidth = 0, drawnHeight = 0;
     bool fullScreen = false;
     std::atomic<Uint32> wakeEvent{0};
     std::atomic<bool> wakePending{false};

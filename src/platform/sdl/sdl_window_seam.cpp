@@ -130,7 +130,10 @@ void present(sdl::PixelRect area) {
     Window& w = win();
     Canvas c = canvas();
     if (!c.target || SDL_LockSurface(c.target) != 0) return;
-    bool whole = w.needPresent;
+    bool whole = w.needPresent || c.surface != w.drawnSurface || c.width != w.drawnWidth || c.height != w.drawnHeight;
+    w.drawnSurface = c.surface;
+    w.drawnWidth = c.width;
+    w.drawnHeight = c.height;
     if (whole) {
         SDL_memset(c.target->pixels, 0, static_cast<size_t>(c.target->pitch) * c.target->h);
         area = {0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
