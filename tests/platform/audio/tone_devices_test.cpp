@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,6 +59,13 @@ bool openWithTune(const char* driver, const std::string& file = "") {
     bool opened = audio::sdlToneOpen();
     unsetenv("SDL_AUDIODRIVER");
     return opened;
+}
+
+// The samples the disk driver has written to `file` so far.
+int64_t fileSamples(const std::string& file) {
+    std::error_code error;
+    std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return error ? 0 : static_cast<int64_t>(bytes / sizeof(float));
 }
 
 int64_t exactEnd(int64_t steps, int rate) { return steps * music::kStepCycles * rate / music::kTimerHz; }
@@ -156,16 +164,20 @@ TEST(SdlTone, DiskDriverPlaysEachEntryToTheSampleAndReportsTheDrain) {
     Clock::time_point start = Clock::now();
     if (!openWithTune("disk", file)) GTEST_SKIP() << "SDL's disk audio driver is not available";
     double drained = secondsToDrain(start);
+    int64_t writtenAtDrain = fileSamples(file);
     int rate = audio::sdlToneRate();
     int bufferSamples = audio::sdlToneBufferSamples();
     double buffer = static_cast<double>(bufferSamples) / rate;
     audio::sdlToneClose();
     double length = totalSteps(kTune) * music::kStepSeconds;
+    std::vector<float> samples = writtenSamples(file, bufferSamples);
+    int64_t heardAtDrain = writtenAtDrain - (fileSamples(file) - static_cast<int64_t>(samples.size()));
     // Heard to the end, and reported soon after it. The disk driver paces itself by sleeping a
-    // buffer's time after each one, so it falls a little behind the clock as it goes.
+    // buffer's time after each one and falls behind the clock by as much as the machine's load
+    // makes each sleep late, so "soon" is counted in the samples it had written by then.
     EXPECT_GT(drained, length - 2 * buffer);
-    EXPECT_LT(drained, length + 3 * buffer + kLoadedLateness);
-    expectTuneExact(writtenSamples(file, bufferSamples), rate);
+    EXPECT_LT(heardAtDrain, exactEnd(totalSteps(kTune), rate) + 3 * bufferSamples + kLoadedLateness * rate);
+    expectTuneExact(samples, rate);
 }
 
 TEST(SilentTone, PlaysTheQueueInRealTime) {
