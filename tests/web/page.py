@@ -75,9 +75,9 @@ class Page:
         return int(x), int(y)
 
     def point(self, row, column):
-        """Moves the mouse over the cell without a click."""
+        """Moves the mouse over the cell without a click, in one step: no moves on the way there."""
         x, y = self._cell_point(row, column)
-        actions = ActionBuilder(self.driver)
+        actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(x, y)
         actions.perform()
 

@@ -67,7 +67,7 @@ class FirstScreenTest(PageTest):
         if frame["pointer"] >= 0:  # the page's mouse to the window's pointer cell, where the X pointer was
             game.point(frame["pointer"] // 80 + 1, frame["pointer"] % 80 + 1)
         try:
-            game.wait_for(lambda: game.pixels() == frame["rgb"], "the window's picture", timeout=3)
+            game.wait_for(lambda: game.pixels() == frame["rgb"], "the window's picture")
         except AssertionError:
             pass  # the cells that differ say more
         pixels = game.pixels()
