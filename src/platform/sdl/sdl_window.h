@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdio>
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "platform/pixels/raster.h"
@@ -16,12 +15,12 @@ namespace sdl {
 // The pixels shared with the browser's backend, by the names the window's code uses.
 using pixels::anyBlinking;
 using pixels::blinkShownAt;
+using pixels::CellLooks;
 using pixels::CellRect;
 using pixels::Cp437Glyphs;
 using pixels::kPixelHeight;
 using pixels::kPixelWidth;
-using pixels::Raster;
-using pixels::refreshRaster;
+using pixels::refreshLooks;
 using pixels::secondsToBlinkChange;
 }  // namespace sdl
 
@@ -31,7 +30,8 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Surface* shadow = nullptr;  // the picture in 0xRRGGBB when the window's pixels are not
     sdl::Cp437Glyphs glyphs;
-    std::unique_ptr<sdl::Raster> raster;
+    sdl::CellLooks looks;  // the picture is drawn from these a row at a time, straight into the window's pixels
+    uint32_t pictureRow[sdl::kPixelWidth] = {};
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
     bool fullScreen = false;
     std::atomic<Uint32> wakeEvent{0};
