@@ -190,6 +190,7 @@ void runPlayerSetup() {
         reportMouse(buttons, configured);
     }
     runNameEditor(configured);
+    if (game.playerName != configured) platform::playerNameChosen(game.playerName);
 
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));

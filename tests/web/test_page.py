@@ -144,7 +144,10 @@ class TurnTest(PageTest):
         game.wait_for_text("You have 1 roll(s) remaining")
         game.keys(Keys.ARROW_UP)  # to the first empty box: Ones
         game.keys(Keys.ENTER)
-        game.wait_for(lambda: game.rows()[2][21:23].strip().isdigit(), "the Ones score")
+        scored = lambda: game.rows()[2][21:23].strip().isdigit()  # noqa: E731
+        if game.wait_for(lambda: scored() or game.find("SCORE IT AS ZERO ?"), "the score or the question") is not True:
+            game.keys("y")  # no ones were thrown
+        game.wait_for(scored, "the Ones score")
         game.wait_for_text("You have 3 roll(s) remaining")
         game.keys("q")
         game.wait_for_text("You haven't finished this game.")
@@ -163,7 +166,7 @@ class TurnTest(PageTest):
 
 
 class SavedGameTest(PageTest):
-    def test_quit_yes_and_a_reload_resume_the_game_with_its_name_dice_and_card(self):
+    def test_quit_yes_and_a_reload_resume_the_game_under_the_name_typed_with_its_dice_and_card(self):
         game = self.open_page()
         self.enter_name(game, "Ada")
         game.wait_for_text("Hello, Ada.")
@@ -179,7 +182,9 @@ class SavedGameTest(PageTest):
         game.click_text("YES")
         game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the farewell")
         game.driver.find_element("id", "again").click()
-        self.enter_name(game, "Ada")
+        game.wait_for_text("Player name")
+        game.wait_for_text("Ada")  # the name typed is kept
+        game.keys(Keys.ENTER)
         card = lambda rows: [line[:34] for line in rows]  # noqa: E731
         game.wait_for(lambda: card(game.rows()) == card(board), "the saved card")
         self.assertEqual(game.rows()[6:11], board[6:11], "the dice")

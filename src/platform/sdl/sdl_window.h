@@ -11,27 +11,14 @@
 #include "platform/pixels/raster.h"
 #include "platform/sdl/window_input.h"
 
-namespace sdl {
-// The pixels shared with the browser's backend, by the names the window's code uses.
-using pixels::anyBlinking;
-using pixels::blinkShownAt;
-using pixels::CellLooks;
-using pixels::CellRect;
-using pixels::Cp437Glyphs;
-using pixels::kPixelHeight;
-using pixels::kPixelWidth;
-using pixels::refreshLooks;
-using pixels::secondsToBlinkChange;
-}  // namespace sdl
-
 namespace sdlwindow {
 
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Surface* shadow = nullptr;  // the picture in 0xRRGGBB when the window's pixels are not
-    sdl::Cp437Glyphs glyphs;
-    sdl::CellLooks looks;  // the picture is drawn from these a row at a time, straight into the window's pixels
-    uint32_t pictureRow[sdl::kPixelWidth] = {};
+    pixels::Cp437Glyphs glyphs;
+    pixels::CellLooks looks;  // the picture is drawn from these a row at a time, straight into the window's pixels
+    uint32_t pictureRow[pixels::kPixelWidth] = {};
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
     bool fullScreen = false;
     std::atomic<Uint32> wakeEvent{0};

@@ -133,7 +133,7 @@ void present(sdl::PixelRect area) {
     bool whole = w.needPresent;
     if (whole) {
         SDL_memset(c.target->pixels, 0, static_cast<size_t>(c.target->pitch) * c.target->h);
-        area = {0, 0, sdl::kPixelWidth, sdl::kPixelHeight};
+        area = {0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
     }
     int rowDrawn = -1;
     auto row = [&w, &rowDrawn](int y) {
@@ -157,9 +157,9 @@ void present(sdl::PixelRect area) {
 void refresh() {
     Window& w = win();
     int pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
-    bool blinkShown = sdl::blinkShownAt(platform::monotonicSeconds());
+    bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
     const uint8_t* video = platform::videoMemory();
-    sdl::CellRect cells = sdl::refreshLooks(w.looks, video, blinkShown, pointerCell);
+    pixels::CellRect cells = pixels::refreshLooks(w.looks, video, blinkShown, pointerCell);
     w.drawnBlinkShown = blinkShown;
     w.drawnPointerCell = pointerCell;
     sdl::PixelRect area;
@@ -215,7 +215,7 @@ void waitForInput(int timeoutMs) {
         refresh();
         double now = monotonicSeconds();
         double wait = deadline - now;
-        if (sdl::anyBlinking(videoMemory())) wait = std::min(wait, sdl::secondsToBlinkChange(now) + 0.001);
+        if (pixels::anyBlinking(videoMemory())) wait = std::min(wait, pixels::secondsToBlinkChange(now) + 0.001);
         int ms = static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000.0));
         SDL_Event event;
         bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;
