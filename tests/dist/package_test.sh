@@ -57,6 +57,8 @@ done
 grep -q 'Dmitry Bolkhovityanov' "$root/usr/share/doc/vor/copyright" || fail "no font notice in the copyright file"
 for entry in "$id" "$id.terminal"; do
     desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "desktop entry $entry"
+    command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$entry.desktop")
+    [ -x "$root$command" ] || fail "desktop entry $entry runs $command, which the package lacks"
 done
 grep -qx 'Terminal=true' "$root/usr/share/applications/$id.terminal.desktop" || fail "terminal entry"
 notes=$(appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml") || fail "metainfo"

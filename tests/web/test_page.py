@@ -1,14 +1,16 @@
 """The game's page in headless Chromium: its first screen against the window's, turns by clicks and
 keys, a saved game kept across a reload, and a second tab refused.
 
-Run from the project: VOR_SITE=build-web/site VOR_SDL_BINARY=build/vor-sdl python3 -m unittest tests/web/test_page.py
+Run from the project after tools/build-web.sh: python3 tests/web/test_page.py (VOR_SITE and VOR_SDL_BINARY
+name the site and the window program when they are not in build-web/site and build/vor-sdl).
 """
 import os
+import shutil
 import sys
 import tempfile
-import shutil
 import unittest
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import page  # noqa: E402

@@ -25,29 +25,26 @@ uint32_t cellLook(uint8_t character, uint8_t attribute, bool blinkShown, bool po
     return character | shown << 8 | (hidden ? 1u << 16 : 0u);
 }
 
-void drawCell(const Cp437Glyphs& glyphs, uint32_t look, int cell, uint32_t* pixels) {
-    uint8_t character = look & 0xFF;
+namespace {
+
+// One glyph row of a look: its 8 pixels into `out`.
+void drawGlyphRow(const Cp437Glyphs& glyphs, uint32_t look, int glyphRow, uint32_t* out) {
     uint8_t attribute = (look >> 8) & 0xFF;
     uint32_t background = kPalette[(attribute >> 4) & 7];
     uint32_t foreground = look & (1u << 16) ? background : kPalette[attribute & 15];
-    int row = cell / 80, column = cell % 80;
-    uint32_t* line = pixels + row * kGlyphHeight * kPixelWidth + column * kGlyphWidth;
-    for (int y = 0; y < kGlyphHeight; ++y, line += kPixelWidth) {
-        uint8_t bits = glyphs.rows[character][y];
-        for (int x = 0; x < kGlyphWidth; ++x) line[x] = bits & (0x80 >> x) ? foreground : background;
-    }
+    uint8_t bits = glyphs.rows[look & 0xFF][glyphRow];
+    for (int x = 0; x < kGlyphWidth; ++x) out[x] = bits & (0x80 >> x) ? foreground : background;
 }
 
-Raster::Raster() { std::fill(std::begin(drawn), std::end(drawn), 0xFFFFFFFFu); }
-
-CellRect refreshRaster(Raster& raster, const Cp437Glyphs& glyphs, const uint8_t* video, bool blinkShown,
-                       int pointerCell) {
+// Stores each cell's look in `drawn`, calling `changed(cell, look)` for those that differ.
+template <class Changed>
+CellRect takeLooks(uint32_t* drawn, const uint8_t* video, bool blinkShown, int pointerCell, Changed changed) {
     CellRect rect{kCells, -1, 80, -1};
     for (int cell = 0; cell < kCells; ++cell) {
         uint32_t look = cellLook(video[2 * cell], video[2 * cell + 1], blinkShown, cell == pointerCell);
-        if (look == raster.drawn[cell]) continue;
-        raster.drawn[cell] = look;
-        drawCell(glyphs, look, cell, raster.pixels);
+        if (look == drawn[cell]) continue;
+        drawn[cell] = look;
+        changed(cell, look);
         int row = cell / 80, column = cell % 80;
         rect.firstRow = std::min(rect.firstRow, row);
         rect.lastRow = std::max(rect.lastRow, row);
@@ -56,6 +53,34 @@ CellRect refreshRaster(Raster& raster, const Cp437Glyphs& glyphs, const uint8_t*
     }
     if (rect.lastRow < 0) return CellRect{};
     return rect;
+}
+
+}  // namespace
+
+void drawCell(const Cp437Glyphs& glyphs, uint32_t look, int cell, uint32_t* pixels) {
+    int row = cell / 80, column = cell % 80;
+    uint32_t* line = pixels + row * kGlyphHeight * kPixelWidth + column * kGlyphWidth;
+    for (int y = 0; y < kGlyphHeight; ++y, line += kPixelWidth) drawGlyphRow(glyphs, look, y, line);
+}
+
+void drawPictureRow(const Cp437Glyphs& glyphs, const uint32_t* looks, int y, uint32_t* line) {
+    const uint32_t* rowLooks = looks + y / kGlyphHeight * 80;
+    for (int column = 0; column < 80; ++column)
+        drawGlyphRow(glyphs, rowLooks[column], y % kGlyphHeight, line + column * kGlyphWidth);
+}
+
+Raster::Raster() { std::fill(std::begin(drawn), std::end(drawn), 0xFFFFFFFFu); }
+
+CellLooks::CellLooks() { std::fill(std::begin(drawn), std::end(drawn), 0xFFFFFFFFu); }
+
+CellRect refreshRaster(Raster& raster, const Cp437Glyphs& glyphs, const uint8_t* video, bool blinkShown,
+                       int pointerCell) {
+    return takeLooks(raster.drawn, video, blinkShown, pointerCell,
+                     [&](int cell, uint32_t look) { drawCell(glyphs, look, cell, raster.pixels); });
+}
+
+CellRect refreshLooks(CellLooks& looks, const uint8_t* video, bool blinkShown, int pointerCell) {
+    return takeLooks(looks.drawn, video, blinkShown, pointerCell, [](int, uint32_t) {});
 }
 
 bool anyBlinking(const uint8_t* video) {

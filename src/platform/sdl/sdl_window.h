@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdio>
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "platform/pixels/raster.h"
@@ -18,7 +17,8 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Surface* shadow = nullptr;  // the picture in 0xRRGGBB when the window's pixels are not
     pixels::Cp437Glyphs glyphs;
-    std::unique_ptr<pixels::Raster> raster;
+    pixels::CellLooks looks;  // the picture is drawn from these a row at a time, straight into the window's pixels
+    uint32_t pictureRow[pixels::kPixelWidth] = {};
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
     // The window's pixels as last drawn into: new ones, or a new size, are drawn whole at once,
     // not only where the picture changed (the resize event that asks for it may come later).

@@ -138,7 +138,13 @@ void present(sdl::PixelRect area) {
         SDL_memset(c.target->pixels, 0, static_cast<size_t>(c.target->pitch) * c.target->h);
         area = {0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
     }
-    sdl::PixelRect drawn = sdl::scaleArea(w.raster->pixels, area, c.placement, static_cast<uint32_t*>(c.target->pixels),
+    int rowDrawn = -1;
+    auto row = [&w, &rowDrawn](int y) {
+        if (y != rowDrawn) pixels::drawPictureRow(w.glyphs, w.looks.drawn, y, w.pictureRow);
+        rowDrawn = y;
+        return static_cast<const uint32_t*>(w.pictureRow);
+    };
+    sdl::PixelRect drawn = sdl::scaleArea(row, area, c.placement, static_cast<uint32_t*>(c.target->pixels),
                                           c.target->pitch / 4);
     SDL_UnlockSurface(c.target);
     SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -156,7 +162,7 @@ void refresh() {
     int pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
     const uint8_t* video = platform::videoMemory();
-    pixels::CellRect cells = pixels::refreshRaster(*w.raster, w.glyphs, video, blinkShown, pointerCell);
+    pixels::CellRect cells = pixels::refreshLooks(w.looks, video, blinkShown, pointerCell);
     w.drawnBlinkShown = blinkShown;
     w.drawnPointerCell = pointerCell;
     sdl::PixelRect area;
@@ -190,7 +196,6 @@ void displayOpen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "wayland") != 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     openWindow();
-    w.raster = std::make_unique<pixels::Raster>();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     w.dumpPath = std::getenv("VOR_SDL_FRAME_DUMP");

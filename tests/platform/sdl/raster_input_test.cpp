@@ -77,6 +77,39 @@ TEST(Raster, RedrawsOnlyWhatChanged) {
     EXPECT_EQ(pointer.lastColumn, 0);
 }
 
+// Drawn a row at a time from the looks alone, the picture is the raster's, pixel for pixel.
+TEST(Raster, RowsFromTheLooksAreTheRastersRows) {
+    pixels::Cp437Glyphs glyphs;  // each glyph row different, so that a row or a glyph mixed up shows
+    for (int c = 0; c < 256; ++c)
+        for (int y = 0; y < 16; ++y) glyphs.rows[c][y] = static_cast<uint8_t>(c * 7 + y * 37 + 1);
+    uint8_t video[4000];
+    for (int cell = 0; cell < 2000; ++cell) {
+        video[2 * cell] = static_cast<uint8_t>(cell * 13);
+        video[2 * cell + 1] = static_cast<uint8_t>(cell * 29 + cell / 80);  // every colour, some blinking
+    }
+    struct Case {
+        bool blinkShown;
+        int pointerCell;
+    } cases[] = {{true, -1}, {false, -1}, {true, 0}, {false, 1999}, {true, 85}};
+    auto raster = std::make_unique<pixels::Raster>();
+    auto looks = std::make_unique<pixels::CellLooks>();
+    for (const Case& c : cases) {
+        pixels::CellRect drawn = pixels::refreshRaster(*raster, glyphs, video, c.blinkShown, c.pointerCell);
+        pixels::CellRect taken = pixels::refreshLooks(*looks, video, c.blinkShown, c.pointerCell);
+        EXPECT_EQ(taken.firstRow, drawn.firstRow);
+        EXPECT_EQ(taken.lastRow, drawn.lastRow);
+        EXPECT_EQ(taken.firstColumn, drawn.firstColumn);
+        EXPECT_EQ(taken.lastColumn, drawn.lastColumn);
+        uint32_t line[640];
+        int wrongRows = 0;
+        for (int y = 0; y < 400; ++y) {
+            pixels::drawPictureRow(glyphs, looks->drawn, y, line);
+            if (std::memcmp(line, raster->pixels + y * 640, sizeof line) != 0) ++wrongRows;
+        }
+        EXPECT_EQ(wrongRows, 0) << "blink shown " << c.blinkShown << ", pointer at " << c.pointerCell;
+    }
+}
+
 TEST(Raster, BlinkAlternatesAboutTwiceASecond) {
     EXPECT_TRUE(pixels::blinkShownAt(0.0));
     EXPECT_FALSE(pixels::blinkShownAt(pixels::kBlinkPeriodSeconds * 0.75));
