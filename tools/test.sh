@@ -7,6 +7,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
 jobs=$(nproc)
 
+# A merge's conflict markers left in any tracked file stop the run before anything is built.
+if (cd "$top" && git grep -nE '^(<<<<<<<|>>>>>>>) ' -- . 2>/dev/null); then
+    echo "test.sh: conflict markers above" >&2
+    exit 1
+fi
+
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)

@@ -1,7 +1,7 @@
 // The usage text, the version line and the usage error of vor and vor-sdl.
 #include "game/command_line.h"
 
-#include <ostream>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -27,6 +27,14 @@ constexpr std::string_view kAbout =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
+// Writes every piece to `stream` and flushes it; false when any of it could not be written.
+bool writeAll(std::FILE* stream, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) {
+        if (std::fwrite(piece.data(), 1, piece.size(), stream) != piece.size()) return false;
+    }
+    return std::fflush(stream) == 0;
+}
+
 std::string_view programName(int argc, const char* const* argv) {
     std::string_view path = argc > 0 && argv[0] && *argv[0] ? argv[0] : "vor";
     size_t slash = path.rfind('/');
@@ -35,21 +43,19 @@ std::string_view programName(int argc, const char* const* argv) {
 
 }  // namespace
 
-std::optional<int> answerArguments(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     if (argc <= 1) return std::nullopt;
     std::string_view name = programName(argc, argv);
     std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
-        out << "Usage: " << name << " [--help | --version]\n\n" << kAbout << std::flush;
-        return out ? 0 : 1;
+        return writeAll(out, {"Usage: ", name, " [--help | --version]\n\n", kAbout}) ? 0 : 1;
     }
     if (argc == 2 && first == "--version") {
-        out << "VOR " << VOR_VERSION << std::endl;
-        return out ? 0 : 1;
+        return writeAll(out, {"VOR ", VOR_VERSION, "\n"}) ? 0 : 1;
     }
     // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
     bool known = first == "--help" || first == "--version";
     std::string_view wrong = known ? argv[2] : first;
-    err << name << ": unexpected argument '" << wrong << "'\nUsage: " << name << " [--help | --version]\n";
+    writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, " [--help | --version]\n"});
     return kUsageError;
 }

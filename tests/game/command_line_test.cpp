@@ -1,6 +1,8 @@
 // The programs' arguments: the usage, the version, and every other argument refused with status 2.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,12 +16,29 @@ struct Answer {
     std::string out, err;
 };
 
+// A stream whose text is read back after it is closed.
+class Capture {
+public:
+    Capture() : stream_(open_memstream(&text_, &size_)) {}
+    ~Capture() { std::free(text_); }
+    std::FILE* stream() const { return stream_; }
+    std::string close() {
+        std::fclose(stream_);
+        return std::string(text_, size_);
+    }
+
+private:
+    char* text_ = nullptr;
+    size_t size_ = 0;
+    std::FILE* stream_;
+};
+
 Answer answer(std::vector<const char*> argv) {
-    std::ostringstream out, err;
+    Capture out, err;
     Answer result;
-    result.status = answerArguments(static_cast<int>(argv.size()), argv.data(), out, err);
-    result.out = out.str();
-    result.err = err.str();
+    result.status = answerArguments(static_cast<int>(argv.size()), argv.data(), out.stream(), err.stream());
+    result.out = out.close();
+    result.err = err.close();
     return result;
 }
 
@@ -77,10 +96,11 @@ TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
 
 TEST(CommandLine, AFailedWriteIsNotASuccess) {
     for (const char* option : {"--help", "--version"}) {
-        std::ostringstream out, err;
-        out.setstate(std::ios::badbit);
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
         const char* argv[] = {"vor", option};
-        EXPECT_EQ(answerArguments(2, argv, out, err), 1) << option;
+        EXPECT_EQ(answerArguments(2, argv, full, stderr), 1) << option;
+        std::fclose(full);
     }
 }
 
