@@ -36,9 +36,15 @@ export DISPLAY
 game=$!
 timeout 30 xdotool search --sync --name '^VOR$' windowfocus --sync %1 >/dev/null ||
     { echo "no window came up:" >&2; cat "$work/stderr" >&2; exit 1; }
-sleep 1
+# Setup, then Return and the board: a frame of most of the screen after the key (a loaded machine
+# may take seconds over either).
+board_frame() { awk -v from="$1" 'NR > from && $1 == "frame" && $3 >= 1000 { found = 1 } END { exit !found }' "$work/trace"; }
+for _ in $(seq 300); do [ -s "$work/trace" ] && board_frame 0 && break; sleep 0.1; done
+lines=$(wc -l <"$work/trace")
 xdotool key Return
-sleep 2
+for _ in $(seq 300); do board_frame "$lines" && break; sleep 0.1; done
+board_frame "$lines" || { echo "the board did not come up" >&2; exit 1; }
+sleep 1
 
 # Idle: the board waiting for a click, pointer shown.
 ticks=$(getconf CLK_TCK)
