@@ -175,7 +175,7 @@ TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
     ASSERT_TRUE(server_->closeWindow("VOR"));
     std::string question = "You haven't finished this game.  Would  ";
     bool asked = false;
-    for (double waited = 0; waited < 15 && !asked && !program_->waitExit(0.1); waited += 0.1) {
+    for (double waited = 0; waited < 30 && !asked && !program_->waitExit(0.1); waited += 0.1) {
         asked = sdl::readFrameDump(directory_ / "frame.dump", frame) &&
                 textAt(frame, 16, 39, question.size()) == question;
     }

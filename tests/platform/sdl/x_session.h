@@ -39,9 +39,10 @@ public:
     WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden = "");
     static bool canHideFolders();
     ~WindowProgram();  // kills the program when it is still running
-    // Waits until a dumped frame satisfies `ready`; false after `seconds`.
+    // Waits until a dumped frame satisfies `ready`; false after `seconds`. On a loaded machine the
+    // sanitizer build may take several times the game's own pauses (a throw's 2.5 s took over 15).
     template <typename Ready>
-    bool waitFrame(Ready ready, sdl::FrameDump& frame, double seconds = 15) const {
+    bool waitFrame(Ready ready, sdl::FrameDump& frame, double seconds = 30) const {
         for (double waited = 0; waited < seconds; waited += 0.05) {
             if (sdl::readFrameDump(dumpPath_, frame) && ready(frame)) return true;
             sleepSeconds(0.05);
