@@ -27,7 +27,8 @@ TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
 
     size_t beforeScore = program.output().size();
     program.send(vortest::clickAt(20, 22));  // Chance, first column: any throw scores there
-    ASSERT_TRUE(program.waitFor("When the dice refuse to cooperate with", 5.0, beforeScore));
+    ASSERT_TRUE(program.waitFor("When the dice refuse to cooperate with", 5.0, beforeScore))
+        << testing::PrintToString(program.output().substr(beforeThrow));
     EXPECT_TRUE(program.waitFor("them in.", 5.0, beforeScore));
 
     program.send(vortest::clickAt(13, 72));  // QUIT: the game is unfinished, so it asks
