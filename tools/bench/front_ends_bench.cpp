@@ -278,9 +278,11 @@ Figures runWindow(XSession& s, const std::string& work, double idleSeconds) {
     std::string directory = gameDirectory(work), trace = work + "/trace";
     fs::remove(trace);
     drainEvents(s);
+    // SDL's dummy driver wakes for every buffer as a sound card's does and is closed as one is (the
+    // file-writing driver is kept open longer, as a recording).
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     std::vector<std::string> environment = {"DISPLAY=" + s.display, "VOR_SDL_TRACE=" + trace,
-                                            std::string("SDL_AUDIODRIVER=") + (driver ? driver : "disk"),
+                                            std::string("SDL_AUDIODRIVER=") + (driver ? driver : "dummy"),
                                             "SDL_DISKAUDIOFILE=/dev/null"};
     double start = now();
     pid_t pid = spawn(directory, environment, {VOR_WINDOW});

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "platform/audio/sdl_tone.h"
@@ -51,9 +52,9 @@ bool bringUp(Keeper& k, std::unique_lock<std::mutex>& hold) {
     return false;
 }
 
-// Waits while the device plays; closes it once the queue has been empty for kQuietCloseSeconds.
+// Waits while the device plays; closes it once the queue has been empty for quietCloseSeconds().
 void closeWhenQuiet(Keeper& k, std::unique_lock<std::mutex>& hold) {
-    const auto quietLength = std::chrono::duration<double>(kQuietCloseSeconds);
+    const auto quietLength = std::chrono::duration<double>(quietCloseSeconds());
     Clock::time_point quietSince = Clock::now();
     bool quiet = false;
     while (!k.stopping) {
@@ -86,6 +87,11 @@ void run() {
 }
 
 }  // namespace
+
+double quietCloseSeconds() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::string_view(driver) == "disk" ? kRecordingCloseSeconds : kQuietCloseSeconds;
+}
 
 void keeperKick() {
     Keeper& k = keeper();

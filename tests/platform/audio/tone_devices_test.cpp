@@ -121,7 +121,7 @@ void expectTuneExact(const std::vector<float>& samples, int rate) {
 
 // Seconds until the device has closed by itself; a large figure when it stays open.
 double secondsToClose() {
-    Clock::time_point since = Clock::now(), deadline = since + std::chrono::seconds(5);
+    Clock::time_point since = Clock::now(), deadline = since + std::chrono::seconds(10);
     while (audio::sdlToneRate() != 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
@@ -140,16 +140,19 @@ TEST(ToneKeeper, ClosesSoonAfterTheLastSoundAndReopensForTheNext) {
         queueAll(kTune);
         audio::keeperKick();
         int rate = 0, buffer = 0;
+        double closeAfter = 0;
         while (rate == 0 && !audio::keeperSilent() && Clock::now() < start + std::chrono::seconds(5)) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             rate = audio::sdlToneRate();
             buffer = audio::sdlToneBufferSamples();
+            closeAfter = audio::quietCloseSeconds();
         }
         double drained = secondsToDrain(start);
         ASSERT_EQ(music::queueCount(), 0) << "the tune was not played";
         if (audio::keeperSilent()) break;
         EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds / 2);
-        EXPECT_LT(secondsToClose(), audio::kQuietCloseSeconds + 2.0) << "the device stayed open";
+        EXPECT_EQ(closeAfter, audio::kRecordingCloseSeconds) << "the file-writing driver is a recording";
+        EXPECT_LT(secondsToClose(), closeAfter + 2.0) << "the device stayed open";
         expectTuneExact(writtenSamples(file, buffer), rate);  // each open starts the file again
     }
     bool silent = audio::keeperSilent();
