@@ -2,10 +2,9 @@
 #include "platform/audio/silent_tone.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
+#include "platform/audio/kicked_thread.h"
 #include "platform/music_queue.h"
 
 namespace audio {
@@ -13,14 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Player {
-    std::mutex lock;
-    std::condition_variable wakeUp;
-    std::thread thread;
-    bool running = false;
-    bool kicked = false;
-    bool stopping = false;
-};
+using Player = KickedThread;
 
 // Never destroyed: the thread may still be waiting while the process ends.
 Player& player() {
@@ -59,34 +51,10 @@ void run() {
 
 }  // namespace
 
-void silentToneStart() {
-    Player& p = player();
-    std::lock_guard<std::mutex> hold(p.lock);
-    if (p.running) return;
-    p.running = true;
-    p.stopping = false;
-    p.kicked = true;
-    p.thread = std::thread(run);
-}
+void silentToneStart() { player().kick(run); }
 
-void silentToneKick() {
-    Player& p = player();
-    std::lock_guard<std::mutex> hold(p.lock);
-    p.kicked = true;
-    p.wakeUp.notify_one();
-}
+void silentToneKick() { player().kick(nullptr); }
 
-void silentToneStop() {
-    Player& p = player();
-    {
-        std::lock_guard<std::mutex> hold(p.lock);
-        if (!p.running) return;
-        p.stopping = true;
-        p.wakeUp.notify_one();
-    }
-    p.thread.join();
-    std::lock_guard<std::mutex> hold(p.lock);
-    p.running = false;
-}
+void silentToneStop() { player().stop(); }
 
 }  // namespace audio

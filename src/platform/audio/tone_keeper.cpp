@@ -5,11 +5,10 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <string_view>
-#include <thread>
 
+#include "platform/audio/kicked_thread.h"
 #include "platform/audio/sdl_tone.h"
 #include "platform/audio/silent_tone.h"
 #include "platform/audio/sound_system.h"
@@ -22,14 +21,8 @@ using Clock = std::chrono::steady_clock;
 // How often an open device's queue is looked at; a closed device is never looked at.
 constexpr auto kLookEvery = std::chrono::milliseconds(50);
 
-struct Keeper {
-    std::mutex lock;
-    std::condition_variable wakeUp;
-    std::thread thread;
-    bool running = false;
-    bool kicked = false;
-    bool stopping = false;
-    bool silent = false;
+struct Keeper : KickedThread {
+    bool silent = false;  // the silent player took over
 };
 
 // Never destroyed: the thread may still be waiting while the process ends.
@@ -93,17 +86,7 @@ double quietCloseSeconds() {
     return driver && std::string_view(driver) == "disk" ? kRecordingCloseSeconds : kQuietCloseSeconds;
 }
 
-void keeperKick() {
-    Keeper& k = keeper();
-    std::lock_guard<std::mutex> hold(k.lock);
-    k.kicked = true;
-    if (!k.running) {
-        k.running = true;
-        k.stopping = false;
-        k.thread = std::thread(run);
-    }
-    k.wakeUp.notify_one();
-}
+void keeperKick() { keeper().kick(run); }
 
 bool keeperSilent() {
     Keeper& k = keeper();
@@ -113,15 +96,8 @@ bool keeperSilent() {
 
 void keeperStop() {
     Keeper& k = keeper();
-    {
-        std::lock_guard<std::mutex> hold(k.lock);
-        if (!k.running) return;
-        k.stopping = true;
-        k.wakeUp.notify_one();
-    }
-    k.thread.join();
+    if (!k.stop()) return;
     std::lock_guard<std::mutex> hold(k.lock);
-    k.running = false;
     k.silent = false;
     sdlToneClose();
     silentToneStop();
