@@ -122,7 +122,7 @@ class TurnTest(PageTest):
         game.click(row, column)
         game.wait_for(lambda: game.rows()[row - 1][column - 2:column + 1].strip().isdigit(), "the Chance score")
 
-    def test_a_turn_by_keys(self):
+    def test_the_arrows_go_round_from_ones_to_chance_and_enter_scores_it(self):
         game = self.open_page()
         game.wait_for_text("Player name")
         game.keys(Keys.ENTER)
