@@ -17,6 +17,7 @@
 #include "files/setup.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rules/bonus_undo.h"
 #include "rules/rolling.h"
 #include "rules/scoring.h"
@@ -39,6 +40,7 @@ std::string saveOnHangUp() {
 void startProgram() {
     game.versionText = "2.1";
     claimGameDirectory();
+    settings::readSettings();
     setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
@@ -154,4 +156,5 @@ void resetProgramState() {
     resetSavedGames();
     resetScoring();
     releaseGameDirectory();
+    settings::resetSettings();
 }
