@@ -33,7 +33,7 @@ void showSaveFailedMessage(FileError why) { showMessage(wordingOf(why).saveFaile
 void showScoresNotSavedLine(FileError why) {
     std::string line = wordingOf(why).scores;
     line.resize(kPanelWidth, ' ');
-    setColors(15, 1);
+    setColors(palette::white, palette::blue);
     moveCursor(kRollsLeftRow, kPanelColumn);
     printText(line, true);
 }

@@ -328,7 +328,7 @@ int pointerDetect() {
         answer = takeModeReport(kMouseMode);
     }
     if (answer >= 0 && !mouseModeUsable(answer)) return 0;
-    pointerWarp(320, 96);  // where a driver's reset puts it: the middle of the screen
+    pointerWarp(kPointerHomeX, kPointerHomeY);
     return 3;
 }
 
