@@ -2,14 +2,16 @@
 #include "files/setup.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "board/click.h"
 #include "board/layout.h"
 #include "board/messages.h"
-#include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
+#include "files/file_failure.h"
+#include "files/player_name.h"
 #include "platform/platform.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -19,29 +21,17 @@
 namespace {
 
 constexpr size_t kNameLength = 19;
+
+// What setup leaves for the board: why the accepted name was not kept, until the board has said so.
+struct SetupRecord {
+    std::optional<NameNotKept> nameNotKept;
+};
+SetupRecord setupState;
 constexpr int kPollWaitMs = 1000;
 
 // The setup screen: the name field, and the OK button in rows 4..6, columns 66..71.
 constexpr int kNameFieldRow = 5, kNameFieldColumn = 44;
 constexpr int kOkTop = 4, kOkLeft = 66, kOkBottom = 6, kOkRight = 71;
-
-std::string readConfiguredName() {
-    std::string name;
-    FileStatus opened = openDataFile("PLAYER.CFG");
-    if (opened != FileStatus::ok) {
-        handleError(failureOf(opened), Operation::readPlayerConfig);
-    } else {
-        std::string line;
-        while (readWholeLine(line)) {
-            if (line.empty() || line[0] != ';') {
-                name = line.substr(0, kNameLength);
-                break;
-            }
-        }
-        closeDataFile();
-    }
-    return name.empty() ? "John Doe" : name;
-}
 
 void loadOrEnd(const char* image) {
     ImageResult loaded = loadScreenImage(image);
@@ -190,7 +180,8 @@ void runPlayerSetup() {
         reportMouse(buttons, configured);
     }
     runNameEditor(configured);
-    if (game.playerName != configured) platform::playerNameChosen(game.playerName);
+    setupState = SetupRecord{};
+    if (game.playerName != configured) setupState.nameNotKept = keepPlayerName(game.playerName);
 
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
@@ -200,4 +191,14 @@ void runPlayerSetup() {
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);
+}
+
+void tellNameNotKept() {
+    if (!setupState.nameNotKept) return;
+    if (setupState.nameNotKept->readsAsComment) {
+        showMessage(kMessageNameNotKeptComment);
+    } else {
+        showNameNotKeptMessage(setupState.nameNotKept->error);
+    }
+    setupState = SetupRecord{};
 }

@@ -53,12 +53,6 @@ std::string keyPoll();
 // from. Called once, at setup, when there is no pointing device.
 bool keyboardPresent();
 
-// --- The player's name --------------------------------------------------------------------
-// The player accepted `name` on the setup screen, other than the configured one. A front end whose
-// player has no other way to write PLAYER.CFG (the browser) keeps the name there for the next
-// start; the others leave PLAYER.CFG alone.
-void playerNameChosen(const std::string& name);
-
 // --- Waiting ------------------------------------------------------------------------------
 // Shows video memory (only what changed since the last refresh), then blocks until input
 // arrives, wake() is called or `timeoutMs` have passed; the input is then taken in, so that

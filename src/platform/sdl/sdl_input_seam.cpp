@@ -136,7 +136,6 @@ using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

@@ -360,7 +360,6 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
 
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {

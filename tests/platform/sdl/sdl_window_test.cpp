@@ -228,6 +228,25 @@ TEST_F(SdlWindow, KeysPlayATurn) {
     EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
 }
 
+// A name typed at setup is written to PLAYER.CFG, and the next start offers it.
+TEST_F(SdlWindow, ATypedNameIsKeptForTheNextStart) {
+    std::ofstream(directory_ / "PLAYER.CFG", std::ios::binary) << "Ann\r\n";
+    start();
+    sdl::FrameDump frame;
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
+    pressKey("N e w b i e Return");
+    auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && textAt(f, 4, 56, 6) == "Newbie"; };
+    ASSERT_TRUE(program_->waitFrame(board, frame)) << "no board under the name typed";
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    ASSERT_TRUE(program_->waitExit(15));
+    std::ifstream written(directory_ / "PLAYER.CFG", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "Newbie\r\n");
+
+    start();
+    auto offered = [&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_) && textAt(f, 5, 44, 6) == "Newbie"; };
+    EXPECT_TRUE(program_->waitFrame(offered, frame)) << "the name was not offered again";
+}
+
 // On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.
 TEST_F(SdlWindow, ClosingTwiceEndsAtOnce) {
     start();
