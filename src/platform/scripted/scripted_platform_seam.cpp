@@ -210,6 +210,7 @@ namespace platform {
 
 using scripted::state;
 
+void displayWholeMultiples(bool) {}
 void displayOpen() {}
 
 int pointerDetect() { return state.mouseButtons; }

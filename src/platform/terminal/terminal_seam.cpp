@@ -303,6 +303,7 @@ void openWakePipe() {
 
 }  // namespace
 
+void displayWholeMultiples(bool) {}
 void displayOpen() {
     openWakePipe();
     if (taken || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
