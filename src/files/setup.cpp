@@ -102,33 +102,36 @@ void redrawNameField() {
     pointerShow();
 }
 
-// One key of the name editor; gives true when the key accepts the name.
-bool editName(const std::string& key, const std::string& configured) {
+// One key of the name editor; gives true when the key accepts the name, sets `refused` when the
+// key cannot go in.
+bool editName(const std::string& key, const std::string& configured, bool& refused) {
     int code = static_cast<unsigned char>(key[0]);
     if (code == 13) return true;
-    if (code == 8) {
-        if (game.playerName.empty()) {
-            toneEffect(4);
-            return false;
-        }
-        if (game.playerName == configured) {
-            game.playerName.clear();
-        } else {
-            game.playerName.pop_back();
-        }
-    } else if (code >= 32 && code <= 122) {
-        if (game.playerName.size() >= kNameLength) {
-            toneEffect(4);
-            return false;
-        }
-        if (game.playerName == configured) game.playerName.clear();
-        game.playerName.push_back(static_cast<char>(code));
-    } else {
-        toneEffect(4);
+    bool full = game.playerName.size() >= kNameLength;
+    if ((code == 8 && game.playerName.empty()) || (code >= 32 && code <= 122 && full) ||
+        (code != 8 && (code < 32 || code > 122))) {
+        refused = true;
         return false;
+    }
+    if (code == 8 && game.playerName != configured) {
+        game.playerName.pop_back();
+    } else {
+        if (game.playerName == configured) game.playerName.clear();
+        if (code != 8) game.playerName.push_back(static_cast<char>(code));
     }
     redrawNameField();
     return false;
+}
+
+// The keys typed so far, in one go, starting with `key`: keys that cannot go in buzz once for all of
+// them, so that a paste or a held key does not keep the editor buzzing long after it.
+bool editKeys(std::string key, const std::string& configured) {
+    bool refused = false, accepted = false;
+    for (; !key.empty() && !accepted; key = accepted ? "" : platform::keyPoll()) {
+        accepted = editName(key, configured, refused);
+    }
+    if (refused) toneEffect(4);
+    return accepted;
 }
 
 bool okButtonHit(const platform::PointerState& sample) {
@@ -153,7 +156,7 @@ void runNameEditor(const std::string& configured) {
             waitForPlayer(kPollWaitMs);
             continue;
         } else {
-            accepted = editName(key, configured);
+            accepted = editKeys(key, configured);
         }
         if (!accepted) continue;
         if (!game.playerName.empty()) return;

@@ -12,6 +12,9 @@ namespace platform {
 // --- Display ------------------------------------------------------------------------------
 // Takes over the display in 80x25 colour text mode. Called once, before the first image.
 void displayOpen();
+// The window draws the picture as large as fits, sharp; with `wholeMultiples` by whole multiples
+// alone, every picture pixel a square. Called before displayOpen; the other displays ignore it.
+void displayWholeMultiples(bool wholeMultiples);
 
 // --- Pointer (the mouse, in the 640x200 pixel space: 8x8 pixels per cell) -----------------
 // Positions are those of a text-mode driver: the top-left pixel of the cell, x = 8 (column - 1),

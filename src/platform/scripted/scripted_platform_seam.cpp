@@ -208,6 +208,7 @@ namespace platform {
 
 using scripted::state;
 
+void displayWholeMultiples(bool) {}
 void displayOpen() {}
 
 int pointerDetect() { return state.mouseButtons; }
