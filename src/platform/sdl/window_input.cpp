@@ -14,28 +14,32 @@ constexpr int kWidth = platform::kPictureWidth, kHeight = platform::kPictureHeig
 
 }  // namespace
 
-Placement placeScreen(int windowWidth, int windowHeight) {
+Placement placeScreen(int windowWidth, int windowHeight, Scaling scaling) {
     int scale = std::min(windowWidth / kWidth, windowHeight / kHeight);
     Placement p;
-    if (scale >= 1) {
+    if (scale >= 1 && scaling == Scaling::wholeMultiples) {
         p.width = kWidth * scale;
         p.height = kHeight * scale;
-    } else if (windowWidth * kHeight <= windowHeight * kWidth) {
+    } else if (windowWidth * kHeight <= windowHeight * kWidth) {  // the width limits: round the height
         p.width = std::max(windowWidth, 1);
-        p.height = std::max(windowWidth * kHeight / kWidth, 1);
+        p.height = std::max((windowWidth * kHeight + kWidth / 2) / kWidth, 1);
     } else {
         p.height = std::max(windowHeight, 1);
-        p.width = std::max(windowHeight * kWidth / kHeight, 1);
+        p.width = std::max((windowHeight * kWidth + kHeight / 2) / kHeight, 1);
     }
+    p.width = std::min(p.width, std::max(windowWidth, 1));
+    p.height = std::min(p.height, std::max(windowHeight, 1));
     p.x = (windowWidth - p.width) / 2;
     p.y = (windowHeight - p.height) / 2;
     return p;
 }
 
-int windowScaleFor(int areaWidth, int areaHeight) {
+WindowSize windowSizeFor(int areaWidth, int areaHeight, Scaling scaling) {
     // Room for the title bar and frame that the window manager adds.
     constexpr int kDecoration = 64;
-    return std::max(1, std::min(areaWidth / kWidth, (areaHeight - kDecoration) / kHeight));
+    Placement p = placeScreen(areaWidth, areaHeight - kDecoration, scaling);
+    if (p.width < kWidth || p.height < kHeight) return {};
+    return {p.width, p.height};
 }
 
 PointerPixel pointerPixelAt(const Placement& placement, int windowX, int windowY) {
