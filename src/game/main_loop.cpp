@@ -46,9 +46,10 @@ void startProgram() {
     runPlayerSetup();
     if (resumeSavedGame()) {
         showCommentary();
-        mainLoop();
+    } else {
+        newGame();
     }
-    newGame();
+    tellNameNotKept();
     mainLoop();
 }
 

@@ -39,8 +39,8 @@ struct Display {
     InputQueue input;
     bool pointerVisible = false;
     bool noticeShown = false;
-    int columns = 80;
-    int rows = 25;
+    int columns = kScreenColumns;
+    int rows = kScreenRows;
 };
 Display display;
 bool quitClickHeld = false;  // the click that Ctrl+C gave is down
@@ -90,7 +90,7 @@ void querySize() {
     display.shown.offset = display.input.offset = pageOffsetFor(display.columns, display.rows);
 }
 
-bool roomEnough() { return display.columns >= 80 && display.rows >= 25; }
+bool roomEnough() { return display.columns >= kScreenColumns && display.rows >= kScreenRows; }
 
 // Reads what the terminal has sent. Reads do not block (VMIN 0), so an empty read after poll
 // reported input means the terminal has hung up.
@@ -167,8 +167,8 @@ bool refreshDisplay() {
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
-        column = display.input.pointer.x / 8 + 1;
-        row = display.input.pointer.y / 8 + 1;
+        column = display.input.pointer.x / kPointerCellPixels + 1;
+        row = display.input.pointer.y / kPointerCellPixels + 1;
     }
     composeFrame(videoMemory(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
@@ -213,6 +213,7 @@ int takeModeReport(int mode) {
 
 }  // namespace
 
+void displayWholeMultiples(bool) {}
 void displayOpen() {
     openWakePipe();
     if (taken || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
@@ -237,7 +238,7 @@ int pointerDetect() {
         answer = takeModeReport(kMouseMode);
     }
     if (answer >= 0 && !mouseModeUsable(answer)) return 0;
-    pointerWarp(320, 96);  // where a driver's reset puts it: the middle of the screen
+    pointerWarp(kPointerHomeX, kPointerHomeY);
     return 3;
 }
 
@@ -251,19 +252,14 @@ void giveQuitClick() {
     if (!quitSignalled || quitClickHeld || pointer.buttons != 0) return;
     quitSignalled = 0;
     quitClickHeld = true;
-    pointer.x = 8 * (kQuitClickColumn - 1);
-    pointer.y = 8 * (kQuitClickRow - 1);
-    pointer.buttons |= 1;
+    pointer.moveToCell(kQuitClickRow, kQuitClickColumn);
+    pointer.press(0);
 }
 
 void releaseQuitClick() {
     if (!quitClickHeld) return;
     quitClickHeld = false;
-    PointerModel& pointer = display.input.pointer;
-    pointer.buttons &= ~1;
-    ++pointer.releases[0];
-    pointer.releaseX[0] = pointer.x;
-    pointer.releaseY[0] = pointer.y;
+    display.input.pointer.release(0);
 }
 
 }  // namespace
@@ -272,19 +268,12 @@ void pointerSetVisible(bool visible) { display.pointerVisible = visible; }
 
 PointerState pointerRead() {
     giveQuitClick();
-    const PointerModel& pointer = display.input.pointer;
-    return {pointer.buttons, pointer.x, pointer.y};
+    return display.input.pointer.state();
 }
 
-ReleaseReport pointerReadReleases(int button) {
-    Releases releases = readReleases(display.input.pointer, button);
-    return {display.input.pointer.buttons, releases.count, releases.x, releases.y};
-}
+ReleaseReport pointerReadReleases(int button) { return display.input.pointer.takeReleases(button); }
 
-void pointerWarp(int x, int y) {
-    display.input.pointer.x = std::clamp(x, 0, 639);
-    display.input.pointer.y = std::clamp(y, 0, 199);
-}
+void pointerWarp(int x, int y) { display.input.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot move the mouse anyway
 
@@ -297,7 +286,6 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player
