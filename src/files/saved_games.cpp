@@ -21,6 +21,8 @@ constexpr int16_t kSlots = 10;
 
 // Between the board capture of a quit and its answer: the slot in hand already holds the board.
 bool quitQuestionUp = false;
+// The start-up scan found a game of the player's that it may not delete, and so did not resume.
+bool gameLeftForOwner = false;
 
 void selectSlot(int16_t slot) {
     game.slot = slot;
@@ -59,6 +61,12 @@ bool resumeSlot() {
     // A board that is there but cannot be loaded would leave the game on a board that does not
     // hold it: the slot is passed over with both files kept, as a damaged state file is.
     if (checkScreenImage(game.boardFile.c_str()) == ImageResult::failed) return false;
+    // A game resumed must go from its slot, or it would be found again at every start (and by
+    // another player who may only read this directory): one that cannot is left for its owner.
+    if (!mayRemove(game.gameFile.c_str()) || !mayRemove(game.boardFile.c_str())) {
+        gameLeftForOwner = true;
+        return false;
+    }
     showMessage(kMessageRetrieving);
     pauseOneSecond();
     applySavedNumbers(saved);
@@ -144,6 +152,7 @@ bool resumeSavedGame() {
         selectSlot(slot);
         if (resumeSlot()) return true;
     }
+    if (gameLeftForOwner) showMessage(kMessageSavedGameLeft);
     return false;
 }
 
@@ -185,6 +194,7 @@ const std::string& lastSaveFailure() { return saveFailure; }
 
 void resetSavedGames() {
     quitQuestionUp = false;
+    gameLeftForOwner = false;
     saveFailure.clear();
     resetSideScreen();
 }
