@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/host/random_source.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
 #include "platform/video_memory.h"
@@ -42,6 +43,7 @@ struct State {
     int refreshes = 0;
     bool hungUp = false;
     uint8_t shown[platform::kVideoBytes] = {};
+    uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
 };
 
@@ -199,6 +201,7 @@ double now() { return state.clock; }
 bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
+const uint8_t* shownPicture() { return state.picture; }
 bool scriptDone() { return state.script.empty(); }
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher) { state.watcher = std::move(watcher); }
 
@@ -239,6 +242,7 @@ std::string keyPoll() {
 // Takes the next step when it falls due within the timeout; otherwise the clock runs on.
 void waitForInput(int timeoutMs) {
     std::memcpy(state.shown, platform::videoMemory(), sizeof state.shown);
+    std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
     double until = state.clock + timeoutMs / 1000.0;

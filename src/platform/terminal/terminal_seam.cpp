@@ -13,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
@@ -255,7 +256,7 @@ bool refreshDisplay() {
         column = display.input.pointer.x / 8 + 1;
         row = display.input.pointer.y / 8 + 1;
     }
-    composeFrame(videoMemory(), hidden, column, row, display.frame);
+    composeFrame(shownPicture(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
     return waited;
 }
