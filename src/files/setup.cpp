@@ -174,6 +174,7 @@ void runPlayerSetup() {
     std::string configured = readConfiguredName();
     game.playerName = configured;
     enterTextMode();
+    platform::closeEndsAtOnce(true);
     loadOrEnd("SETUP.IMG");
     writeAt(2, 61, 14, 7, game.versionText);
     int buttons = pointerReset();
@@ -189,6 +190,7 @@ void runPlayerSetup() {
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
+    platform::closeEndsAtOnce(false);
     loadOrEnd("MAIN.IMG");
     writeAt(kBoardNameRow, column, 5, 7, game.playerName);
     pointerMoveTo(kPointerStartX, kPointerStartY);

@@ -232,6 +232,8 @@ void pointerWarp(int x, int y) {
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }
 
+void closeEndsAtOnce(bool) {}  // the script has no window to close
+
 std::string keyPoll() {
     if (state.keys.empty()) return "";
     std::string key = state.keys.front();

@@ -17,6 +17,7 @@ constexpr int kQuitX = 8 * (platform::kQuitClickColumn - 1), kQuitY = 8 * (platf
 // at once, saving nothing.
 void windowClosed() {
     Window& w = win();
+    if (w.closeEndsAtOnce) platform::endProcess(0, "");
     if (w.closeWanted || w.closeReleasePending) return;
     if (w.closesInARow > 0) platform::endProcess(0, "");
     w.closeWanted = true;
@@ -137,6 +138,7 @@ using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
+void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

@@ -38,6 +38,7 @@ struct Window {
     int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
     int closesInARow = 0;
+    bool closeEndsAtOnce = false;      // the setup screen: a close ends the program
     bool closeWanted = false;          // closed: the QUIT click is still to be given
     bool closeReleasePending = false;  // the QUIT click is down
     // Test and benchmark hooks.

@@ -362,6 +362,7 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
+void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {
