@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/score_rules.h"
 #include "platform/overlay.h"
+#include "platform/palette.h"
 #include "platform/settings.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Green on the card's grey: a colour no figure of the card is drawn in.
-constexpr uint8_t kPreviewLook = 2 + 16 * 7;
+constexpr uint8_t kPreviewLook = palette::green + 16 * palette::grey;
 
 bool throwOfThisTurn() { return game.rollsLeft < 3 && game.dice[1] != 0 && !game.gameOver; }
 

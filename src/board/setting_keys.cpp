@@ -8,6 +8,7 @@
 
 #include "board/preview.h"
 #include "platform/overlay.h"
+#include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/video_memory.h"
 #include "platform/settings.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Over the key hint line at the foot of the board, in colours of its own: yellow on magenta.
 constexpr int kNoticeRow = 25;
-constexpr uint8_t kNoticeLook = 14 + 16 * 5;
+constexpr uint8_t kNoticeLook = palette::yellow + 16 * palette::magenta;
 constexpr double kNoticeSeconds = 3.0;
 
 struct SettingText {

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kSelectedCorner = 201;    // "╔"
-constexpr int kUnselectedCorner = 218;  // "┌"
-
 // Quick dice: every face and tune of a throw lasts this part of its written length, so five dice
 // take well under half a second from the key or click.
 constexpr float kQuickPace = 0.1f;
@@ -28,11 +25,11 @@ float throwPace() { return settings::isOn(settings::kQuickDice) ? kQuickPace : 1
 // The frame turned over, with its tune at `pace` of its written length.
 void turnFrame(int column, float pace) {
     const char* tune;
-    if (readChar(kDiceTopRow, column) == kUnselectedCorner) {
-        drawDieFrame(column, true, 11);
+    if (readChar(kDiceTopRow, column) == kPlainDieCorner) {
+        drawDieFrame(column, true, palette::lightCyan);
         tune = "MBL48O3ABO4CDE";
     } else {
-        drawDieFrame(column, false, 3);
+        drawDieFrame(column, false, palette::cyan);
         tune = "MBL48O4EDCO3BA";
     }
     if (soundIsOn()) playMusic(tune, pace);
@@ -45,7 +42,7 @@ void rollDice() {
     int16_t thrown = 0;
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
-        if (readChar(kDiceTopRow, column) != kSelectedCorner) continue;
+        if (readChar(kDiceTopRow, column) != kSelectedDieCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
         throwDie(die);
