@@ -126,6 +126,23 @@ TEST_F(SdlWindow, ATypedNameIsKeptForTheNextStart) {
     EXPECT_TRUE(program_->waitFrame(offered, frame)) << "the name was not offered again";
 }
 
+// The door: after the farewell's one-second pause the window is gone at once (no wait for the audio
+// device or a thread). A margin for a loaded machine; the frames are polled every 50 ms.
+TEST_F(SdlWindow, AfterTheFarewellsPauseTheWindowEndsAtOnce) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    pressKey("q");  // no throw: nothing to save, straight to the farewell
+    auto farewell = [](const sdl::FrameDump& f) { return textAt(f, 1, 1, 26) == "Thank you for playing VOR."; };
+    ASSERT_TRUE(program_->waitFrame(farewell, frame)) << "no farewell";
+    auto shown = std::chrono::steady_clock::now();
+    ASSERT_TRUE(program_->waitExit(5));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - shown).count();
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_LT(took, 1.0 + 0.2 + 0.4);
+    RecordProperty("secondsFarewellToExit", std::to_string(took));
+}
+
 // On the setup screen there is nothing to save: one close ends the program at once, saying nothing.
 TEST_F(SdlWindow, ClosingOnTheSetupScreenEndsAtOnce) {
     start();
