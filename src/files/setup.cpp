@@ -22,7 +22,7 @@ namespace {
 
 constexpr size_t kNameLength = 19;
 
-// What setup leaves for the board: why the accepted name was not kept, until the board has said so.
+// For the session of setup: why the accepted name was not kept, until the board has said so.
 struct SetupRecord {
     std::optional<NameNotKept> nameNotKept;
 };
@@ -204,3 +204,5 @@ void tellNameNotKept() {
     }
     setupState = SetupRecord{};
 }
+
+void resetSetup() { setupState = SetupRecord{}; }

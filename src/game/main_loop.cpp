@@ -17,6 +17,7 @@
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
+#include "files/side_screen.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -149,14 +150,19 @@ void quitGame() {
     endProgram();
 }
 
+// One assignment for each record (each module's reset is its record's `= Record{}`).
 void resetProgramState() {
     game = GameState{};
     screen = TextScreen{};
     closeDataFile();
+    resetProgramEnds();
     resetPointer();
     resetKeyboard();
     resetSound();
+    resetSetup();
     resetSavedGames();
+    resetSideScreen();
+    resetMasters();
     resetScoring();
     releaseGameDirectory();
     settings::resetSettings();
