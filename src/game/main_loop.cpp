@@ -6,6 +6,8 @@
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/preview.h"
+#include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -164,4 +166,6 @@ void resetProgramState() {
     resetScoring();
     releaseGameDirectory();
     settings::resetSettings();
+    resetNotice();
+    clearPreview();
 }
