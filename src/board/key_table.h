@@ -13,7 +13,7 @@ enum class KeyPlace { board, question, help, masters };
 enum class Arrow { up, down, left, right };
 
 struct KeyAction {
-    enum Kind { none, click, clickUnderPointer, arrow };
+    enum Kind { none, click, clickUnderPointer, arrow, hint };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;

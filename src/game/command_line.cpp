@@ -18,6 +18,8 @@ constexpr std::string_view kAbout =
     "Keys:  1-5 a die       R, Space ROLL      S SCORES        D the dice sound\n"
     "       Q QUIT          Y, + YES           N, - NO         O, !, Backspace OOPS\n"
     "       H, ?, F1 HELP   arrows: a box of the card          Enter: score that box\n"
+    "       T a hint: the coach marks the dice to throw again and points to ROLL, or\n"
+    "         points to the box to score; it never throws or scores itself\n"
     "Help:  Left, PgUp, P back   Right, PgDn, N, Space on   Esc, Q back to the game\n"
     "\n"
     "The game directory, $XDG_DATA_HOME/vor (by default ~/.local/share/vor), holds\n"

@@ -10,11 +10,13 @@
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "files/coach_table.h"
 #include "files/game_directory.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
+#include "game/hint.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -133,6 +135,9 @@ void dispatchTarget(const Target& target) {
             pressButton(target.cell);
             showHelp();
             break;
+        case kTargetHint:
+            giveHint();
+            break;
         default:
             break;
     }
@@ -156,6 +161,7 @@ void resetProgramState() {
     resetSound();
     resetSavedGames();
     resetScoring();
+    resetCoachTable();
     releaseGameDirectory();
     settings::resetSettings();
 }
