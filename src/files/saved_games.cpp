@@ -1,4 +1,5 @@
 // Saved games: the slot scan at start-up, the save on quit and the save without a question.
+#include "files/game_record.h"
 #include "files/saved_games.h"
 
 #include <cstring>
@@ -142,7 +143,10 @@ void giveBoardBack(FileError why) {
 bool resumeSavedGame() {
     for (int16_t slot = 0; slot < kSlots; ++slot) {
         selectSlot(slot);
-        if (resumeSlot()) return true;
+        if (resumeSlot()) {
+            recordResume();
+            return true;
+        }
     }
     return false;
 }
@@ -165,7 +169,10 @@ void saveOnQuit() {
     }
     showMessage(kMessageSaving);
     pauseOneSecond();
-    if (writeGameFile()) endProgram();
+    if (writeGameFile()) {
+        recordSave();
+        endProgram();
+    }
     giveBoardBack(dropSlot());
 }
 
@@ -178,6 +185,7 @@ bool saveWithoutAsking() {
     }
     bool saved = (quitQuestionUp || writeBoardImage() == ImageResult::ok) && writeGameFile();
     if (!saved) saveFailure = failureReason(dropSlot());
+    if (saved) recordSave();
     return saved;
 }
 

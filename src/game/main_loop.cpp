@@ -12,6 +12,7 @@
 #include "core/program_end.h"
 #include "files/coach_table.h"
 #include "files/game_directory.h"
+#include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
@@ -57,6 +58,7 @@ void startProgram() {
 
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
+    recordNewGame();
     game.gameOver = kFalse;
     for (int row = 1; row <= 14; ++row) {
         for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
@@ -162,6 +164,7 @@ void resetProgramState() {
     resetSavedGames();
     resetScoring();
     resetCoachTable();
+    resetGameRecord();
     releaseGameDirectory();
     settings::resetSettings();
 }

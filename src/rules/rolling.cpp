@@ -1,6 +1,7 @@
 // The five dice: the ROLL action, one die's throw, selecting, sorting and the delay.
 #include "rules/rolling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/buttons.h"
@@ -8,6 +9,7 @@
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
+#include "files/game_record.h"
 #include "platform/platform.h"
 #include "rules/bonus_undo.h"
 #include "screen/sound.h"
@@ -23,11 +25,15 @@ constexpr int kUnselectedCorner = 218;  // "┌"
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
+    int16_t before[5];
+    bool marked[5] = {};
+    std::copy(game.dice + 1, game.dice + 6, before);
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
         if (readChar(kDiceTopRow, column) != kSelectedCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
+        marked[die - 1] = true;
         throwDie(die);
     }
     game.targetX = kAfterThrowColumn;
@@ -40,6 +46,7 @@ void rollDice() {
     game.quintroScored = kFalse;
     game.bonusJustAwarded = kFalse;
     sortDice();
+    recordThrow(game.rollsLeft + 1, marked, before);
     for (int other = 2; other <= 5; ++other) {
         if (game.dice[other] != game.dice[1]) game.quintroRolled = kFalse;
     }
