@@ -14,7 +14,11 @@ namespace {
 // About as long as a quick click holds the mouse button down.
 constexpr double kKeyPressSeconds = 0.15;
 
-double keyHeldUntil = 0;
+// For the session of a key click: from the key until its button counts as up.
+struct KeyboardRecord {
+    double keyHeldUntil = 0;  // monotonic seconds
+};
+KeyboardRecord keyboard;
 
 bool boxIsEmpty(const CardBox& box) {
     return readChar(boxScreenRow(box.row), boxScreenColumn(box.column)) == '_';
@@ -48,15 +52,15 @@ bool takeKeyClick(KeyPlace place, Cell& at) {
             action.column = pixelToCell(pointer.x);
         }
         at = {static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)};
-        keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
+        keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
         return true;
     }
     return false;
 }
 
 int keyPressLeftMs() {
-    double left = keyHeldUntil - platform::monotonicSeconds();
+    double left = keyboard.keyHeldUntil - platform::monotonicSeconds();
     return left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 0;
 }
 
-void resetKeyboard() { keyHeldUntil = 0; }
+void resetKeyboard() { keyboard = KeyboardRecord{}; }

@@ -17,6 +17,7 @@
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
+#include "files/side_screen.h"
 #include "game/hint.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -154,14 +155,19 @@ void quitGame() {
     endProgram();
 }
 
+// One assignment for each record (each module's reset is its record's `= Record{}`).
 void resetProgramState() {
     game = GameState{};
     screen = TextScreen{};
     closeDataFile();
+    resetProgramEnds();
     resetPointer();
     resetKeyboard();
     resetSound();
+    resetSetup();
     resetSavedGames();
+    resetSideScreen();
+    resetMasters();
     resetScoring();
     resetCoachTable();
     resetGameRecord();

@@ -15,13 +15,6 @@
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
-namespace {
-
-constexpr int kSelectedCorner = 201;    // "╔"
-constexpr int kUnselectedCorner = 218;  // "┌"
-
-}  // namespace
-
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
@@ -30,7 +23,7 @@ void rollDice() {
     std::copy(game.dice + 1, game.dice + 6, before);
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
-        if (readChar(kDiceTopRow, column) != kSelectedCorner) continue;
+        if (readChar(kDiceTopRow, column) != kSelectedDieCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
         marked[die - 1] = true;
@@ -66,11 +59,11 @@ void throwDie(int die) {
 
 void toggleDie(int column) {
     const char* tune;
-    if (readChar(kDiceTopRow, column) == kUnselectedCorner) {
-        drawDieFrame(column, true, 11);
+    if (readChar(kDiceTopRow, column) == kPlainDieCorner) {
+        drawDieFrame(column, true, palette::lightCyan);
         tune = "MBL48O3ABO4CDE";
     } else {
-        drawDieFrame(column, false, 3);
+        drawDieFrame(column, false, palette::cyan);
         tune = "MBL48O4EDCO3BA";
     }
     if (soundIsOn()) playMusic(tune);
