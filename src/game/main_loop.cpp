@@ -6,6 +6,8 @@
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/preview.h"
+#include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -173,4 +175,6 @@ void resetProgramState() {
     resetGameRecord();
     releaseGameDirectory();
     settings::resetSettings();
+    resetNotice();
+    clearPreview();
 }

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
@@ -170,7 +171,7 @@ bool refreshDisplay() {
         column = display.input.pointer.x / kPointerCellPixels + 1;
         row = display.input.pointer.y / kPointerCellPixels + 1;
     }
-    composeFrame(videoMemory(), hidden, column, row, display.frame);
+    composeFrame(shownPicture(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
     return waited;
 }
@@ -286,6 +287,7 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
+void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player
