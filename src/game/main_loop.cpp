@@ -41,7 +41,7 @@ std::string saveOnHangUp() {
 }  // namespace
 
 void startProgram() {
-    game.versionText = "2.1";
+    game.versionText = VOR_VERSION;  // the build's project version: "2.1"
     claimGameDirectory();
     settings::readSettings();
     setHangUpSave(saveOnHangUp);
