@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan), warnings as
-# errors, and runs every test in both, with every benchmark run briefly, a few seconds of fuzzing of
-# every file reader and the browser's page in between.
+# Installs what is missing, builds VOR three times (release, then with AddressSanitizer and UBSan, then
+# with ThreadSanitizer), warnings as errors, and runs every test in each, with every benchmark run
+# briefly, a few seconds of fuzzing of every file reader and the browser's page in between.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
@@ -32,3 +32,15 @@ VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl" /usr/bin/pyth
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
 (cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)
+
+# ThreadSanitizer: every process of the suite (the programs the tests start among them) writes its
+# reports to one folder, and any report fails the run.
+cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON
+cmake --build "$top/build-tsan" -j "$jobs"
+rm -f "$top/build-tsan/thread-reports"/race.*
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure)
+if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
+    cat "$top/build-tsan/thread-reports"/race.*
+    echo "test.sh: ThreadSanitizer's reports above" >&2
+    exit 1
+fi

@@ -151,4 +151,5 @@ void resetProgramState() {
     resetSavedGames();
     resetScoring();
     releaseGameDirectory();
+    forgetFileErrors();
 }

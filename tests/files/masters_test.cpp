@@ -8,6 +8,7 @@
 
 #include "files/files_fixture.h"
 #include "files/masters.h"
+#include "support/write_faults.h"
 
 namespace {
 

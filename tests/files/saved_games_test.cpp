@@ -14,6 +14,7 @@
 #include "files/saved_games.h"
 #include "files/side_screen.h"
 #include "files/state_file.h"
+#include "support/write_faults.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/platform.h"
@@ -38,7 +39,7 @@ namespace {
 [[noreturn]] void fail(const std::string& what) {
     host::restoreStderr();
     std::fprintf(stderr, "vor-sdl: %s\n", what.c_str());
-    std::exit(1);
+    host::endNow(1);
 }
 
 // Without a display SDL falls back to a window nobody sees; unless asked for one by SDL_VIDEODRIVER,
@@ -246,8 +247,7 @@ void endProcess(int status, const std::string& lastLine) {
     if (w.trace) std::fclose(w.trace);
     host::restoreStderr();
     if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
-    std::fflush(stdout);
-    std::exit(status);
+    host::endNow(status);
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/host/process_end.h"
+#include "platform/host/quiet_stderr.h"
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
@@ -48,7 +50,6 @@ volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t hangUpSignalled = 0;  // SIGHUP, SIGTERM, or the terminal read its end
 volatile sig_atomic_t quitSignalled = 0;    // SIGINT: a click on QUIT
 termios original{};
-int savedStderr = -1;
 int wakePipe[2] = {-1, -1};
 char signalStack[64 * 1024];
 
@@ -59,7 +60,7 @@ void restoreTerminal() {
     ssize_t ignored = write(STDOUT_FILENO, kHandBack, lengthOf(kHandBack));
     (void)ignored;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &original);
-    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
+    host::restoreStderr();
 }
 
 void onFatalSignal(int signal) {
@@ -153,16 +154,6 @@ void enterRawMode() {
     raw.c_cc[VQUIT] = _POSIX_VDISABLE;
     raw.c_cc[VSUSP] = _POSIX_VDISABLE;
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-}
-
-// Libraries that print to stderr (audio without a device) must not write over the game's screen.
-void silenceStderr() {
-    if (!isatty(STDERR_FILENO)) return;
-    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (quiet < 0) return;
-    savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-    dup2(quiet, STDERR_FILENO);
-    close(quiet);
 }
 
 void querySize() {
@@ -309,7 +300,7 @@ void displayOpen() {
     if (tcgetattr(STDIN_FILENO, &original) != 0) return;
     display.colours = colourModeFrom(std::getenv("COLORTERM"));
     installSignals();
-    silenceStderr();
+    host::quietLibraries();  // audio without a device must not write over the game's screen
     enterRawMode();
     taken = 1;
     std::atexit(restoreTerminal);
@@ -415,7 +406,7 @@ void endProcess(int status, const std::string& lastLine) {
     } else {
         writeAll(tail);
     }
-    _exit(status);
+    host::endNow(status);
 }
 
 }  // namespace platform
