@@ -12,6 +12,7 @@
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_probes.h"
 #include "platform/video_memory.h"
 
 namespace sdlwindow {
@@ -199,8 +200,7 @@ void displayOpen() {
     openWindow();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    w.dumpPath = std::getenv("VOR_SDL_FRAME_DUMP");
-    if (const char* trace = std::getenv("VOR_SDL_TRACE")) w.trace = std::fopen(trace, "a");
+    openProbes(w);
     w.wakeEvent = SDL_RegisterEvents(1);
     installStopSignals();
     refresh();
