@@ -14,7 +14,11 @@ namespace {
 // About as long as a quick click holds the mouse button down.
 constexpr double kKeyPressSeconds = 0.15;
 
-double keyHeldUntil = 0;
+// For the session of a key click: from the key until its button counts as up.
+struct KeyboardRecord {
+    double keyHeldUntil = 0;  // monotonic seconds
+};
+KeyboardRecord keyboard;
 
 bool boxIsEmpty(const CardBox& box) {
     return readChar(boxScreenRow(box.row), boxScreenColumn(box.column)) == '_';
@@ -30,7 +34,7 @@ void moveByArrow(Arrow arrow) {
 
 }  // namespace
 
-bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column) {
+bool takeKeyClick(KeyPlace place, Cell& at) {
     for (std::string key = platform::keyPoll(); !key.empty(); key = platform::keyPoll()) {
         KeyAction action = keyAction(place, key);
         if (action.kind == KeyAction::none) continue;
@@ -39,21 +43,20 @@ bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column) {
             continue;
         }
         if (action.kind == KeyAction::clickUnderPointer) {
-            platform::PointerState at = pointerState();
-            action.row = pixelToCell(at.y);
-            action.column = pixelToCell(at.x);
+            platform::PointerState pointer = pointerState();
+            action.row = pixelToCell(pointer.y);
+            action.column = pixelToCell(pointer.x);
         }
-        row = static_cast<int16_t>(action.row);
-        column = static_cast<int16_t>(action.column);
-        keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
+        at = {static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)};
+        keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
         return true;
     }
     return false;
 }
 
 int keyPressLeftMs() {
-    double left = keyHeldUntil - platform::monotonicSeconds();
+    double left = keyboard.keyHeldUntil - platform::monotonicSeconds();
     return left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 0;
 }
 
-void resetKeyboard() { keyHeldUntil = 0; }
+void resetKeyboard() { keyboard = KeyboardRecord{}; }

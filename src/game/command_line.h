@@ -1,10 +1,17 @@
-// The programs' arguments: --help, --version, or none at all for the game.
+// The programs' arguments: --help, --version, or the game's own options (none at all: as written).
 #pragma once
 
 #include <cstdio>
 #include <optional>
 
+// What the game is started with.
+struct GameOptions {
+    bool wholeMultiples = false;  // the window's picture by whole multiples alone
+};
+
 // Answers the arguments of `argv` (argv[0] names the program): the exit status for --help (usage on
 // `out`, 0), --version (0; either 1 when `out` cannot be written) and anything else (the error on `err`,
-// 2); nothing when there is no argument and the game is to start.
-std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+// 2); nothing when the game is to start: with no argument, or with --whole-multiples alone (set in
+// `options`).
+std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
+                                   GameOptions* options = nullptr);

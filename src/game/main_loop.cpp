@@ -15,8 +15,10 @@
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
+#include "files/side_screen.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rules/bonus_undo.h"
 #include "rules/rolling.h"
 #include "rules/scoring.h"
@@ -39,14 +41,16 @@ std::string saveOnHangUp() {
 void startProgram() {
     game.versionText = "2.1";
     claimGameDirectory();
+    settings::readSettings();
     setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
     if (resumeSavedGame()) {
         showCommentary();
-        mainLoop();
+    } else {
+        newGame();
     }
-    newGame();
+    tellNameNotKept();
     mainLoop();
 }
 
@@ -66,35 +70,38 @@ void newGame() {
 void mainLoop() {
     for (;;) {
         pointerShow();
-        game.clickTarget = static_cast<int16_t>(waitForClick(KeyPlace::board));
+        Target target = waitForClick(KeyPlace::board);
         pointerHide();
-        dispatchTarget(game.clickTarget);
+        dispatchTarget(target);
     }
 }
 
-void dispatchTarget(int code) {
-    if (code >= 1 && code <= 9) {
+void dispatchTarget(const Target& target) {
+    if (target.code == kTargetNothing) return;
+    game.targetX = target.cell.column;
+    game.targetY = target.cell.row;
+    if (target.code >= kTargetUpperBox && target.code < kTargetDie) {
         if (game.rollsLeft == 3) {
             showMessage(kMessageNewTurnBox);
-        } else if (readChar(game.targetY, game.targetX) != '_') {
+        } else if (readChar(target.cell.row, target.cell.column) != '_') {
             showMessage(kMessageBoxFilled);
         } else {
-            scoreBox();
+            scoreBox(target);
         }
         return;
     }
-    switch (code) {
+    switch (target.code) {
         case kTargetDie:
             if (game.rollsLeft == 0) {
                 showMessage(kMessageNoThrowsLeft);
             } else if (game.rollsLeft == 3) {
                 showMessage(kMessageNewTurnDie);
             } else {
-                toggleDie();
+                toggleDie(target.cell.column);
             }
             break;
         case kTargetRoll:
-            pressButton();
+            pressButton(target.cell);
             if (game.gameOver) {
                 newGame();
             } else if (game.rollsLeft == 0) {
@@ -104,7 +111,7 @@ void dispatchTarget(int code) {
             }
             break;
         case kTargetScores:
-            pressButton();
+            pressButton(target.cell);
             showMastersScreen();
             break;
         case kTargetSound:
@@ -115,16 +122,16 @@ void dispatchTarget(int code) {
             break;
         case kTargetYes:
         case kTargetNo:
-            pressButton();
+            pressButton(target.cell);
             break;
         case kTargetOops:
             if (game.undoAvailable) {
-                pressButton();
+                pressButton(target.cell);
                 undoLastScore();
             }
             break;
         case kTargetHelp:
-            pressButton();
+            pressButton(target.cell);
             showHelp();
             break;
         default:
@@ -133,7 +140,7 @@ void dispatchTarget(int code) {
 }
 
 void quitGame() {
-    pressButton();
+    pressButton({kTopButtonsRow, kQuitColumn});
     if (game.dice[1] != 0 && !game.gameOver) {
         saveOnQuit();  // back only when the game could not be saved
         return;
@@ -141,15 +148,21 @@ void quitGame() {
     endProgram();
 }
 
+// One assignment for each record (each module's reset is its record's `= Record{}`).
 void resetProgramState() {
     game = GameState{};
     screen = TextScreen{};
     closeDataFile();
+    resetProgramEnds();
     resetPointer();
     resetKeyboard();
     resetSound();
+    resetSetup();
     resetSavedGames();
+    resetSideScreen();
+    resetMasters();
     resetScoring();
     releaseGameDirectory();
     forgetFileErrors();
+    settings::resetSettings();
 }

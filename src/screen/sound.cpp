@@ -10,8 +10,12 @@
 
 namespace {
 
-MusicReader reader;  // the mode, length and octave the last string left behind
-bool deviceOpen = false;
+// For the program: the music strings' settings and whether the tone device has been readied.
+struct SoundRecord {
+    MusicReader reader;  // the mode, length and octave the last string left behind
+    bool deviceOpen = false;
+};
+SoundRecord sound;
 
 // Long enough for `steps` to pass; the device wakes the game sooner when the queue moves.
 int timeoutFor(int64_t steps) {
@@ -19,9 +23,9 @@ int timeoutFor(int64_t steps) {
 }
 
 void append(music::Entry entry) {
-    if (!deviceOpen) {
+    if (!sound.deviceOpen) {
         platform::toneDeviceOpen();
-        deviceOpen = true;
+        sound.deviceOpen = true;
     }
     while (!music::queueAppend(entry)) platform::waitForInput(timeoutFor(music::queueHeadSteps()));
     platform::toneDeviceKick();
@@ -37,13 +41,13 @@ void waitForEmptyQueue() {
 
 void playMusic(std::string_view music) {
     std::vector<music::Entry> entries;
-    readMusic(music, reader, entries);
+    readMusic(music, sound.reader, entries);
     for (const music::Entry& entry : entries) append(entry);
-    if (reader.foreground) waitForEmptyQueue();
+    if (sound.reader.foreground) waitForEmptyQueue();
 }
 
 void playTone(int frequency, double ticks) {
-    if (reader.foreground) waitForEmptyQueue();
+    if (sound.reader.foreground) waitForEmptyQueue();
     int steps = toneSteps(ticks);
     if (steps > 0) append({frequency, steps});
 }
@@ -58,5 +62,5 @@ void toneEffect(int effect) {
 
 void resetSound() {
     music::queueClear();
-    reader = MusicReader{};
+    sound = SoundRecord{};
 }
