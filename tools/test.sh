@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds VOR three times (release, then with AddressSanitizer and UBSan, then
-# with ThreadSanitizer), warnings as errors, and runs every test in each, with every benchmark run
-# briefly, a few seconds of fuzzing of every file reader and the browser's page in between.
+# with ThreadSanitizer), warnings as errors, and runs every test in each, with the terminal game built
+# alone (without the window), every benchmark run briefly, the Debian package and its as-installed
+# tests, a few seconds of fuzzing of every file reader and the browser's page in between.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
@@ -16,6 +17,12 @@ fi
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
+
+# The terminal game alone, as a server builds it (no SDL, zlib or console fonts): the build and the
+# tests of the program and its install.
+cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
+cmake --build "$top/build-terminal" -j "$jobs"
+(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers)\.')
 
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
 

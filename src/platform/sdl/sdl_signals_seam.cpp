@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 
+#include "platform/host/quiet_thread.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -53,7 +53,7 @@ void installStopSignals() {
     action.sa_flags = SA_RESTART;
     sigfillset(&action.sa_mask);
     for (int number : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) sigaction(number, &action, nullptr);
-    std::thread(watchSignals).detach();
+    host::startWithoutSignals(watchSignals).detach();  // the handler runs on the game thread
 }
 
 bool takeInterrupt() {
