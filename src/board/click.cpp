@@ -7,6 +7,8 @@
 #include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
+#include "board/preview.h"
+#include "board/setting_keys.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
@@ -96,14 +98,19 @@ Cell waitForPress(KeyPlace keys) {
     for (;;) {
         platform::PointerState sample = pointerState();
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
-        if (sample.buttons != 0) return at;
-        if (takeKeyClick(keys, at)) return at;
-        waitForPlayer(kIdleWaitMs);
+        if (sample.buttons != 0 || takeKeyClick(keys, at)) {
+            clearPreview();
+            return at;
+        }
+        updatePreview(keys);
+        waitForPlayer(noticeWaitMs(kIdleWaitMs));
+        expireNotice();
     }
 }
 
 Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
+    if (at == kHintPress) return {kTargetHint, 0, 0, {}};
     return hitTest(at.row, at.column);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/layout.h"
+#include "board/setting_keys.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -41,6 +42,14 @@ bool takeKeyClick(KeyPlace place, Cell& at) {
         if (action.kind == KeyAction::arrow) {
             moveByArrow(action.direction);
             continue;
+        }
+        if (action.kind == KeyAction::turnSetting) {
+            turnSetting(action.setting);
+            continue;
+        }
+        if (action.kind == KeyAction::hint) {
+            at = kHintPress;
+            return true;
         }
         if (action.kind == KeyAction::clickUnderPointer) {
             platform::PointerState pointer = pointerState();

@@ -1,4 +1,5 @@
 // Saved games: the slot scan at start-up, the save on quit and the save without a question.
+#include "files/game_record.h"
 #include "files/saved_games.h"
 
 #include <cstring>
@@ -33,6 +34,8 @@ struct SaveRecord {
     // Why the last save failed, for the stop's line on standard error; empty when it did not fail.
     std::string saveFailure;
     BeforeQuit beforeQuit;
+    // The start-up scan found a game of the player's that it may not delete, and so did not resume.
+    bool gameLeftForOwner = false;
 };
 SaveRecord saving;
 
@@ -73,6 +76,12 @@ bool resumeSlot() {
     // A board that is there but cannot be loaded would leave the game on a board that does not
     // hold it: the slot is passed over with both files kept, as a damaged state file is.
     if (checkScreenImage(game.boardFile.c_str()) == ImageResult::failed) return false;
+    // A game resumed must go from its slot, or it would be found again at every start (and by
+    // another player who may only read this directory): one that cannot is left for its owner.
+    if (!mayRemove(game.gameFile.c_str()) || !mayRemove(game.boardFile.c_str())) {
+        saving.gameLeftForOwner = true;
+        return false;
+    }
     showMessage(kMessageRetrieving);
     pauseOneSecond();
     applySavedNumbers(saved);
@@ -145,8 +154,12 @@ void giveBoardBack(FileError why) {
 bool resumeSavedGame() {
     for (int16_t slot = 0; slot < kSlots; ++slot) {
         selectSlot(slot);
-        if (resumeSlot()) return true;
+        if (resumeSlot()) {
+            recordResume();
+            return true;
+        }
     }
+    if (saving.gameLeftForOwner) showMessage(kMessageSavedGameLeft);
     return false;
 }
 
@@ -168,7 +181,10 @@ void saveOnQuit() {
     }
     showMessage(kMessageSaving);
     pauseOneSecond();
-    if (writeGameFile()) endProgram();
+    if (writeGameFile()) {
+        recordSave();
+        endProgram();
+    }
     giveBoardBack(dropSlot());
 }
 
@@ -181,6 +197,7 @@ bool saveWithoutAsking() {
     }
     bool saved = (saving.quitQuestionUp || writeBoardImage() == ImageResult::ok) && writeGameFile();
     if (!saved) saving.saveFailure = failureReason(dropSlot());
+    if (saved) recordSave();
     return saved;
 }
 

@@ -171,6 +171,7 @@ void runPlayerSetup() {
     std::string configured = readConfiguredName();
     game.playerName = configured;
     enterTextMode();
+    platform::closeEndsAtOnce(true);
     loadOrEnd("SETUP.IMG");
     writeAt(kSetupVersionRow, kSetupVersionColumn, palette::yellow, palette::grey, game.versionText);
     int buttons = pointerReset();
@@ -186,6 +187,7 @@ void runPlayerSetup() {
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
+    platform::closeEndsAtOnce(false);
     loadOrEnd("MAIN.IMG");
     writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
     pointerMoveTo(kPointerStartX, kPointerStartY);

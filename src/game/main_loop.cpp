@@ -6,16 +6,21 @@
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/preview.h"
+#include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "files/coach_table.h"
 #include "files/game_directory.h"
+#include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
 #include "files/side_screen.h"
+#include "game/hint.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -39,7 +44,7 @@ std::string saveOnHangUp() {
 }  // namespace
 
 void startProgram() {
-    game.versionText = "2.1";
+    game.versionText = VOR_VERSION;  // the build's project version: "2.1"
     claimGameDirectory();
     settings::readSettings();
     setHangUpSave(saveOnHangUp);
@@ -56,6 +61,7 @@ void startProgram() {
 
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
+    recordNewGame();
     game.gameOver = kFalse;
     for (int row = 1; row <= 14; ++row) {
         for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
@@ -134,6 +140,9 @@ void dispatchTarget(const Target& target) {
             pressButton(target.cell);
             showHelp();
             break;
+        case kTargetHint:
+            giveHint();
+            break;
         default:
             break;
     }
@@ -162,7 +171,11 @@ void resetProgramState() {
     resetSideScreen();
     resetMasters();
     resetScoring();
+    resetCoachTable();
+    resetGameRecord();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
+    resetNotice();
+    clearPreview();
 }

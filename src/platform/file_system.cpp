@@ -179,10 +179,46 @@ FileStatus writeFileAtomically(const char* target, const std::string& bytes) {
     return FileStatus::ok;
 }
 
+FileStatus appendToFile(const char* name, const std::string& bytes) {
+    int fd = -1;
+    int error = run(name, WriteStep::create, [&] {
+        return (fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)) >= 0;
+    });
+    if (error != 0) return failWith(error);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return failWith(EINVAL);
+    }
+    error = run(name, WriteStep::write, [&] { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (error == 0) error = run(name, WriteStep::sync, [&] { return ::fsync(fd) == 0; });
+    ::close(fd);
+    // A file this append made is only there after a crash once its directory is on disk.
+    if (error == 0 && info.st_size == 0) error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
+    if (error != 0) return failWith(error);
+    lastError = FileError::none;
+    return FileStatus::ok;
+}
+
+// The directory is synced after the deletion, so that a crash cannot undo it after what the game
+// does next (a resume deleting a board image after its state file, a new SCORES.DAT).
 FileStatus deleteFile(const char* name) {
-    if (::unlink(name) == 0) return FileStatus::ok;
+    if (::unlink(name) == 0) {
+        syncDirectory(name);
+        return FileStatus::ok;
+    }
     if (errno == ENOENT) return FileStatus::notFound;
     return failWith(errno);
+}
+
+bool mayRemove(const char* name) {
+    std::string directory = directoryOf(name);
+    struct stat folder, file;
+    if (::stat(directory.c_str(), &folder) != 0 || ::access(directory.c_str(), W_OK | X_OK) != 0) return false;
+    if (::lstat(name, &file) != 0) return errno == ENOENT;  // nothing to remove
+    // In a sticky directory only the file's owner or the directory's may remove it.
+    uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) == 0 || me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
 bool fileExists(const char* name) {
@@ -224,9 +260,9 @@ void removeStaleTemporaries(bool (*isGameFile)(std::string_view name)) {
 
 LockStatus lockDirectory(const char* lockName) {
     if (lockFd >= 0) return LockStatus::taken;
+    // Only a player who may write here takes the lock: one who may only read (a read-only
+    // directory, another's) plays without it, and so never keeps the owner out.
     int fd = ::open(lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && errno == ENOENT) return LockStatus::unavailable;
-    if (fd < 0) fd = ::open(lockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);  // a read-only directory
     if (fd < 0) return LockStatus::unavailable;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

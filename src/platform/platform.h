@@ -1,6 +1,6 @@
 // The one seam between the game and the machine: display, pointer, keyboard, waiting, clock,
-// random source, tone device and the end of the process. Three backends implement it (terminal,
-// SDL2 window, scripted for tests); CMake links exactly one of them. Unless a comment says
+// random source, tone device and the end of the process. Four backends implement it (terminal,
+// SDL2 window, browser, scripted for tests); each program links exactly one of them. Unless a comment says
 // otherwise, every function is called from the game thread only and returns without blocking.
 #pragma once
 
@@ -93,6 +93,10 @@ void toneDeviceOpen();
 void toneDeviceKick();
 
 // --- The end ------------------------------------------------------------------------------
+// While `atOnce` (the setup screen, where there is nothing to save), closing the window ends the
+// program at once with status 0 instead of clicking QUIT. A front end without a window of its own
+// (the terminal, the page) has nothing to do.
+void closeEndsAtOnce(bool atOnce);
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game
 // printed last ("Thank you for playing VOR."), shown again once the display is handed back;
 // empty when the game ends on a screen of its own (setup without a mouse), which then stays.

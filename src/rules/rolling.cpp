@@ -1,26 +1,57 @@
 // The five dice: the ROLL action, one die's throw, selecting, sorting and the delay.
 #include "rules/rolling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/buttons.h"
 #include "board/dice.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "core/clock_wait.h"
 #include "core/game_state.h"
+#include "files/game_record.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rules/bonus_undo.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
+namespace {
+
+// Quick dice: every face and tune of a throw lasts this part of its written length, so five dice
+// take well under half a second from the key or click.
+constexpr float kQuickPace = 0.1f;
+
+float throwPace() { return settings::isOn(settings::kQuickDice) ? kQuickPace : 1.0f; }
+
+// The frame turned over, with its tune at `pace` of its written length.
+void turnFrame(int column, float pace) {
+    const char* tune;
+    if (readChar(kDiceTopRow, column) == kPlainDieCorner) {
+        drawDieFrame(column, true, palette::lightCyan);
+        tune = "MBL48O3ABO4CDE";
+    } else {
+        drawDieFrame(column, false, palette::cyan);
+        tune = "MBL48O4EDCO3BA";
+    }
+    if (soundIsOn()) playMusic(tune, pace);
+}
+
+}  // namespace
+
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
+    int16_t before[5];
+    bool marked[5] = {};
+    std::copy(game.dice + 1, game.dice + 6, before);
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
         if (readChar(kDiceTopRow, column) != kSelectedDieCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
+        marked[die - 1] = true;
         throwDie(die);
     }
     game.targetX = kAfterThrowColumn;
@@ -33,6 +64,7 @@ void rollDice() {
     game.quintroScored = kFalse;
     game.bonusJustAwarded = kFalse;
     sortDice();
+    recordThrow(game.rollsLeft + 1, marked, before);
     for (int other = 2; other <= 5; ++other) {
         if (game.dice[other] != game.dice[1]) game.quintroRolled = kFalse;
     }
@@ -42,25 +74,16 @@ void rollDice() {
 
 void throwDie(int die) {
     int column = dieScreenColumn(die);
+    float pace = throwPace();
     for (int face = 0; face < 5; ++face) {
         game.dice[die] = static_cast<int16_t>(std::floor(platform::randomUniform() * 6.0) + 1);
         drawDieFace(column, game.dice[die]);
-        delaySeconds(0.1f);
+        delaySeconds(0.1f * pace);
     }
-    toggleDie(column);
+    turnFrame(column, pace);
 }
 
-void toggleDie(int column) {
-    const char* tune;
-    if (readChar(kDiceTopRow, column) == kPlainDieCorner) {
-        drawDieFrame(column, true, palette::lightCyan);
-        tune = "MBL48O3ABO4CDE";
-    } else {
-        drawDieFrame(column, false, palette::cyan);
-        tune = "MBL48O4EDCO3BA";
-    }
-    if (soundIsOn()) playMusic(tune);
-}
+void toggleDie(int column) { turnFrame(column, 1.0f); }
 
 void sortDice() {
     for (int die = 1; die <= 5; ++die) game.sortedDice[die] = game.dice[die];
@@ -75,13 +98,4 @@ void sortDice() {
     }
 }
 
-// Measured on the monotonic clock, so a delay across midnight still ends after its length;
-// the remaining time is slept away in the platform's wait.
-void delaySeconds(float seconds) {
-    double start = platform::monotonicSeconds();
-    for (;;) {
-        double left = seconds - (platform::monotonicSeconds() - start);
-        if (left < 0) return;
-        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
-    }
-}
+void delaySeconds(float seconds) { waitSeconds(seconds, false); }

@@ -1,6 +1,7 @@
 // Tones and tunes: music strings and tones queued for the tone device, in the two modes.
 #include "screen/sound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,10 +40,13 @@ void waitForEmptyQueue() {
 
 }  // namespace
 
-void playMusic(std::string_view music) {
+void playMusic(std::string_view music, float lengthScale) {
     std::vector<music::Entry> entries;
     readMusic(music, sound.reader, entries);
-    for (const music::Entry& entry : entries) append(entry);
+    for (music::Entry& entry : entries) {
+        if (lengthScale < 1.0f) entry.steps = std::max(1, static_cast<int>(std::lround(entry.steps * lengthScale)));
+        append(entry);
+    }
     if (sound.reader.foreground) waitForEmptyQueue();
 }
 

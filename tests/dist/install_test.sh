@@ -61,6 +61,7 @@ done
 HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail "launcher exit status"
 games=$home/.local/share/vor
 [ -e "$games/MAIN.IMG" ] || fail "images not copied"
+[ -e "$games/COACH.TBL" ] || fail "the coach's table not copied"
 head -n 1 "$games/PLAYER.CFG" | grep -q '^;' || fail "PLAYER.CFG comment line"
 [ "$(sed -n 2p "$games/PLAYER.CFG" | tr -d '\r')" != "" ] || fail "PLAYER.CFG name"
 
@@ -75,4 +76,5 @@ HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail 
 [ "$(cat "$games/SCORES.DAT")" = "kept" ] || fail "SCORES.DAT touched"
 cmp -s "$games/MAIN.IMG" "$prefix/$images/MAIN.IMG" || fail "older image not refreshed"
 [ "$(cat "$games/HELP.PG1")" = "mine" ] || fail "newer image replaced"
+sh "$(dirname "$0")/launcher_check.sh" "$prefix/$bin/vor"
 echo "install: ok"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/process_end.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
@@ -171,7 +172,7 @@ bool refreshDisplay() {
         column = display.input.pointer.x / kPointerCellPixels + 1;
         row = display.input.pointer.y / kPointerCellPixels + 1;
     }
-    composeFrame(videoMemory(), hidden, column, row, display.frame);
+    composeFrame(shownPicture(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
     return waited;
 }
@@ -287,6 +288,7 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
+void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player

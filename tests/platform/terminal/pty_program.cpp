@@ -2,6 +2,7 @@
 #include "pty_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -114,6 +115,7 @@ void PtyProgram::start(int columns, int rows) {
             if (value) setenv(name.c_str(), value, 1);
             else unsetenv(name.c_str());
         }
+        if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
         if (asJob) runAsJob(binary, tell[1]);
         execl(binary, binary, static_cast<char*>(nullptr));
         _exit(127);
