@@ -196,7 +196,7 @@ FileStatus appendToFile(const char* name, const std::string& bytes) {
     // A file this append made is only there after a crash once its directory is on disk.
     if (error == 0 && info.st_size == 0) error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
     if (error != 0) return failWith(error);
-    lastError = FileError::none;
+    memory.lastError = FileError::none;
     return FileStatus::ok;
 }
 
