@@ -56,6 +56,11 @@ void installStopSignals() {
     host::startWithoutSignals(watchSignals).detach();  // the handler runs on the game thread
 }
 
+void requestStop() {
+    stopSignalled = 1;
+    platform::wake();
+}
+
 bool takeInterrupt() {
     if (!interruptSignalled) return false;
     interruptSignalled = 0;
