@@ -231,6 +231,19 @@ void waitForInput(int timeoutMs) {
         refresh();
         return;
     }
+    if (displayLost()) return;
+    if (sigsetjmp(lostDisplayEscape(), 0) != 0) return;  // the server went away: the game stops next
+    armLostDisplayEscape(true);
+    waitForEvents(timeoutMs);
+    armLostDisplayEscape(false);
+}
+
+}  // namespace platform
+
+namespace sdlwindow {
+
+void waitForEvents(int timeoutMs) {
+    using namespace platform;
     double deadline = monotonicSeconds() + std::max(timeoutMs, 0) / 1000.0;
     for (;;) {
         refresh();
@@ -245,6 +258,10 @@ void waitForInput(int timeoutMs) {
     }
     refresh();
 }
+
+}  // namespace sdlwindow
+
+namespace platform {
 
 void wake() {
     Window& w = win();
