@@ -29,18 +29,19 @@ constexpr TitleLine kTitle[3] = {
 };
 
 struct Letter {
-    int row;
-    int column;
+    int row;     // 0..2 from the panel's first row
+    int column;  // from the panel's first column
     const char* text;
 };
 
-// BONUS!, light red on red, in the order it is drawn.
+// BONUS!, light red on red, in the order it is drawn; rows and columns counted from the panel's
+// first cell (board/layout.h).
 constexpr Letter kBonusLetters[] = {
-    {16, 43, "█▀▀▀█"}, {17, 43, "█▀▀▀█"}, {18, 43, "▀▀▀▀▀"}, {16, 49, "█▀▀▀█"}, {17, 49, "█"},
-    {17, 53, "█"},     {18, 49, "▀▀▀▀▀"}, {16, 55, "█▀█"},   {16, 59, "█"},     {17, 55, "█"},
-    {17, 57, "█"},     {17, 59, "█"},     {18, 55, "▀"},     {18, 57, "▀▀▀"},   {16, 61, "█"},
-    {16, 65, "█"},     {17, 61, "█"},     {17, 65, "█"},     {18, 61, "▀▀▀▀▀"}, {16, 67, "█▀▀▀▀"},
-    {16, 73, "█"},     {17, 67, "▀▀▀▀█"}, {17, 73, "▀"},     {18, 67, "▀▀▀▀▀"}, {18, 73, "▀"},
+    {0, 4, "█▀▀▀█"}, {1, 4, "█▀▀▀█"}, {2, 4, "▀▀▀▀▀"}, {0, 10, "█▀▀▀█"}, {1, 10, "█"},
+    {1, 14, "█"},     {2, 10, "▀▀▀▀▀"}, {0, 16, "█▀█"},   {0, 20, "█"},     {1, 16, "█"},
+    {1, 18, "█"},     {1, 20, "█"},     {2, 16, "▀"},     {2, 18, "▀▀▀"},   {0, 22, "█"},
+    {0, 26, "█"},     {1, 22, "█"},     {1, 26, "█"},     {2, 22, "▀▀▀▀▀"}, {0, 28, "█▀▀▀▀"},
+    {0, 34, "█"},     {1, 28, "▀▀▀▀█"}, {1, 34, "▀"},     {2, 28, "▀▀▀▀▀"}, {2, 34, "▀"},
 };
 
 constexpr const char* kFanfare = "MFL16O0AO1AO1C+O2C+O1DO2DO1EO2EO1F+O2F+O1G+O2G+O1AO2A";
@@ -65,7 +66,7 @@ void awardBonusRoll() {
     panelLine(kPanelFirstRow + 2, palette::white, blank);
     setColors(palette::lightRed, palette::red);
     for (const Letter& letter : kBonusLetters) {
-        moveCursor(letter.row, letter.column);
+        moveCursor(kPanelFirstRow + letter.row, kPanelColumn + letter.column);
         printText(cp437(letter.text));
     }
     playMusic(kFanfare);
