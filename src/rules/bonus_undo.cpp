@@ -1,13 +1,13 @@
 // Five equal dice: the title sweep and the bonus roll with its block letters; the OOPS undo.
 #include "rules/bonus_undo.h"
 
-#include "board/buttons.h"
 #include "board/dice.h"
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "files/game_record.h"
 #include "core/score_rules.h"
+#include "rules/oops.h"
 #include "rules/tally.h"
 #include "screen/cp437.h"
 #include "screen/sound.h"
@@ -79,15 +79,6 @@ void awardBonusRoll() {
     tallyScoreCard();
 }
 
-// OOPS enabled has the raised look with a grey label, disabled the pressed look in dark grey.
-void drawOops(bool enabled) {
-    if (enabled) {
-        drawMainButton(kBottomButtonsRow, kOopsColumn, palette::lightBlue, palette::black, "! OOPS", palette::grey);
-    } else {
-        drawMainButton(kBottomButtonsRow, kOopsColumn, palette::black, palette::lightBlue, "! OOPS", palette::darkGrey);
-    }
-}
-
 }  // namespace
 
 void celebrateQuintro() {
@@ -99,19 +90,6 @@ void celebrateQuintro() {
     for (int k = 0; k < 3; ++k) panelLine(kPanelFirstRow + k, kTitle[k].blinkColor, kTitle[k].text);
     if (quintroFiftiesOnScreen() < 3) return;
     awardBonusRoll();
-}
-
-void oopsOn(const Target& scored) {
-    game.undoAvailable = kTrue;
-    game.undoColumn = scored.column;
-    game.undoRow = scored.row;
-    game.undoRollsLeft = game.rollsLeft;
-    drawOops(true);
-}
-
-void oopsOff() {
-    game.undoAvailable = kFalse;
-    drawOops(false);
 }
 
 void undoLastScore() {
