@@ -209,6 +209,34 @@ class HintTest(PageTest):
         game.wait_for_text("You have 2 roll(s) remaining")
 
 
+class CoachGameTest(PageTest):
+    def test_a_game_played_by_hints_ends_with_its_review_and_the_statistics_under_the_screen(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("f")  # quick dice
+        shown = lambda: game.driver.execute_script(  # noqa: E731
+            "return !document.getElementById('record').hidden")
+        deadline = time.monotonic() + 240
+        while not shown() and time.monotonic() < deadline:
+            game.keys("t", Keys.ENTER)  # the coach's move: ROLL, or the box it points to
+            time.sleep(0.6)
+            if game.find("SCORE IT AS ZERO ?"):
+                game.keys("y")
+                time.sleep(0.3)
+        self.assertTrue(shown(), "the review under the screen")
+        text = game.driver.find_element("id", "record").get_attribute("textContent")
+        self.assertIn("Final score ", text)
+        self.assertIn("John Doe: 1 games finished", text)
+        self.assertIn("Estimated loss per decision: 0.00 over the last 1 games, 0.00 over all", text)
+        link = game.driver.find_element("id", "record-link")
+        link.find_element("tag name", "a").click()
+        self.assertFalse(shown(), "the link hides the text")
+        link.find_element("tag name", "a").click()
+        self.assertTrue(shown(), "and shows it again")
+
+
 class SavedGameTest(PageTest):
     def test_quit_yes_and_a_reload_resume_the_game_under_the_name_typed_with_its_dice_and_card(self):
         game = self.open_page()
