@@ -59,5 +59,9 @@ bool takeEvent(const SDL_Event& e);            // true when the event is news fo
 void closeClickReleased();                     // lets go of the click that a close gave
 void installStopSignals();                     // SIGTERM, SIGHUP and SIGINT handled by the game
 bool takeInterrupt();                          // a Ctrl+C came since the last call
+void requestStop();                            // the game saves and ends as on SIGTERM
+// The X server going away ends the game as a hang-up does, instead of Xlib ending the process.
+void watchForLostDisplay();
+bool displayLost();
 
 }  // namespace sdlwindow
