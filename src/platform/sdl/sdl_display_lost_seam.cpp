@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <setjmp.h>
 
 #include "platform/sdl/sdl_window.h"
 
@@ -11,13 +12,21 @@ namespace sdlwindow {
 namespace {
 
 std::atomic<bool> lost{false};
+sigjmp_buf escape;
+bool escapeArmed = false;
 
 // Xlib calls both when a connection breaks, the first for any connection, the second for the
-// window's; by default each ends the process. Returning from both marks the connection dead and
-// lets the program go on, so that the game's next wait sees the stop.
+// window's; by default each ends the process. SDL keeps a second connection of its own, whose end
+// would still end it: so while the game waits (where SDL talks to the server) the wait is left at
+// once, as Xlib allows; elsewhere returning from both marks the connection dead and goes on. Either
+// way the game's next wait sees the stop.
 int onIoError(Display*) {
     lost = true;
     requestStop();
+    if (escapeArmed) {
+        escapeArmed = false;
+        siglongjmp(escape, 1);
+    }
     return 0;
 }
 
@@ -34,5 +43,8 @@ void watchForLostDisplay() {
 }
 
 bool displayLost() { return lost; }
+
+sigjmp_buf& lostDisplayEscape() { return escape; }
+void armLostDisplayEscape(bool armed) { escapeArmed = armed; }
 
 }  // namespace sdlwindow
