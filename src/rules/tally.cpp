@@ -10,7 +10,7 @@
 #include "files/game_record.h"
 #include "files/record_page.h"
 #include "files/masters.h"
-#include "rules/bonus_undo.h"
+#include "rules/oops.h"
 #include "screen/text_screen.h"
 
 namespace {
