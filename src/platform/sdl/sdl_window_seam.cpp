@@ -241,6 +241,21 @@ void waitForInput(int timeoutMs) {
 }  // namespace platform
 
 namespace sdlwindow {
+namespace {
+
+// The keys and moves already waiting behind an event are taken in with it, up to the next button,
+// so that the bound on type-ahead holds for what SDL queues too and a flood of keys costs one wait.
+void takeWaitingKeys() {
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        bool keyOrMove = next.type == SDL_KEYDOWN || next.type == SDL_KEYUP || next.type == SDL_TEXTINPUT ||
+                         next.type == SDL_MOUSEMOTION;
+        if (!keyOrMove || SDL_PollEvent(&next) != 1) return;
+        takeEvent(next);
+    }
+}
+
+}  // namespace
 
 void waitForEvents(int timeoutMs) {
     using namespace platform;
@@ -253,7 +268,10 @@ void waitForEvents(int timeoutMs) {
         int ms = static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000.0));
         SDL_Event event;
         bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;
-        if (got && takeEvent(event)) break;
+        if (got && takeEvent(event)) {
+            takeWaitingKeys();
+            break;
+        }
         if (monotonicSeconds() >= deadline || displayLost()) break;
     }
     refresh();
