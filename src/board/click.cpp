@@ -7,6 +7,7 @@
 #include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
+#include "board/screen_reader.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
@@ -99,6 +100,7 @@ int waitForClick(KeyPlace keys) {
         game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
         if (sample.buttons != 0) break;
         if (takeKeyClick(keys, game.clickRow, game.clickColumn)) break;
+        tellScreenReader(keys);
         waitForPlayer(kIdleWaitMs);
     }
     return hitTest(game.clickRow, game.clickColumn);

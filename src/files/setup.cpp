@@ -7,6 +7,7 @@
 #include "board/click.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/screen_reader.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -160,6 +161,7 @@ void runNameEditor(const std::string& configured) {
             pressOkButton();
             accepted = true;
         } else if (key.empty()) {
+            tellScreenReaderOfNameField(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
             waitForPlayer(kPollWaitMs);
             continue;
         } else {

@@ -24,8 +24,13 @@ constexpr std::string_view kAbout =
     "your name in PLAYER.CFG, the masters table SCORES.DAT, saved games and the\n"
     "screen images.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --screen-reader  show the terminal's cursor where a screen reader should read:\n"
+    "                   the box after an arrow, the message, the dice after a throw\n"
+    "                   (or screen-reader = on in the game directory's settings)\n"
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n";
+
+constexpr std::string_view kUsage = " [--screen-reader | --help | --version]\n";
 
 // Writes every piece to `stream` and flushes it; false when any of it could not be written.
 bool writeAll(std::FILE* stream, std::initializer_list<std::string_view> pieces) {
@@ -43,19 +48,24 @@ std::string_view programName(int argc, const char* const* argv) {
 
 }  // namespace
 
-std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
+                                   GameOptions* options) {
     if (argc <= 1) return std::nullopt;
     std::string_view name = programName(argc, argv);
     std::string_view first = argv[1];
+    if (argc == 2 && first == "--screen-reader") {
+        if (options) options->screenReader = true;
+        return std::nullopt;
+    }
     if (argc == 2 && first == "--help") {
-        return writeAll(out, {"Usage: ", name, " [--help | --version]\n\n", kAbout}) ? 0 : 1;
+        return writeAll(out, {"Usage: ", name, kUsage, "\n", kAbout}) ? 0 : 1;
     }
     if (argc == 2 && first == "--version") {
         return writeAll(out, {"VOR ", VOR_VERSION, "\n"}) ? 0 : 1;
     }
     // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
-    bool known = first == "--help" || first == "--version";
+    bool known = first == "--help" || first == "--version" || first == "--screen-reader";
     std::string_view wrong = known ? argv[2] : first;
-    writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, " [--help | --version]\n"});
+    writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, kUsage});
     return kUsageError;
 }

@@ -61,7 +61,7 @@ TEST(CommandLine, HelpNamesTheProgramTheKeysAndTheGameDirectory) {
     Answer got = answer({"/usr/lib/games/vor/vor-sdl", "--help"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--help | --version]\n", 0), 0u) << got.out;
+    EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--screen-reader | --help | --version]\n", 0), 0u) << got.out;
     for (const char* text : {"1-5", "R, Space", "S SCORES", "D the dice sound", "Q QUIT", "Y, + YES", "N, - NO",
                              "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrows", "Enter", "Mouse",
                              "~/.local/share/vor", "$XDG_DATA_HOME/vor"}) {
@@ -90,7 +90,7 @@ TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
         EXPECT_EQ(got.status, 2) << row.named;
         EXPECT_EQ(got.out, "") << row.named;
         EXPECT_EQ(got.err.rfind(std::string("vor: unexpected argument ") + row.named + "\n", 0), 0u) << got.err;
-        EXPECT_NE(got.err.find("Usage: vor [--help | --version]"), std::string::npos);
+        EXPECT_NE(got.err.find("Usage: vor [--screen-reader | --help | --version]"), std::string::npos);
     }
 }
 

@@ -11,13 +11,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/spoken_screen.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
+#include "platform/terminal/speech_cursor.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
 
@@ -37,6 +40,8 @@ struct Display {
     InputQueue input;
     bool pointerVisible = false;
     bool noticeShown = false;
+    int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
+    int speechColumn = 0;
     int columns = 80;
     int rows = 25;
 };
@@ -256,7 +261,9 @@ bool refreshDisplay() {
         row = display.input.pointer.y / 8 + 1;
     }
     composeFrame(videoMemory(), hidden, column, row, display.frame);
-    writeAll(renderChanges(display.shown, display.frame, display.colours));
+    std::string changes = renderChanges(display.shown, display.frame, display.colours);
+    if (display.speechRow > 0) changes = withSpeechCursor(display.shown, changes, display.speechRow, display.speechColumn);
+    writeAll(changes);
     return waited;
 }
 
@@ -360,7 +367,13 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
+void playerNameChosen(const std::string&) {}
+// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+void speak(const SpokenScreen& screen) {
+    if (screen.cursorRow <= 0) return;
+    display.speechRow = screen.cursorRow;
+    display.speechColumn = screen.cursorColumn;
+}  // PLAYER.CFG is the player's own file
 
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {
