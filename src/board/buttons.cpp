@@ -5,7 +5,6 @@
 
 #include "board/click.h"
 #include "board/layout.h"
-#include "core/game_state.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
 #include "screen/sound.h"
@@ -90,14 +89,14 @@ void drawMainButton(int row, int column, int lightEdge, int darkEdge, std::strin
     drawLabel(row + 1, column + 2, label, labelColor);
 }
 
-void pressButton() {
-    std::string_view label = labelAt(game.targetY, game.targetX);
-    drawMainButton(game.targetY, game.targetX, kDark, kLight, label, kPressedLabel);
+void pressButton(Cell corner) {
+    std::string_view label = labelAt(corner.row, corner.column);
+    drawMainButton(corner.row, corner.column, kDark, kLight, label, kPressedLabel);
     pointerShow();
     toneEffect(1);
     waitForRelease();
     pointerHide();
-    drawMainButton(game.targetY, game.targetX, kLight, kDark, label, kRaisedLabel);
+    drawMainButton(corner.row, corner.column, kLight, kDark, label, kRaisedLabel);
 }
 
 // The small button clicks before the pointer is shown; the main button shows it first.
@@ -116,7 +115,7 @@ void toggleSoundSwitch() {
     int dark = on ? kDark : kLight;
     setColors(light, kBlue);
     const std::string bar = cp437("│");
-    const int x = game.targetX;
+    const int x = kSoundColumn;
     const int top = kTopButtonsRow, right = kSoundColumn + kButtonWidth - 1;
     moveCursor(top, x);
     printText(cp437("┌────────"));

@@ -3,7 +3,11 @@
 
 #include <string_view>
 
-void pressButton();
+struct Cell;
+
+// The press of the main button whose top-left corner is `corner`: drawn pressed, a click, the
+// wait until the button is let go, drawn raised again.
+void pressButton(Cell corner);
 void pressSmallButton(int column, std::string_view label);
 void toggleSoundSwitch();
 // Whether the sound switch is on, as its label looks.

@@ -18,61 +18,61 @@ namespace {
 // Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
 constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
-int16_t hitScoreCard(int row, int column) {
-    for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
-        game.targetColumn = boxColumn;
-        game.targetX = static_cast<int16_t>(boxScreenColumn(boxColumn));
-        if (column != game.targetX && column != game.targetX + 1) continue;
-        for (int16_t boxRow = 1; boxRow <= 14; ++boxRow) {
-            game.targetRow = boxRow;
-            game.targetY = static_cast<int16_t>(boxScreenRow(boxRow));
-            if (row != game.targetY) continue;
-            return boxRow <= 6 ? int16_t{kTargetUpperBox} : static_cast<int16_t>(kTargetUpperBox + 1 + boxRow - 7);
-        }
-    }
-    return kTargetNothing;
+Target boxTarget(int16_t row, int16_t column) {
+    int16_t code = row <= 6 ? int16_t{kTargetUpperBox} : static_cast<int16_t>(kTargetUpperBox + 1 + row - 7);
+    return {code, row, column, {static_cast<int16_t>(boxScreenRow(row)), static_cast<int16_t>(boxScreenColumn(column))}};
 }
 
-int16_t hitDice(int column) {
-    for (int die = 1; die <= 5; ++die) {
-        game.targetX = static_cast<int16_t>(dieScreenColumn(die));
-        if (column >= game.targetX && column < game.targetX + kDieWidth) return kTargetDie;
+Target hitScoreCard(int row, int column) {
+    for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
+        int left = boxScreenColumn(boxColumn);
+        if (column != left && column != left + 1) continue;
+        for (int16_t boxRow = 1; boxRow <= 14; ++boxRow) {
+            if (row == boxScreenRow(boxRow)) return boxTarget(boxRow, boxColumn);
+        }
     }
-    return kTargetNothing;
+    return {};
+}
+
+Target hitDice(int column) {
+    for (int die = 1; die <= 5; ++die) {
+        int left = dieScreenColumn(die);
+        if (column >= left && column < left + kDieWidth) {
+            return {kTargetDie, 0, 0, {kDiceTopRow, static_cast<int16_t>(left)}};
+        }
+    }
+    return {};
 }
 
 bool onButtonRow(int row, int buttonsRow) { return row >= buttonsRow && row < buttonsRow + kButtonHeight; }
 
-int16_t hitButtons(int row, int column) {
-    int16_t firstCode;
-    if (onButtonRow(row, kTopButtonsRow)) {
-        game.targetY = kTopButtonsRow;
-        firstCode = kTargetRoll;
-    } else {
-        game.targetY = kBottomButtonsRow;
-        firstCode = kTargetYes;
-    }
+Target hitButtons(int row, int column) {
+    bool top = onButtonRow(row, kTopButtonsRow);
+    int16_t buttonsRow = top ? kTopButtonsRow : kBottomButtonsRow;
+    int16_t firstCode = top ? kTargetRoll : kTargetYes;
     for (int k = 0; k <= 3; ++k) {
-        game.targetX = static_cast<int16_t>(buttonScreenColumn(k));
-        if (column >= game.targetX && column < game.targetX + kButtonWidth) return static_cast<int16_t>(firstCode + k);
+        int left = buttonScreenColumn(k);
+        if (column >= left && column < left + kButtonWidth) {
+            return {static_cast<int16_t>(firstCode + k), 0, 0, {buttonsRow, static_cast<int16_t>(left)}};
+        }
     }
-    return kTargetNothing;
+    return {};
 }
 
 }  // namespace
 
-int hitTest(int row, int column) {
+Target hitTest(int row, int column) {
     if (column >= kCardFirstColumn && column <= kCardLastColumn) {
-        int16_t code = hitScoreCard(row, column);
-        if (code != kTargetNothing) return code;
+        Target box = hitScoreCard(row, column);
+        if (box.code != kTargetNothing) return box;
     }
     if (row >= kDiceTopRow && row <= kDiceBottomRow) {
-        int16_t code = hitDice(column);
-        if (code != kTargetNothing) return code;
+        Target die = hitDice(column);
+        if (die.code != kTargetNothing) return die;
     }
     bool onButtons = onButtonRow(row, kTopButtonsRow) || onButtonRow(row, kBottomButtonsRow);
     if (column >= buttonScreenColumn(0) && column <= kButtonsLastColumn && onButtons) return hitButtons(row, column);
-    return kTargetNothing;
+    return {};
 }
 
 void waitForPlayer(int timeoutMs) {
@@ -92,34 +92,33 @@ void waitForRelease() {
     }
 }
 
-int waitForClick(KeyPlace keys) {
+Cell waitForPress(KeyPlace keys) {
     waitForRelease();
     for (;;) {
         platform::PointerState sample = pointerState();
-        game.clickRow = static_cast<int16_t>(pixelToCell(sample.y));
-        game.clickColumn = static_cast<int16_t>(pixelToCell(sample.x));
-        if (sample.buttons != 0) break;
-        if (takeKeyClick(keys, game.clickRow, game.clickColumn)) break;
+        Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
+        if (sample.buttons != 0) return at;
+        if (takeKeyClick(keys, at)) return at;
         tellScreenReader(keys);
         waitForPlayer(kIdleWaitMs);
     }
-    return hitTest(game.clickRow, game.clickColumn);
 }
 
+Target waitForClick(KeyPlace keys) {
+    Cell at = waitForPress(keys);
+    return hitTest(at.row, at.column);
+}
+
+// Its clicks act on nothing but the answer's button: what the question is about stays as it was.
 void waitForYesNo() {
-    int16_t row = game.targetRow, column = game.targetColumn, x = game.targetX, y = game.targetY;
     for (;;) {
         pointerShow();
-        int code = waitForClick(KeyPlace::question);
+        Target answer = waitForClick(KeyPlace::question);
         pointerHide();
-        if (code == kTargetYes || code == kTargetNo) {
-            pressButton();
-            game.answerYes = code == kTargetYes ? kTrue : kFalse;
-            break;
+        if (answer.code == kTargetYes || answer.code == kTargetNo) {
+            pressButton(answer.cell);
+            game.answerYes = answer.code == kTargetYes ? kTrue : kFalse;
+            return;
         }
     }
-    game.targetRow = row;
-    game.targetColumn = column;
-    game.targetX = x;
-    game.targetY = y;
 }

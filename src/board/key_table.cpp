@@ -23,8 +23,9 @@ constexpr KeyAction kRoll = clickAt(kUpperButtons, buttonColumn(0)), kScores = c
                     kSound = clickAt(kUpperButtons, buttonColumn(2)), kQuit = clickAt(kUpperButtons, buttonColumn(3)),
                     kYes = clickAt(kLowerButtons, buttonColumn(0)), kNo = clickAt(kLowerButtons, buttonColumn(1)),
                     kOops = clickAt(kLowerButtons, buttonColumn(2)), kHelp = clickAt(kLowerButtons, buttonColumn(3)),
-                    kPrev = clickAt(kHelpButtons, 28), kHelpQuit = clickAt(kHelpButtons, 40),
-                    kNext = clickAt(kHelpButtons, 52);
+                    kPrev = clickAt(kHelpButtons, kHelpPrevColumn + 5),
+                    kHelpQuit = clickAt(kHelpButtons, kHelpQuitColumn + 5),
+                    kNext = clickAt(kHelpButtons, kHelpNextColumn + 5);
 
 struct Entry {
     KeyPlace place;

@@ -30,7 +30,7 @@ void moveByArrow(Arrow arrow) {
 
 }  // namespace
 
-bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column) {
+bool takeKeyClick(KeyPlace place, Cell& at) {
     for (std::string key = platform::keyPoll(); !key.empty(); key = platform::keyPoll()) {
         KeyAction action = keyAction(place, key);
         if (action.kind == KeyAction::none) continue;
@@ -39,12 +39,11 @@ bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column) {
             continue;
         }
         if (action.kind == KeyAction::clickUnderPointer) {
-            platform::PointerState at = pointerState();
-            action.row = pixelToCell(at.y);
-            action.column = pixelToCell(at.x);
+            platform::PointerState pointer = pointerState();
+            action.row = pixelToCell(pointer.y);
+            action.column = pixelToCell(pointer.x);
         }
-        row = static_cast<int16_t>(action.row);
-        column = static_cast<int16_t>(action.column);
+        at = {static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)};
         keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
         return true;
     }

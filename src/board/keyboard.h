@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "board/key_table.h"
+#include "board/layout.h"
 
 // Takes the keys that have come while the game waits at `place`: keys of no meaning there are
 // dropped without a sound, an arrow moves the pointer, and the first key that stands for a click
 // gives true with the cell it clicks. The click's button then counts as held for a moment, so that
 // a button pressed by a key shows its press like one clicked with the mouse.
-bool takeKeyClick(KeyPlace place, int16_t& row, int16_t& column);
+bool takeKeyClick(KeyPlace place, Cell& at);
 // How long the button of the last key click is still held, in milliseconds; 0 when it is up.
 int keyPressLeftMs();
 

@@ -2,7 +2,16 @@
 // game reads back from video memory. Every position the game draws at or hit-tests is named here.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/platform.h"
+
+// A screen cell: row 1..25, column 1..80.
+struct Cell {
+    int16_t row = 0;
+    int16_t column = 0;
+    bool operator==(const Cell&) const = default;
+};
 
 // The player's name, centred in the 19 cells from (4, 49); the pointer starts at the pixel of (13, 41).
 constexpr int kBoardNameRow = 4, kBoardNameColumn = 49, kBoardNameWidth = 19;
@@ -32,6 +41,8 @@ constexpr int dieScreenColumn(int die) { return 39 + 8 * (die - 1); }  // 39, 47
 constexpr int kDieWidth = 8;
 constexpr int kDiceTopRow = 7, kDiceBottomRow = 11;
 constexpr int kDieFaceRow = 8;
+// After a throw the element of the last action stands past the fifth die.
+constexpr int kAfterThrowColumn = dieScreenColumn(5) + kDieWidth;  // 79
 
 // --- The main buttons -------------------------------------------------------------------------
 // Two rows of four, each ten cells wide and three high, the label at (row + 1, column + 2).
@@ -55,8 +66,11 @@ constexpr bool soundSwitchLooksOn(int attribute) {
     return attribute == kSoundOnLook || attribute == kSoundOnImageLook;
 }
 
-// The small buttons of the help pages: twelve cells wide in rows 23..25, the label at (24, column + 3).
-constexpr int kSmallButtonRow = 23;
+// --- The help pages -------------------------------------------------------------------------
+// Three small buttons, twelve cells wide in rows 23..25, the label at (24, column + 3); a click
+// above row 23 is on the page.
+constexpr int kSmallButtonRow = 23, kSmallButtonWidth = 12;
+constexpr int kHelpPrevColumn = 23, kHelpQuitColumn = 35, kHelpNextColumn = 47;
 
 // --- The message panel ------------------------------------------------------------------------
 // Three lines of forty cells from (16, 39), white on blue; the throws-left line at row 20.

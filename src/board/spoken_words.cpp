@@ -98,12 +98,12 @@ std::string scoringWords(const ScreenFacts& before, const ScreenFacts& now) {
     return news;
 }
 
-struct Cell {
+struct Spot {
     int row = 0, column = 0;
 };
 
 // A question in words with its answers, when it is new or its words changed.
-std::string questionNews(const ScreenFacts* before, const ScreenFacts& now, Cell& cursor) {
+std::string questionNews(const ScreenFacts* before, const ScreenFacts& now, Spot& cursor) {
     std::string panel = panelWords(now);
     if (panel.empty() || (before && panel == panelWords(*before))) return "";
     cursor = {kPanelFirstRow, kPanelColumn};
@@ -111,7 +111,7 @@ std::string questionNews(const ScreenFacts* before, const ScreenFacts& now, Cell
 }
 
 // The board's news since `before`, and where speech starts.
-std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Cell& cursor) {
+std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Spot& cursor) {
     std::string news;
     bool thrown = false, pointed = false, picked = false;
     if (before) {
@@ -143,7 +143,7 @@ std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Cell& c
     return news;
 }
 
-std::string pageText(const ScreenFacts& facts, Cell& first) {
+std::string pageText(const ScreenFacts& facts, Spot& first) {
     std::string text;
     for (int row = 1; row <= platform::kScreenRows; ++row) {
         std::string words = pageWords(facts, row);
@@ -186,7 +186,7 @@ std::vector<platform::SpokenControl> boardControls(const ScreenFacts& facts) {
 
 platform::SpokenScreen describeScreen(const ScreenFacts* before, const ScreenFacts& now) {
     platform::SpokenScreen spoken;
-    Cell cursor;
+    Spot cursor;
     if (now.place == SpokenPlace::board || now.place == SpokenPlace::question) {
         spoken.screen = "board";
         bool asking = now.place == SpokenPlace::question;
@@ -202,7 +202,7 @@ platform::SpokenScreen describeScreen(const ScreenFacts* before, const ScreenFac
     } else {
         bool setup = now.place == SpokenPlace::setup;
         spoken.screen = setup ? "setup" : now.place == SpokenPlace::help ? "help" : "masters";
-        Cell first;
+        Spot first;
         spoken.text = pageText(now, first);
         bool changed = !before || before->place != now.place || before->page != now.page;
         if (!setup && changed) {

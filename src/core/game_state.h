@@ -32,14 +32,11 @@ struct GameState {
     int16_t answerYes = 0;          // -1 YES, 0 NO; cleared by every commentary
     int16_t madeMasters = 0;        // flag: the game just ended entered the masters table
 
-    // --- The last click (meaningful from a hit-test until its action ends) --
-    int16_t targetRow = 0;          // score-card row 1..14
-    int16_t targetColumn = 0;       // score-card column 1..3
-    int16_t targetX = 0;            // screen column of the element: 22/27/32, 39..71, 39/49/59/69
-    int16_t targetY = 0;            // screen row of the element: box row, 12 or 21
-    int16_t clickTarget = 0;        // target code 0..18 of the main loop's last click
-    int16_t clickRow = 0;           // cell of the last press, row 1..25
-    int16_t clickColumn = 0;        // column 1..80
+    // --- The element of the last action, which the commentary remarks on ----
+    // Set by every dispatched click (the clicked element's top-left cell) and by a throw; the
+    // clicked element itself goes to its action as an argument (board/click.h's Target).
+    int16_t targetX = 0;            // screen column: box 22/27/32, die 39..71, button 39..69, 79 after a throw
+    int16_t targetY = 0;            // screen row: box 3..8 and 13..20, die 7, button 12 or 21
 
     // --- Totals, computed only by the tally ---------------------------------
     int16_t upperSum[4] = {};       // [column 1..3]

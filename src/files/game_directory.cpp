@@ -3,6 +3,7 @@
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool isSlotFile(std::string_view name, std::string_view prefix) {
 }  // namespace
 
 bool isGameFile(std::string_view name) {
-    return name == "SCORES.DAT" || name == "LASTSCRN.IMG" || isSlotFile(name, "GAMESAVE.") ||
+    return name == "SCORES.DAT" || name == "PLAYER.CFG" || name == settings::kFileName || name == "LASTSCRN.IMG" || isSlotFile(name, "GAMESAVE.") ||
            isSlotFile(name, "BRDSAVE.");
 }
 

@@ -5,7 +5,7 @@
 
 #include "board/buttons.h"
 #include "board/click.h"
-#include "core/game_state.h"
+#include "board/layout.h"
 #include "files/side_screen.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kPages = 9;
-constexpr int kPrevColumn = 23, kQuitColumn = 35, kNextColumn = 47, kButtonWidth = 12;
 
 std::string pageFile(int page) {
     std::string name = "HELP.PG";
@@ -23,8 +22,8 @@ std::string pageFile(int page) {
 
 // The small button under `column` (its left column), or 0 between and beside them.
 int buttonAt(int column) {
-    for (int left : {kPrevColumn, kQuitColumn, kNextColumn}) {
-        if (column >= left && column < left + kButtonWidth) return left;
+    for (int left : {kHelpPrevColumn, kHelpQuitColumn, kHelpNextColumn}) {
+        if (column >= left && column < left + kSmallButtonWidth) return left;
     }
     return 0;
 }
@@ -38,21 +37,21 @@ void showHelp() {
     int page = 1;
     for (;;) {
         pointerShow();
-        waitForClick(KeyPlace::help);
+        Cell at = waitForPress(KeyPlace::help);
         pointerHide();
-        if (game.clickRow < 23) continue;
-        switch (buttonAt(game.clickColumn)) {
-            case kPrevColumn:
-                pressSmallButton(kPrevColumn, cp437("« Prev"));
+        if (at.row < kSmallButtonRow) continue;
+        switch (buttonAt(at.column)) {
+            case kHelpPrevColumn:
+                pressSmallButton(kHelpPrevColumn, cp437("« Prev"));
                 page = page == 1 ? kPages : page - 1;
                 showPage(page);
                 break;
-            case kQuitColumn:
-                pressSmallButton(kQuitColumn, cp437("! Quit"));
+            case kHelpQuitColumn:
+                pressSmallButton(kHelpQuitColumn, cp437("! Quit"));
                 closeSideScreen(Operation::showHelp);
                 return;
-            case kNextColumn:
-                pressSmallButton(kNextColumn, cp437("Next »"));
+            case kHelpNextColumn:
+                pressSmallButton(kHelpNextColumn, cp437("Next »"));
                 page = page == kPages ? 1 : page + 1;
                 showPage(page);
                 break;

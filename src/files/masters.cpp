@@ -124,7 +124,7 @@ void showMastersScreen() {
         if (game.masterScore[i] > 0) showEntry(i);
     }
     pointerShow();
-    waitForClick(KeyPlace::masters);
+    waitForPress(KeyPlace::masters);
     pointerHide();
     closeSideScreen(Operation::mastersScreen);
 }

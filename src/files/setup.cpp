@@ -2,15 +2,17 @@
 #include "files/setup.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "board/click.h"
 #include "board/layout.h"
 #include "board/messages.h"
 #include "board/screen_reader.h"
-#include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
+#include "files/file_failure.h"
+#include "files/player_name.h"
 #include "platform/platform.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -20,29 +22,17 @@
 namespace {
 
 constexpr size_t kNameLength = 19;
+
+// What setup leaves for the board: why the accepted name was not kept, until the board has said so.
+struct SetupRecord {
+    std::optional<NameNotKept> nameNotKept;
+};
+SetupRecord setupState;
 constexpr int kPollWaitMs = 1000;
 
 // The setup screen: the name field, and the OK button in rows 4..6, columns 66..71.
 constexpr int kNameFieldRow = 5, kNameFieldColumn = 44;
 constexpr int kOkTop = 4, kOkLeft = 66, kOkBottom = 6, kOkRight = 71;
-
-std::string readConfiguredName() {
-    std::string name;
-    FileStatus opened = openDataFile("PLAYER.CFG");
-    if (opened != FileStatus::ok) {
-        handleError(failureOf(opened), Operation::readPlayerConfig);
-    } else {
-        std::string line;
-        while (readWholeLine(line)) {
-            if (line.empty() || line[0] != ';') {
-                name = line.substr(0, kNameLength);
-                break;
-            }
-        }
-        closeDataFile();
-    }
-    return name.empty() ? "John Doe" : name;
-}
 
 void loadOrEnd(const char* image) {
     ImageResult loaded = loadScreenImage(image);
@@ -113,33 +103,36 @@ void redrawNameField() {
     pointerShow();
 }
 
-// One key of the name editor; gives true when the key accepts the name.
-bool editName(const std::string& key, const std::string& configured) {
+// One key of the name editor; gives true when the key accepts the name, sets `refused` when the
+// key cannot go in.
+bool editName(const std::string& key, const std::string& configured, bool& refused) {
     int code = static_cast<unsigned char>(key[0]);
     if (code == 13) return true;
-    if (code == 8) {
-        if (game.playerName.empty()) {
-            toneEffect(4);
-            return false;
-        }
-        if (game.playerName == configured) {
-            game.playerName.clear();
-        } else {
-            game.playerName.pop_back();
-        }
-    } else if (code >= 32 && code <= 122) {
-        if (game.playerName.size() >= kNameLength) {
-            toneEffect(4);
-            return false;
-        }
-        if (game.playerName == configured) game.playerName.clear();
-        game.playerName.push_back(static_cast<char>(code));
-    } else {
-        toneEffect(4);
+    bool full = game.playerName.size() >= kNameLength;
+    if ((code == 8 && game.playerName.empty()) || (code >= 32 && code <= 122 && full) ||
+        (code != 8 && (code < 32 || code > 122))) {
+        refused = true;
         return false;
+    }
+    if (code == 8 && game.playerName != configured) {
+        game.playerName.pop_back();
+    } else {
+        if (game.playerName == configured) game.playerName.clear();
+        if (code != 8) game.playerName.push_back(static_cast<char>(code));
     }
     redrawNameField();
     return false;
+}
+
+// The keys typed so far, in one go, starting with `key`: keys that cannot go in buzz once for all of
+// them, so that a paste or a held key does not keep the editor buzzing long after it.
+bool editKeys(std::string key, const std::string& configured) {
+    bool refused = false, accepted = false;
+    for (; !key.empty() && !accepted; key = accepted ? "" : platform::keyPoll()) {
+        accepted = editName(key, configured, refused);
+    }
+    if (refused) toneEffect(4);
+    return accepted;
 }
 
 bool okButtonHit(const platform::PointerState& sample) {
@@ -165,7 +158,7 @@ void runNameEditor(const std::string& configured) {
             waitForPlayer(kPollWaitMs);
             continue;
         } else {
-            accepted = editName(key, configured);
+            accepted = editKeys(key, configured);
         }
         if (!accepted) continue;
         if (!game.playerName.empty()) return;
@@ -192,7 +185,8 @@ void runPlayerSetup() {
         reportMouse(buttons, configured);
     }
     runNameEditor(configured);
-    if (game.playerName != configured) platform::playerNameChosen(game.playerName);
+    setupState = SetupRecord{};
+    if (game.playerName != configured) setupState.nameNotKept = keepPlayerName(game.playerName);
 
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
@@ -202,4 +196,14 @@ void runPlayerSetup() {
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);
+}
+
+void tellNameNotKept() {
+    if (!setupState.nameNotKept) return;
+    if (setupState.nameNotKept->readsAsComment) {
+        showMessage(kMessageNameNotKeptComment);
+    } else {
+        showNameNotKeptMessage(setupState.nameNotKept->error);
+    }
+    setupState = SetupRecord{};
 }

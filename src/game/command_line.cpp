@@ -24,13 +24,25 @@ constexpr std::string_view kAbout =
     "your name in PLAYER.CFG, the masters table SCORES.DAT, saved games and the\n"
     "screen images.\n"
     "\n"
-    "  --screen-reader  show the terminal's cursor where a screen reader should read:\n"
-    "                   the box after an arrow, the message, the dice after a throw\n"
-    "                   (or screen-reader = on in the game directory's settings)\n"
-    "  --help           show this text and exit\n"
-    "  --version        show the version and exit\n";
+    "  --screen-reader    vor: the cursor shown where a screen reader should read\n"
+    "                     (the box after an arrow, a message, the dice after a\n"
+    "                     throw); or the line \"screen-reader on\" in SETTINGS.CFG\n"
+    "  --whole-multiples  vor-sdl: scale the picture by whole multiples alone (every\n"
+    "                     pixel square), not as large as fits\n"
+    "  --help             show this text and exit\n"
+    "  --version          show the version and exit\n";
 
-constexpr std::string_view kUsage = " [--screen-reader | --help | --version]\n";
+constexpr std::string_view kUsage = " [--screen-reader] [--whole-multiples] | --help | --version\n";
+
+// Sets the game's option `argument` in `options`; false when it is none of them, or given twice.
+bool takeGameOption(std::string_view argument, GameOptions& options) {
+    bool GameOptions::*flag = argument == "--screen-reader"     ? &GameOptions::screenReader
+                              : argument == "--whole-multiples" ? &GameOptions::wholeMultiples
+                                                                : nullptr;
+    if (!flag || options.*flag) return false;
+    options.*flag = true;
+    return true;
+}
 
 // Writes every piece to `stream` and flushes it; false when any of it could not be written.
 bool writeAll(std::FILE* stream, std::initializer_list<std::string_view> pieces) {
@@ -53,8 +65,11 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
     if (argc <= 1) return std::nullopt;
     std::string_view name = programName(argc, argv);
     std::string_view first = argv[1];
-    if (argc == 2 && first == "--screen-reader") {
-        if (options) options->screenReader = true;
+    GameOptions taken;
+    int at = 1;
+    while (at < argc && takeGameOption(argv[at], taken)) ++at;
+    if (at == argc) {
+        if (options) *options = taken;
         return std::nullopt;
     }
     if (argc == 2 && first == "--help") {
@@ -64,8 +79,8 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
         return writeAll(out, {"VOR ", VOR_VERSION, "\n"}) ? 0 : 1;
     }
     // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
-    bool known = first == "--help" || first == "--version" || first == "--screen-reader";
-    std::string_view wrong = known ? argv[2] : first;
+    bool known = first == "--help" || first == "--version";
+    std::string_view wrong = at > 1 ? argv[at] : known ? argv[2] : first;
     writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, kUsage});
     return kUsageError;
 }

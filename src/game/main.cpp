@@ -1,14 +1,17 @@
-// The program's entry: the game runs from its working directory (--screen-reader: telling a screen
-// reader where to read); --help and --version are answered without starting it.
+// The program's entry: the game runs from its working directory (with --whole-multiples, the
+// window's picture so scaled; with --screen-reader, the terminal's cursor where speech starts);
+// --help and --version are answered without starting it.
 #include <cstdio>
 
 #include "board/screen_reader.h"
 #include "game/command_line.h"
 #include "game/main_loop.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
     GameOptions options;
     if (std::optional<int> status = answerArguments(argc, argv, stdout, stderr, &options)) return *status;
+    platform::displayWholeMultiples(options.wholeMultiples);
     if (options.screenReader) enableScreenReader();
     startProgram();
 }

@@ -6,6 +6,7 @@
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/screen_reader.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -17,6 +18,7 @@
 #include "files/setup.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rules/bonus_undo.h"
 #include "rules/rolling.h"
 #include "rules/scoring.h"
@@ -39,14 +41,17 @@ std::string saveOnHangUp() {
 void startProgram() {
     game.versionText = "2.1";
     claimGameDirectory();
+    settings::readSettings();
+    if (settings::isOn(settings::kScreenReader)) enableScreenReader();
     setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
     if (resumeSavedGame()) {
         showCommentary();
-        mainLoop();
+    } else {
+        newGame();
     }
-    newGame();
+    tellNameNotKept();
     mainLoop();
 }
 
@@ -66,35 +71,38 @@ void newGame() {
 void mainLoop() {
     for (;;) {
         pointerShow();
-        game.clickTarget = static_cast<int16_t>(waitForClick(KeyPlace::board));
+        Target target = waitForClick(KeyPlace::board);
         pointerHide();
-        dispatchTarget(game.clickTarget);
+        dispatchTarget(target);
     }
 }
 
-void dispatchTarget(int code) {
-    if (code >= 1 && code <= 9) {
+void dispatchTarget(const Target& target) {
+    if (target.code == kTargetNothing) return;
+    game.targetX = target.cell.column;
+    game.targetY = target.cell.row;
+    if (target.code >= kTargetUpperBox && target.code < kTargetDie) {
         if (game.rollsLeft == 3) {
             showMessage(kMessageNewTurnBox);
-        } else if (readChar(game.targetY, game.targetX) != '_') {
+        } else if (readChar(target.cell.row, target.cell.column) != '_') {
             showMessage(kMessageBoxFilled);
         } else {
-            scoreBox();
+            scoreBox(target);
         }
         return;
     }
-    switch (code) {
+    switch (target.code) {
         case kTargetDie:
             if (game.rollsLeft == 0) {
                 showMessage(kMessageNoThrowsLeft);
             } else if (game.rollsLeft == 3) {
                 showMessage(kMessageNewTurnDie);
             } else {
-                toggleDie();
+                toggleDie(target.cell.column);
             }
             break;
         case kTargetRoll:
-            pressButton();
+            pressButton(target.cell);
             if (game.gameOver) {
                 newGame();
             } else if (game.rollsLeft == 0) {
@@ -104,7 +112,7 @@ void dispatchTarget(int code) {
             }
             break;
         case kTargetScores:
-            pressButton();
+            pressButton(target.cell);
             showMastersScreen();
             break;
         case kTargetSound:
@@ -115,16 +123,16 @@ void dispatchTarget(int code) {
             break;
         case kTargetYes:
         case kTargetNo:
-            pressButton();
+            pressButton(target.cell);
             break;
         case kTargetOops:
             if (game.undoAvailable) {
-                pressButton();
+                pressButton(target.cell);
                 undoLastScore();
             }
             break;
         case kTargetHelp:
-            pressButton();
+            pressButton(target.cell);
             showHelp();
             break;
         default:
@@ -133,7 +141,7 @@ void dispatchTarget(int code) {
 }
 
 void quitGame() {
-    pressButton();
+    pressButton({kTopButtonsRow, kQuitColumn});
     if (game.dice[1] != 0 && !game.gameOver) {
         saveOnQuit();  // back only when the game could not be saved
         return;
@@ -151,4 +159,5 @@ void resetProgramState() {
     resetSavedGames();
     resetScoring();
     releaseGameDirectory();
+    settings::resetSettings();
 }

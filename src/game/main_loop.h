@@ -1,10 +1,14 @@
 // Start-up, the main loop that turns clicks into actions, and the quit path.
 #pragma once
 
+#include "board/click.h"
+
 [[noreturn]] void startProgram();
 void newGame();
 [[noreturn]] void mainLoop();
-void dispatchTarget(int code);
+// The action of the click's target, after its preconditions; the element it names becomes the
+// element of the last action (game.targetX, game.targetY) that the commentary remarks on.
+void dispatchTarget(const Target& target);
 // Ends the program, unless the game could not be saved: then the game goes on.
 void quitGame();
 

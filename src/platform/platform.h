@@ -12,6 +12,9 @@ namespace platform {
 // --- Display ------------------------------------------------------------------------------
 // Takes over the display in 80x25 colour text mode. Called once, before the first image.
 void displayOpen();
+// The window draws the picture as large as fits, sharp; with `wholeMultiples` by whole multiples
+// alone, every picture pixel a square. Called before displayOpen; the other displays ignore it.
+void displayWholeMultiples(bool wholeMultiples);
 
 // --- Pointer (the mouse, in the 640x200 pixel space: 8x8 pixels per cell) -----------------
 // Positions are those of a text-mode driver: the top-left pixel of the cell, x = 8 (column - 1),
@@ -52,12 +55,6 @@ std::string keyPoll();
 // Whether the player has a keyboard to play with: false when there is no terminal to read keys
 // from. Called once, at setup, when there is no pointing device.
 bool keyboardPresent();
-
-// --- The player's name --------------------------------------------------------------------
-// The player accepted `name` on the setup screen, other than the configured one. A front end whose
-// player has no other way to write PLAYER.CFG (the browser) keeps the name there for the next
-// start; the others leave PLAYER.CFG alone.
-void playerNameChosen(const std::string& name);
 
 // --- Waiting ------------------------------------------------------------------------------
 // Shows video memory (only what changed since the last refresh), then blocks until input

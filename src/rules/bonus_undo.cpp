@@ -98,10 +98,10 @@ void celebrateQuintro() {
     awardBonusRoll();
 }
 
-void oopsOn() {
+void oopsOn(const Target& scored) {
     game.undoAvailable = kTrue;
-    game.undoColumn = game.targetColumn;
-    game.undoRow = game.targetRow;
+    game.undoColumn = scored.column;
+    game.undoRow = scored.row;
     game.undoRollsLeft = game.rollsLeft;
     drawOops(true);
 }

@@ -23,13 +23,14 @@ constexpr int kUnselectedCorner = 218;  // "┌"
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
-    for (game.targetX = dieScreenColumn(1); game.targetX <= dieScreenColumn(5); game.targetX += kDieWidth) {
+    for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
-        if (readChar(kDiceTopRow, game.targetX) != kSelectedCorner) continue;
+        if (readChar(kDiceTopRow, column) != kSelectedCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
         throwDie(die);
     }
+    game.targetX = kAfterThrowColumn;
     if (thrown == 0) {
         showMessage(kMessageNoDiceChosen);
         return;
@@ -47,21 +48,22 @@ void rollDice() {
 }
 
 void throwDie(int die) {
+    int column = dieScreenColumn(die);
     for (int face = 0; face < 5; ++face) {
         game.dice[die] = static_cast<int16_t>(std::floor(platform::randomUniform() * 6.0) + 1);
-        drawDieFace(game.targetX, game.dice[die]);
+        drawDieFace(column, game.dice[die]);
         delaySeconds(0.1f);
     }
-    toggleDie();
+    toggleDie(column);
 }
 
-void toggleDie() {
+void toggleDie(int column) {
     const char* tune;
-    if (readChar(kDiceTopRow, game.targetX) == kUnselectedCorner) {
-        drawDieFrame(game.targetX, true, 11);
+    if (readChar(kDiceTopRow, column) == kUnselectedCorner) {
+        drawDieFrame(column, true, 11);
         tune = "MBL48O3ABO4CDE";
     } else {
-        drawDieFrame(game.targetX, false, 3);
+        drawDieFrame(column, false, 3);
         tune = "MBL48O4EDCO3BA";
     }
     if (soundIsOn()) playMusic(tune);

@@ -12,7 +12,7 @@
 
 namespace {
 
-int16_t& box() { return game.scoreCard[game.targetRow][game.targetColumn]; }
+int16_t& cardBox(const Target& box) { return game.scoreCard[box.row][box.column]; }
 
 // The zero waiting for its YES: the box, and the panel's three rows as they were before the question.
 struct PendingZero {
@@ -24,9 +24,9 @@ PendingZero pending;
 
 uint8_t* panelRow(int k) { return screen.video + (15 + k) * kScreenColumns * 2; }
 
-bool askAboutZero() {
-    pending.row = game.targetRow;
-    pending.column = game.targetColumn;
+bool askAboutZero(const Target& box) {
+    pending.row = box.row;
+    pending.column = box.column;
     for (int k = 0; k < 3; ++k) std::memcpy(pending.panel[k], panelRow(k), sizeof pending.panel[k]);
     bool yes = askYesNo(kMessageZeroQuestion);
     pending.row = 0;
@@ -34,15 +34,15 @@ bool askAboutZero() {
 }
 
 // A zero needs the player's YES; a NO empties the box again and leaves the turn open.
-void confirmOrTally() {
-    if (box() != 0) {
-        tallyScoreCard();
+void confirmOrTally(const Target& box) {
+    if (cardBox(box) != 0) {
+        tallyScoreCard(box);
         return;
     }
-    if (askAboutZero()) {
-        tallyScoreCard();
+    if (askAboutZero(box)) {
+        tallyScoreCard(box);
     } else {
-        box() = -1;
+        cardBox(box) = -1;
         showMessage(kMessageZeroDeclined);
     }
 }
@@ -58,19 +58,19 @@ void withdrawPendingZero() {
 
 void resetScoring() { pending = PendingZero{}; }
 
-void scoreBox() {
+void scoreBox(const Target& box) {
     int16_t dice[5];
     std::copy(game.dice + 1, game.dice + 6, dice);
-    box() = rowScore(game.targetRow, dice);
-    if (game.targetRow == kRowQuintro && box() == 50) {
+    cardBox(box) = rowScore(box.row, dice);
+    if (box.row == kRowQuintro && cardBox(box) == 50) {
         game.quintroScored = kTrue;
         game.quintroRolled = kFalse;
         ++game.quintroCount;
     }
     // Chance is never zero once the dice have been thrown, so it asks nothing.
-    if (game.targetRow == kRowChance) {
-        tallyScoreCard();
+    if (box.row == kRowChance) {
+        tallyScoreCard(box);
     } else {
-        confirmOrTally();
+        confirmOrTally(box);
     }
 }

@@ -72,8 +72,8 @@ void drawRow24() {
 
 }  // namespace
 
-void tallyScoreCard() {
-    if (game.turnCount > 0 && !game.undoAvailable && !game.bonusJustAwarded) oopsOn();
+void tallyScoreCard(const Target& scored) {
+    if (game.turnCount > 0 && !game.undoAvailable && !game.bonusJustAwarded) oopsOn(scored);
     setColors(kKeep, kGrey);
     for (int16_t c = 1; c <= 3; ++c) tallyColumn(c);
     game.grandTotal = static_cast<int16_t>(game.columnTotal[1] + game.bonusPoints + game.columnTotal[2] +

@@ -1,5 +1,9 @@
 // The tally of sums, bonus, column multipliers and grand total, and the end-of-game test.
 #pragma once
 
-void tallyScoreCard();
+#include "board/click.h"
+
+// `scored` is the box a scoring has just filled, which OOPS may take back; the tallies of a new
+// game, a bonus roll and an undo fill no box and pass none.
+void tallyScoreCard(const Target& scored = {});
 void checkGameOver();

@@ -63,11 +63,9 @@ TEST_F(Board, PressHoldsUntilTheButtonIsLetGo) {
         scripted::press(b.y + 1, b.x + 3);
         scripted::release(0, 2.0);
         platform::waitForInput(10);  // the press arrives
-        game.targetX = static_cast<int16_t>(b.x);
-        game.targetY = static_cast<int16_t>(b.y);
         std::size_t first = scripted::tones().size();
         double start = scripted::now();
-        pressButton();
+        pressButton({static_cast<int16_t>(b.y), static_cast<int16_t>(b.x)});
         EXPECT_GE(scripted::now() - start, 2.0);
         EXPECT_FALSE(scripted::pointerVisible());
         // While held: pressed, with the label in light green.
@@ -85,9 +83,7 @@ TEST_F(Board, PressWithoutALabelLeavesTheFace) {
     moveCursor(13, 61);
     printText("abcdef");
     int face = attrAt(13, 61);
-    game.targetX = 59;
-    game.targetY = 12;
-    pressButton();
+    pressButton({12, 59});
     expectLook(screenAttr, 12, 59, 9, 0, -1);
     EXPECT_EQ(screenText(13, 61, 6), "abcdef");
     EXPECT_EQ(attrAt(13, 61), face);
@@ -120,7 +116,6 @@ TEST_F(Board, SmallButtonPrintsOnlyItsCells) {
 }
 
 TEST_F(Board, SoundSwitchLatches) {
-    game.targetX = 59;
     const struct {
         int before;     // attribute of the label's first cell
         int after;

@@ -30,20 +30,20 @@ const BoardKey kBoardKeys[] = {
     {"Hh?", kTargetHelp, 69},
 };
 
-int clickedCode(const KeyAction& action) {
-    game = GameState{};
-    return action.kind == KeyAction::click ? hitTest(action.row, action.column) : -1;
+Target clicked(const KeyAction& action) {
+    return action.kind == KeyAction::click ? hitTest(action.row, action.column) : Target{-1, 0, 0, {}};
 }
 
 TEST(KeyTable, BoardKeysClickTheirElements) {
     for (const BoardKey& key : kBoardKeys) {
         for (char byte : key.keys) {
             SCOPED_TRACE(testing::Message() << "key " << int(byte));
-            EXPECT_EQ(clickedCode(keyAction(KeyPlace::board, std::string(1, byte))), key.code);
-            EXPECT_EQ(game.targetX, key.targetX);
+            Target target = clicked(keyAction(KeyPlace::board, std::string(1, byte)));
+            EXPECT_EQ(target.code, key.code);
+            EXPECT_EQ(target.cell.column, key.targetX);
         }
     }
-    EXPECT_EQ(clickedCode(keyAction(KeyPlace::board, keystroke::kF1)), kTargetHelp);
+    EXPECT_EQ(clicked(keyAction(KeyPlace::board, keystroke::kF1)).code, kTargetHelp);
 }
 
 TEST(KeyTable, EnterClicksUnderThePointerAndArrowsMoveIt) {
@@ -60,8 +60,8 @@ TEST(KeyTable, EnterClicksUnderThePointerAndArrowsMoveIt) {
 
 // At a question only the answers count; every other key of the board means nothing there.
 TEST(KeyTable, QuestionsTakeOnlyYesAndNo) {
-    for (char byte : std::string("Yy+")) EXPECT_EQ(clickedCode(keyAction(KeyPlace::question, std::string(1, byte))), kTargetYes);
-    for (char byte : std::string("Nn-")) EXPECT_EQ(clickedCode(keyAction(KeyPlace::question, std::string(1, byte))), kTargetNo);
+    for (char byte : std::string("Yy+")) EXPECT_EQ(clicked(keyAction(KeyPlace::question, std::string(1, byte))).code, kTargetYes);
+    for (char byte : std::string("Nn-")) EXPECT_EQ(clicked(keyAction(KeyPlace::question, std::string(1, byte))).code, kTargetNo);
     for (std::string key : {"1", "r", " ", "s", "d", "q", "o", "!", "\b", "h", "?", "\r", "\x1b"}) {
         EXPECT_EQ(keyAction(KeyPlace::question, key).kind, KeyAction::none) << int(key[0]);
     }
@@ -134,10 +134,10 @@ TEST(KeyTable, BoxesAtCellsAndBack) {
         if (cell.box.row == 0) continue;
         int row = boxScreenRow(cell.box.row), column = boxScreenColumn(cell.box.column);
         EXPECT_EQ(boxAtCell(row, column), cell.box);
-        game = GameState{};
-        EXPECT_GE(hitTest(row, column), 1);  // a box to the hit-test too
-        EXPECT_EQ(game.targetRow, cell.box.row);
-        EXPECT_EQ(game.targetColumn, cell.box.column);
+        Target target = hitTest(row, column);  // a box to the hit-test too
+        EXPECT_GE(target.code, 1);
+        EXPECT_EQ(target.row, cell.box.row);
+        EXPECT_EQ(target.column, cell.box.column);
     }
 }
 

@@ -162,9 +162,10 @@ TEST_F(SpokenBoard, TheDiceAndButtonsSayKeysThatWorkThem) {
         const platform::SpokenControl& control = controls[k];
         KeyAction action = keyAction(KeyPlace::board, std::string(1, control.key));
         ASSERT_EQ(action.kind, KeyAction::click) << control.name;
-        EXPECT_EQ(hitTest(action.row, action.column), codes[k]) << control.name;
+        Target target = hitTest(action.row, action.column);
+        EXPECT_EQ(target.code, codes[k]) << control.name;
         if (k < 5) {
-            EXPECT_EQ(game.targetX, dieScreenColumn(static_cast<int>(k) + 1)) << control.name;
+            EXPECT_EQ(target.cell.column, dieScreenColumn(static_cast<int>(k) + 1)) << control.name;
         }
         EXPECT_NE(control.shortcuts.find(control.key), std::string::npos) << control.name;
         EXPECT_NE(control.name.find(control.key), std::string::npos) << control.name;

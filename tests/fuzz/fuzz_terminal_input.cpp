@@ -1,7 +1,10 @@
 // Fuzz target: the terminal's input decoder and the queue that takes its events in, fed any bytes in
 // chunks that arrive at any times, in a terminal larger than the page.
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +21,33 @@ void checkEvent(const terminal::InputEvent& event) {
     if (event.kind != terminal::EventKind::key) return;
     // One byte, or "\0" and a PC scan code.
     check(event.key.size() == 1 || (event.key.size() == 2 && event.key[0] == '\0'));
+}
+
+// The input again, made into the body of a control sequence and of a string, in the same chunks: a
+// sequence gives at most its one event, a string none, and a key after either is the key.
+void checkSkipped(std::string_view input, unsigned seed) {
+    std::string body;
+    for (char byte : input) body += static_cast<char>(0x30 + static_cast<unsigned char>(byte) % 16);
+    std::string text;
+    for (char byte : input) text += static_cast<char>(0x20 + static_cast<unsigned char>(byte) % 0x5f);
+    const std::string wrapped[] = {"\x1b[" + body + "r", "\x1bP" + text + "\x1b\\", "\x1b]" + text + "\x07"};
+    for (size_t which = 0; which < std::size(wrapped); ++which) {
+        terminal::InputDecoder decoder;
+        std::vector<terminal::InputEvent> events;
+        std::string_view bytes = wrapped[which];
+        double now = 0;
+        while (!bytes.empty()) {
+            seed = seed * 1103515245u + 12345u;
+            size_t length = std::min<size_t>(bytes.size(), 1 + (seed >> 16) % 17);
+            now += static_cast<double>((seed >> 8) % 40);  // never as long as a lone ESC waits
+            terminal::decodeBytes(decoder, bytes.substr(0, length), now, events);
+            bytes.remove_prefix(length);
+        }
+        check(events.size() <= (which == 0 ? 1u : 0u));
+        events.clear();
+        terminal::decodeBytes(decoder, "q", now, events);
+        check(events.size() == 1 && events[0].key == "q");
+    }
 }
 
 }  // namespace
@@ -54,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(pointer.buttons >= 0 && pointer.buttons <= 7);
     }
     for (int bit = 0; bit < 3; ++bit) check(terminal::readReleases(queue.pointer, bit).count >= 0);
+    checkSkipped(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2), data[1]);
     return 0;
 }

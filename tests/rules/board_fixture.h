@@ -42,8 +42,7 @@ protected:
 
     // Clicks the box as the main loop would, after a throw that left `rollsLeft`.
     static void clickBox(int row, int column) {
-        int code = hitTest(boxScreenRow(row), boxScreenColumn(column));
-        dispatchTarget(code);
+        dispatchTarget(hitTest(boxScreenRow(row), boxScreenColumn(column)));
     }
 
     // Runs an action; false when it waited for the player beyond the end of the script.

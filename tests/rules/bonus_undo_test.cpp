@@ -73,10 +73,7 @@ TEST_F(Board, FiveEqualDiceCountWithKeptDice) {
     scripted::queueDieFaces({3, 3, 1, 3, 6});
     rollDice();
     ASSERT_EQ(game.quintroRolled, 0);
-    for (int x : {55, 71}) {
-        game.targetX = static_cast<int16_t>(x);
-        toggleDie();
-    }
+    for (int x : {55, 71}) toggleDie(x);
     scripted::queueDieFaces({3, 3});
     rollDice();
     EXPECT_EQ(game.quintroRolled, -1);
@@ -132,10 +129,8 @@ TEST_F(Board, BlockLettersReadBonus) {
 }
 
 TEST_F(Board, OopsLooks) {
-    game.targetRow = 4;
-    game.targetColumn = 2;
     game.rollsLeft = 1;
-    oopsOn();
+    oopsOn({1, 4, 2, {6, 27}});
     expectOops(true);
     EXPECT_EQ(game.undoRow, 4);
     EXPECT_EQ(game.undoColumn, 2);

@@ -34,8 +34,7 @@ void expectPlainFrame(int die) {
 }
 
 void selectDie(int die) {
-    game.targetX = static_cast<int16_t>(dieX(die));
-    toggleDie();
+    toggleDie(dieX(die));
 }
 
 TEST(SortDice, Ascending) {
@@ -78,7 +77,6 @@ TEST_F(Board, SixFacesAndTheRandomScale) {
     for (const auto& c : cases) {
         SetUp();
         for (int i = 0; i < 5; ++i) scripted::queueRandom(c.random);
-        game.targetX = 39;
         throwDie(1);
         EXPECT_EQ(game.dice[1], c.face);
         EXPECT_EQ(faceOf(1), c.shown);
@@ -146,15 +144,14 @@ TEST_F(Board, FirstThrowAfterAScoringTurnsOopsOff) {
 
 // The toggle reads the frame: "┌" is not selected, anything else is.
 TEST_F(Board, ToggleFlipsTheFrame) {
-    game.targetX = 55;
-    toggleDie();  // selected after the tally: now not selected
+    toggleDie(55);  // selected after the tally: now not selected
     expectPlainFrame(3);
-    toggleDie();
+    toggleDie(55);
     EXPECT_EQ(screenText(7, 55, 8), "╔══════╗");
     EXPECT_EQ(attrAt(9, 62), 11);
     moveCursor(7, 55);
     printText("?");
-    toggleDie();
+    toggleDie(55);
     expectPlainFrame(3);
 }
 
@@ -170,13 +167,13 @@ std::vector<int> frequenciesAfter(void (*action)()) {
 }
 
 TEST_F(Board, ToggleTunesOnlyWithTheSoundSwitchOn) {
-    game.targetX = 39;
-    EXPECT_TRUE(frequenciesAfter(toggleDie).empty());
-    EXPECT_TRUE(frequenciesAfter(toggleDie).empty());
+    auto toggleDie1 = [] { toggleDie(39); };
+    EXPECT_TRUE(frequenciesAfter(toggleDie1).empty());
+    EXPECT_TRUE(frequenciesAfter(toggleDie1).empty());
     for (int attribute : {26, 109}) {
         screen.video[((13 - 1) * 80 + 60) * 2 + 1] = static_cast<uint8_t>(attribute);
-        std::vector<int> deselect = frequenciesAfter(toggleDie);
-        std::vector<int> select = frequenciesAfter(toggleDie);
+        std::vector<int> deselect = frequenciesAfter(toggleDie1);
+        std::vector<int> select = frequenciesAfter(toggleDie1);
         ASSERT_EQ(deselect.size(), 5u);
         ASSERT_EQ(select.size(), 5u);
         EXPECT_TRUE(std::is_sorted(select.begin(), select.end()));       // A B C D E rising

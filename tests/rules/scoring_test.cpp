@@ -73,8 +73,34 @@ TEST_F(Board, ZeroAnsweredNoLeavesTheCardAndTheTurn) {
     EXPECT_EQ(game.rollsLeft, 1);
     EXPECT_EQ(game.turnCount, 1);
     EXPECT_EQ(game.undoAvailable, 0);
-    EXPECT_EQ(game.targetRow, 11);
-    EXPECT_EQ(game.targetColumn, 1);
+    EXPECT_EQ(game.targetX, 22);  // the commentary's element is still the box asked about
+    EXPECT_EQ(game.targetY, 17);
+}
+
+// YES after clicks on another box and a die: the zero goes into the box asked about, OOPS would
+// take that box back, and the commentary is the one of that box, as with no clicks between.
+TEST_F(Board, ZeroAnswerAppliesToTheBoxAskedAbout) {
+    std::string withoutClicks[3];
+    for (bool clicksBetween : {false, true}) {
+        SCOPED_TRACE(clicksBetween ? "clicks between" : "no clicks between");
+        SetUp();
+        setDice({1, 3, 4, 6, 6});
+        game.rollsLeft = 1;
+        if (clicksBetween) {
+            scripted::click(vortest::boxScreenRow(12), 32, 0, 1.0);
+            scripted::click(9, 50, 0, 1.0);
+        }
+        scripted::click(vortest::kYesRow, vortest::kYesColumn, 0, 1.0);
+        ASSERT_TRUE(finishes([] { clickBox(9, 2); }));
+        EXPECT_EQ(game.scoreCard[9][2], 0);
+        EXPECT_EQ(game.scoreCard[12][3], -1);
+        EXPECT_EQ(game.undoRow, 9);
+        EXPECT_EQ(game.undoColumn, 2);
+        for (int k = 0; k < 3; ++k) {
+            if (!clicksBetween) withoutClicks[k] = panelLine(16 + k);
+            EXPECT_EQ(panelLine(16 + k), withoutClicks[k]);
+        }
+    }
 }
 
 TEST_F(Board, ZeroQuestionShowsMessageSeven) {

@@ -95,6 +95,7 @@ Figures scheduleErrors(int rate, int buffer) {
 }  // namespace
 
 namespace platform {
+void displayWholeMultiples(bool) {}
 void displayOpen() {}
 void waitForInput(int timeoutMs) {
     std::unique_lock<std::mutex> hold(waitLock);

@@ -51,7 +51,6 @@ bool pointerVisible();
 int refreshCount();                    // how often the display was refreshed
 const uint8_t* shownVideo();           // video memory as the display last showed it
 bool scriptDone();                     // every step has been taken
-const std::string& chosenName();        // the name last given to playerNameChosen, "" when none
 // Called with video memory at every refresh of the display, until the next reset.
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher);
 

@@ -41,7 +41,6 @@ struct State {
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
     bool hungUp = false;
-    std::string chosenName;
     uint8_t shown[platform::kVideoBytes] = {};
     std::function<void(const uint8_t*)> watcher;
 };
@@ -202,7 +201,6 @@ bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
 bool scriptDone() { return state.script.empty(); }
-const std::string& chosenName() { return state.chosenName; }
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher) { state.watcher = std::move(watcher); }
 
 }  // namespace scripted
@@ -211,11 +209,11 @@ namespace platform {
 
 using scripted::state;
 
+void displayWholeMultiples(bool) {}
 void displayOpen() {}
 
 int pointerDetect() { return state.mouseButtons; }
 bool keyboardPresent() { return state.keyboard; }
-void playerNameChosen(const std::string& name) { state.chosenName = name; }
 void pointerSetVisible(bool visible) { state.visible = visible; }
 PointerState pointerRead() { return {state.buttons, state.x, state.y}; }
 

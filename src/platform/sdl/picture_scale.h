@@ -1,4 +1,4 @@
-// The 640x400 picture copied into a window's pixels at its placement, nearest pixel first.
+// The 640x400 picture copied into a window's pixels at its placement, sharp at every size.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,13 @@ struct PixelRect {
 };
 
 // Copies the picture's pixels in `area` (picture coordinates) into `out`, an image of `pitch`
-// pixels a row, as they appear at placement `p`: each window pixel takes the picture pixel it
-// falls on, so whole multiples repeat every pixel alike. Gives the window pixels written.
+// pixels a row, as they appear at placement `p`: the picture scaled up by the whole multiple at
+// or above the placement with each pixel repeated, then down to the placement's exact size with a
+// linear filter. An edge between two picture pixels is blended over at most one window pixel, and
+// at whole multiples every window pixel is its picture pixel. Gives the window pixels written.
 PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p, uint32_t* out, int pitch);
-// The same, with the picture's pixel rows (640 pixels each) asked for one at a time, in order.
+// The same, with the picture's pixel rows (640 pixels each) asked for one at a time, in order;
+// the two rows asked for last are still read.
 using PictureRow = std::function<const uint32_t*(int y)>;
 PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch);
 

@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/type_ahead.h"
 
 namespace sdlwindow {
 namespace {
@@ -82,14 +83,14 @@ bool keyPressed(const SDL_KeyboardEvent& e) {
     }
     std::string key = sdl::keystrokeOfKey(e.keysym.scancode, control);
     if (key.empty()) return false;
-    win().keys.push_back(key);
+    platform::admitKey(win().keys, key);
     return true;
 }
 
 bool textTyped(const SDL_TextInputEvent& e) {
     if (SDL_GetModState() & KMOD_ALT) return false;  // Alt+Enter and the like are ours
     std::vector<std::string> typed = sdl::keystrokesOfText(e.text);
-    win().keys.insert(win().keys.end(), typed.begin(), typed.end());
+    for (const std::string& key : typed) platform::admitKey(win().keys, key);
     return !typed.empty();
 }
 
@@ -136,7 +137,6 @@ using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

@@ -18,7 +18,11 @@ struct Window {
     SDL_Surface* shadow = nullptr;  // the picture in 0xRRGGBB when the window's pixels are not
     pixels::Cp437Glyphs glyphs;
     pixels::CellLooks looks;  // the picture is drawn from these a row at a time, straight into the window's pixels
-    uint32_t pictureRow[pixels::kPixelWidth] = {};
+    sdl::Scaling scaling = sdl::Scaling::fit;
+    // The picture's two rows drawn last (the scaler reads two at a time), and which rows they are.
+    uint32_t pictureRows[2][pixels::kPixelWidth] = {};
+    int pictureRowY[2] = {-1, -1};
+    int pictureRowNewest = 0;
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
     // The window's pixels as last drawn into: new ones, or a new size, are drawn whole at once,
     // not only where the picture changed (the resize event that asks for it may come later).
@@ -30,6 +34,7 @@ struct Window {
     // The pointer as the game sees it, and where the real mouse is.
     bool visible = false;
     int buttons = 0, x = 0, y = 0, mouseX = 0, mouseY = 0;
+    bool touch = false;  // the last press came from a touch screen
     int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
     int closesInARow = 0;

@@ -1,4 +1,4 @@
-// The SDL2 window: the text screen in 8x16 cells scaled by whole multiples, blink, waiting, the end.
+// The SDL2 window: the text screen in 8x16 cells scaled to fit, blink, waiting, the end.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,7 +30,7 @@ void traceLine(const char* what, int value) {
 sdl::Placement windowPlacement() {
     int width = 640, height = 400;
     windowSize(width, height);
-    return sdl::placeScreen(width, height);
+    return sdl::placeScreen(width, height, win().scaling);
 }
 
 namespace {
@@ -73,8 +73,8 @@ void openWindow() {
     Window& w = win();
     SDL_Rect area{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &area);
-    int scale = sdl::windowScaleFor(area.w, area.h);
-    w.window = SDL_CreateWindow("VOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 400 * scale,
+    sdl::WindowSize size = sdl::windowSizeFor(area.w, area.h, w.scaling);
+    w.window = SDL_CreateWindow("VOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 SDL_WINDOW_RESIZABLE);
     if (!w.window) fail(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(w.window, 320, 200);
@@ -97,7 +97,7 @@ Canvas canvas() {
     windowSize(width, height);
     c.width = std::min(c.surface->w, width);
     c.height = std::min(c.surface->h, height);
-    c.placement = sdl::placeScreen(c.width, c.height);
+    c.placement = sdl::placeScreen(c.width, c.height, w.scaling);
     c.target = c.surface;
     if (c.surface->format->format != SDL_PIXELFORMAT_RGB888) {
         if (w.shadow && (w.shadow->w != c.surface->w || w.shadow->h != c.surface->h)) {
@@ -125,6 +125,21 @@ void dumpFrame(const Canvas& c) {
         sdl::writeFrameDump(w.dumpPath, frame);
 }
 
+// A row of the picture from the looks, drawn unless it is one of the two drawn last.
+const uint32_t* pictureRow(int y) {
+    Window& w = win();
+    for (int k = 0; k < 2; ++k) {
+        if (w.pictureRowY[k] != y) continue;
+        w.pictureRowNewest = k;
+        return w.pictureRows[k];
+    }
+    int k = 1 - w.pictureRowNewest;
+    pixels::drawPictureRow(w.glyphs, w.looks.drawn, y, w.pictureRows[k]);
+    w.pictureRowY[k] = y;
+    w.pictureRowNewest = k;
+    return w.pictureRows[k];
+}
+
 // Puts the picture's pixels in `area` (all of it when the whole window is to be drawn) on screen.
 void present(sdl::PixelRect area) {
     Window& w = win();
@@ -138,13 +153,8 @@ void present(sdl::PixelRect area) {
         SDL_memset(c.target->pixels, 0, static_cast<size_t>(c.target->pitch) * c.target->h);
         area = {0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
     }
-    int rowDrawn = -1;
-    auto row = [&w, &rowDrawn](int y) {
-        if (y != rowDrawn) pixels::drawPictureRow(w.glyphs, w.looks.drawn, y, w.pictureRow);
-        rowDrawn = y;
-        return static_cast<const uint32_t*>(w.pictureRow);
-    };
-    sdl::PixelRect drawn = sdl::scaleArea(row, area, c.placement, static_cast<uint32_t*>(c.target->pixels),
+    for (int& y : w.pictureRowY) y = -1;  // the looks may have changed since
+    sdl::PixelRect drawn = sdl::scaleArea(pictureRow, area, c.placement, static_cast<uint32_t*>(c.target->pixels),
                                           c.target->pitch / 4);
     SDL_UnlockSurface(c.target);
     SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -180,6 +190,10 @@ void refresh() {
 namespace platform {
 
 using namespace sdlwindow;
+
+void displayWholeMultiples(bool wholeMultiples) {
+    win().scaling = wholeMultiples ? sdl::Scaling::wholeMultiples : sdl::Scaling::fit;
+}
 
 void displayOpen() {
     Window& w = win();

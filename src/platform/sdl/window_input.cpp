@@ -8,28 +8,32 @@
 
 namespace sdl {
 
-Placement placeScreen(int windowWidth, int windowHeight) {
+Placement placeScreen(int windowWidth, int windowHeight, Scaling scaling) {
     int scale = std::min(windowWidth / 640, windowHeight / 400);
     Placement p;
-    if (scale >= 1) {
+    if (scale >= 1 && scaling == Scaling::wholeMultiples) {
         p.width = 640 * scale;
         p.height = 400 * scale;
-    } else if (windowWidth * 400 <= windowHeight * 640) {
+    } else if (windowWidth * 400 <= windowHeight * 640) {  // the width limits: round the height
         p.width = std::max(windowWidth, 1);
-        p.height = std::max(windowWidth * 400 / 640, 1);
+        p.height = std::max((windowWidth * 400 + 320) / 640, 1);
     } else {
         p.height = std::max(windowHeight, 1);
-        p.width = std::max(windowHeight * 640 / 400, 1);
+        p.width = std::max((windowHeight * 640 + 200) / 400, 1);
     }
+    p.width = std::min(p.width, std::max(windowWidth, 1));
+    p.height = std::min(p.height, std::max(windowHeight, 1));
     p.x = (windowWidth - p.width) / 2;
     p.y = (windowHeight - p.height) / 2;
     return p;
 }
 
-int windowScaleFor(int areaWidth, int areaHeight) {
+WindowSize windowSizeFor(int areaWidth, int areaHeight, Scaling scaling) {
     // Room for the title bar and frame that the window manager adds.
     constexpr int kDecoration = 64;
-    return std::max(1, std::min(areaWidth / 640, (areaHeight - kDecoration) / 400));
+    Placement p = placeScreen(areaWidth, areaHeight - kDecoration, scaling);
+    if (p.width < 640 || p.height < 400) return {};
+    return {p.width, p.height};
 }
 
 PointerPixel pointerPixelAt(const Placement& placement, int windowX, int windowY) {

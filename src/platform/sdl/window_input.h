@@ -1,4 +1,4 @@
-// The window's geometry and input: whole-multiple scaling, pointer positions, keys as the game's codes.
+// The window's geometry and input: the picture's place and size, pointer positions, keys as the game's codes.
 #pragma once
 
 #include <string>
@@ -10,11 +10,18 @@ namespace sdl {
 struct Placement {
     int x = 0, y = 0, width = 640, height = 400;
 };
-// The largest whole multiple that fits, centred; a window smaller than 640x400 gets the picture
-// shrunk to fit with its aspect kept.
-Placement placeScreen(int windowWidth, int windowHeight);
-// The whole multiple for a new window on a desktop area of this size (at least 1).
-int windowScaleFor(int areaWidth, int areaHeight);
+// How the picture is sized: as large as fits with its aspect kept (drawn sharp, picture_scale.h),
+// or by whole multiples alone, every picture pixel a square of window pixels.
+enum class Scaling { fit, wholeMultiples };
+// The picture centred in the window at the largest size that fits (the largest whole multiple, with
+// `wholeMultiples`); a window smaller than 640x400 gets the picture shrunk to fit, aspect kept.
+Placement placeScreen(int windowWidth, int windowHeight, Scaling scaling = Scaling::fit);
+struct WindowSize {
+    int width = 640, height = 400;
+};
+// The size of a new window on a desktop area of this size: the picture as large as fits beside the
+// window manager's frame, never below 640x400.
+WindowSize windowSizeFor(int areaWidth, int areaHeight, Scaling scaling = Scaling::fit);
 
 // A window position as a text-mode driver reports it: the top-left pixel of the cell under it
 // in the 640x200 space, x = 8 (column - 1), y = 8 (row - 1). Positions off the picture are

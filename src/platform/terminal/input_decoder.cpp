@@ -1,4 +1,5 @@
-// Terminal input bytes into events: keys, SGR and X10 mouse reports, mode reports; a lone ESC by time.
+// Terminal input bytes into events: keys, SGR and X10 mouse reports, mode and cursor reports; a lone
+// ESC by time; control sequences and strings of any length skipped to their end.
 #include "platform/terminal/input_decoder.h"
 
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace terminal {
 namespace {
 
 constexpr char kEsc = '\x1b';
-constexpr size_t kLongestSequence = 40;  // anything longer that never ends is noise
+constexpr size_t kLongestSequence = 40;  // a longer one is skipped, not kept
 
 struct ScanCode {
     int key;
@@ -74,6 +75,12 @@ void addCsi(std::string_view params, char final, std::vector<InputEvent>& out) {
         event.mode = numbers[0];
         event.modeValue = numbers.size() > 1 ? numbers[1] : 0;
         out.push_back(event);
+    } else if (final == 'R' && numbers.size() == 2 && numbers[0] > 1 && (params.empty() || params[0] != '?')) {
+        InputEvent event;
+        event.kind = EventKind::cursorReport;
+        event.row = numbers[0];
+        event.column = numbers[1];
+        out.push_back(event);
     } else if (final == '~') {
         addScan(kTildeKeys, std::size(kTildeKeys), numbers[0], out);
     } else if (params.empty() || params[0] != '?') {
@@ -101,7 +108,7 @@ size_t decodePlain(std::string_view bytes, std::vector<InputEvent>& out) {
 }
 
 // After ESC [: X10 mouse, the console's function keys, or a parameterised sequence.
-size_t decodeCsi(std::string_view bytes, std::vector<InputEvent>& out) {
+size_t decodeCsi(std::string_view bytes, Skip& skip, std::vector<InputEvent>& out) {
     if (bytes.size() < 3) return 0;
     if (bytes[2] == 'M') {
         if (bytes.size() < 6) return 0;
@@ -116,15 +123,27 @@ size_t decodeCsi(std::string_view bytes, std::vector<InputEvent>& out) {
     }
     size_t end = 2;
     while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
-    if (end == bytes.size()) return bytes.size() > kLongestSequence ? bytes.size() : 0;
+    if (end == bytes.size()) {
+        if (bytes.size() <= kLongestSequence) return 0;
+        skip = Skip::sequence;  // too long to mean anything here: the rest goes up to its final byte
+        return bytes.size();
+    }
     if (bytes[end] < 0x40 || bytes[end] > 0x7E) return end;  // broken off: drop what came
     addCsi(bytes.substr(2, end - 2), bytes[end], out);
     return end + 1;
 }
 
-size_t decodeEscape(std::string_view bytes, std::vector<InputEvent>& out) {
+bool startsString(char introducer) {
+    return introducer == 'P' || introducer == ']' || introducer == '_' || introducer == '^' || introducer == 'X';
+}
+
+size_t decodeEscape(std::string_view bytes, Skip& skip, std::vector<InputEvent>& out) {
     if (bytes.size() < 2) return 0;
-    if (bytes[1] == '[') return decodeCsi(bytes, out);
+    if (bytes[1] == '[') return decodeCsi(bytes, skip, out);
+    if (startsString(bytes[1])) {
+        skip = Skip::string;
+        return 2;
+    }
     if (bytes[1] == 'O') {
         if (bytes.size() < 3) return 0;
         if (bytes[2] == 'M') out.push_back(keyEvent("\r"));
@@ -136,8 +155,32 @@ size_t decodeEscape(std::string_view bytes, std::vector<InputEvent>& out) {
 }
 
 // How many bytes of `bytes` make the next event (events go to `out`); 0 when it is not complete yet.
-size_t decodeOne(std::string_view bytes, std::vector<InputEvent>& out) {
-    return bytes[0] == kEsc ? decodeEscape(bytes, out) : decodePlain(bytes, out);
+size_t decodeOne(std::string_view bytes, Skip& skip, std::vector<InputEvent>& out) {
+    return bytes[0] == kEsc ? decodeEscape(bytes, skip, out) : decodePlain(bytes, out);
+}
+
+// One byte of what is skipped; true when the byte was the skip's own, false when it starts input anew
+// (an ESC inside a sequence, the byte after an ESC in a string that is not the terminator's).
+bool skipByte(Skip& skip, char byte) {
+    switch (skip) {
+        case Skip::sequence:
+            if (byte == kEsc) break;
+            if (byte >= 0x40 && byte <= 0x7E) skip = Skip::none;
+            return true;
+        case Skip::string:
+            if (byte == '\x07') skip = Skip::none;
+            if (byte == kEsc) skip = Skip::stringEscape;
+            return true;
+        case Skip::stringEscape:
+            if (byte == '\\') {
+                skip = Skip::none;
+                return true;
+            }
+            break;
+        case Skip::none: return false;
+    }
+    skip = Skip::none;
+    return false;
 }
 
 bool waitsForTime(const std::string& pending) {
@@ -154,12 +197,17 @@ void decodeTimeout(InputDecoder& decoder, double nowMs, std::vector<InputEvent>&
 
 void decodeBytes(InputDecoder& decoder, std::string_view bytes, double nowMs, std::vector<InputEvent>& out) {
     decodeTimeout(decoder, nowMs, out);
+    if (decoder.skip != Skip::none && nowMs - decoder.lastByte >= kSkipPauseMs) decoder.skip = Skip::none;
+    decoder.lastByte = nowMs;
     for (char byte : bytes) {
+        bool resumedAtEscape = decoder.skip == Skip::stringEscape;
+        if (skipByte(decoder.skip, byte)) continue;
+        if (resumedAtEscape) decoder.pending.assign(1, kEsc);  // the ESC that ended the string begins this
         if (decoder.pending.empty()) decoder.pendingSince = nowMs;
         decoder.pending += byte;
         for (;;) {
-            if (decoder.pending.empty()) break;
-            size_t used = decodeOne(decoder.pending, out);
+            if (decoder.pending.empty() || decoder.skip != Skip::none) break;
+            size_t used = decodeOne(decoder.pending, decoder.skip, out);
             if (used == 0) break;
             decoder.pending.erase(0, used);
             decoder.pendingSince = nowMs;

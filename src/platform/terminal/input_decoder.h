@@ -1,4 +1,5 @@
-// Terminal input bytes into events: keys, SGR and X10 mouse reports, mode reports; a lone ESC by time.
+// Terminal input bytes into events: keys, SGR and X10 mouse reports, mode and cursor reports; a lone
+// ESC by time; control sequences and strings of any length skipped to their end.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace terminal {
 
-enum class EventKind { key, press, release, motion, modeReport };
+enum class EventKind { key, press, release, motion, modeReport, cursorReport };
 
 struct InputEvent {
     EventKind kind = EventKind::key;
@@ -16,16 +17,24 @@ struct InputEvent {
     int column = 1;    // mouse: the terminal's cell, 1-based
     int row = 1;
     int mode = 0;      // modeReport: the private mode asked about and the terminal's answer
-    int modeValue = 0;
+    int modeValue = 0; // cursorReport: row in `row`, column in `column` (a row of 1 is the F3 key's form)
     bool operator==(const InputEvent&) const = default;
 };
 
 // An ESC alone for this long is the Escape key, not the start of a sequence.
 constexpr double kLoneEscapeMs = 50.0;
 
+// A control sequence that outgrew `pending`, or a string (OSC, DCS, APC, PM, SOS), is skipped byte by
+// byte to its end; a pause this long in one also ends it, so a lost terminator cannot eat the keys.
+constexpr double kSkipPauseMs = 500.0;
+
+enum class Skip { none, sequence, string, stringEscape };
+
 struct InputDecoder {
     std::string pending;     // the start of a sequence still missing its end
     double pendingSince = 0; // when its ESC arrived, in milliseconds
+    Skip skip = Skip::none;  // what is being skipped
+    double lastByte = 0;     // when the last byte arrived
 };
 
 // Decodes `bytes` that arrived at `nowMs`; a lone ESC that has waited long enough comes out first.

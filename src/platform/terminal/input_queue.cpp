@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/type_ahead.h"
+
 namespace terminal {
 namespace {
 
@@ -30,8 +32,9 @@ bool apply(InputQueue& queue, InputEvent event) {
     event.row -= queue.offset.rows;
     int before = pointer.buttons;
     switch (event.kind) {
-        case EventKind::key: queue.keys.push_back(event.key); return false;
-        case EventKind::modeReport: return false;
+        case EventKind::key: platform::admitKey(queue.keys, event.key); return false;
+        case EventKind::modeReport:
+        case EventKind::cursorReport: return false;
         case EventKind::motion: moveTo(pointer, event.column, event.row); return false;
         case EventKind::press:
             moveTo(pointer, event.column, event.row);
@@ -49,7 +52,36 @@ bool apply(InputQueue& queue, InputEvent event) {
     return pointer.buttons != before;
 }
 
+bool isKey(const InputEvent& event) { return event.kind == EventKind::key; }
+
+// Drops the oldest of the repeats of `key` at the end of the queue when there are enough of them.
+void dropHeldRepeat(std::deque<InputEvent>& events, const std::string& key) {
+    size_t repeats = 0;
+    while (repeats < events.size() && isKey(events[events.size() - 1 - repeats]) &&
+           events[events.size() - 1 - repeats].key == key) {
+        ++repeats;
+    }
+    if (repeats >= platform::kHeldKeyRepeats) events.erase(events.end() - static_cast<std::ptrdiff_t>(repeats));
+}
+
 }  // namespace
+
+void queueEvent(InputQueue& queue, const InputEvent& event) {
+    auto& events = queue.events;
+    if (event.kind == EventKind::motion && !events.empty() && events.back().kind == EventKind::motion) {
+        events.back() = event;
+        return;
+    }
+    if (!isKey(event)) {
+        events.push_back(event);
+        return;
+    }
+    dropHeldRepeat(events, event.key);
+    events.push_back(event);
+    if (static_cast<size_t>(std::count_if(events.begin(), events.end(), isKey)) > platform::kTypeAheadKeys) {
+        events.erase(std::find_if(events.begin(), events.end(), isKey));
+    }
+}
 
 int maskBitOf(int terminalButton) {
     static constexpr int kBits[3] = {0, 2, 1};

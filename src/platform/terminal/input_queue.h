@@ -29,6 +29,10 @@ struct InputQueue {
 // The mask bit of a terminal button (0 left, 1 middle, 2 right): middle is bit 2, right bit 1.
 int maskBitOf(int terminalButton);
 
+// Queues a decoded event within the bounds of type-ahead: a motion replaces the motion before it,
+// and keys are bounded as platform::admitKey bounds them; buttons and reports are always kept.
+void queueEvent(InputQueue& queue, const InputEvent& event);
+
 // Takes in queued events up to and including the first one that presses or releases a button, so
 // that a press and its release that arrive together are still seen one after the other.
 void takeIn(InputQueue& queue);

@@ -193,7 +193,7 @@ void readTerminal() {
         }
         std::vector<InputEvent> events;
         decodeBytes(display.decoder, std::string_view(buffer, static_cast<size_t>(got)), nowMs(), events);
-        display.input.events.insert(display.input.events.end(), events.begin(), events.end());
+        for (const InputEvent& event : events) queueEvent(display.input, event);
         if (static_cast<size_t>(got) < sizeof buffer) return;
     }
 }
@@ -310,6 +310,7 @@ void openWakePipe() {
 
 }  // namespace
 
+void displayWholeMultiples(bool) {}
 void displayOpen() {
     openWakePipe();
     if (taken || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
@@ -367,13 +368,13 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
-void playerNameChosen(const std::string&) {}
+
 // The game tells only with the screen-reader setting on: the cursor then follows the speech.
 void speak(const SpokenScreen& screen) {
     if (screen.cursorRow <= 0) return;
     display.speechRow = screen.cursorRow;
     display.speechColumn = screen.cursorColumn;
-}  // PLAYER.CFG is the player's own file
+}
 
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {
@@ -401,7 +402,7 @@ void waitForInput(int timeoutMs) {
         bool woken = pollOnce(pollTimeout(end));
         std::vector<InputEvent> late;
         decodeTimeout(display.decoder, nowMs(), late);
-        display.input.events.insert(display.input.events.end(), late.begin(), late.end());
+        for (const InputEvent& event : late) queueEvent(display.input, event);
         if (quitSignalled) injectQuitClick();
         if (woken || !display.input.events.empty() || nowMs() >= end || hangUpSignalled) break;
         waited = refreshDisplay();

@@ -41,6 +41,7 @@ namespace platform {
 
 using namespace web;
 
+void displayWholeMultiples(bool) {}  // the page sizes its canvas itself (page.js)
 void displayOpen() {
     Page& p = page();
     if (p.open) return;

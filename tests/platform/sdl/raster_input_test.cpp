@@ -117,25 +117,45 @@ TEST(Raster, BlinkAlternatesAboutTwiceASecond) {
     EXPECT_NEAR(pixels::secondsToBlinkChange(0.1), pixels::kBlinkPeriodSeconds / 2 - 0.1, 1e-9);
 }
 
-TEST(WindowInput, PlacementKeepsWholeMultiplesAndAspect) {
+TEST(WindowInput, PlacementFillsOrKeepsWholeMultiplesWithTheAspectKept) {
+    using sdl::Scaling;
     struct Case {
         int width, height;
+        Scaling scaling;
         sdl::Placement expected;
     } cases[] = {
-        {640, 400, {0, 0, 640, 400}},       {1280, 800, {0, 0, 1280, 800}},  {1300, 900, {10, 50, 1280, 800}},
-        {1919, 1200, {319, 200, 1280, 800}},    {1920, 1080, {320, 140, 1280, 800}}, {320, 400, {0, 100, 320, 200}},
-        {2560, 1440, {320, 120, 1920, 1200}},
+        {640, 400, Scaling::fit, {0, 0, 640, 400}},          {1280, 800, Scaling::fit, {0, 0, 1280, 800}},
+        {1366, 768, Scaling::fit, {68, 0, 1229, 768}},        {1280, 657, Scaling::fit, {114, 0, 1051, 657}},
+        {1170, 2532, Scaling::fit, {0, 900, 1170, 731}},     {2532, 1170, Scaling::fit, {330, 0, 1872, 1170}},
+        {1300, 900, Scaling::fit, {0, 43, 1300, 813}},        {320, 400, Scaling::fit, {0, 100, 320, 200}},
+        {640, 400, Scaling::wholeMultiples, {0, 0, 640, 400}}, {1300, 900, Scaling::wholeMultiples, {10, 50, 1280, 800}},
+        {1919, 1200, Scaling::wholeMultiples, {319, 200, 1280, 800}},
+        {1920, 1080, Scaling::wholeMultiples, {320, 140, 1280, 800}},
+        {2560, 1440, Scaling::wholeMultiples, {320, 120, 1920, 1200}},
+        {320, 400, Scaling::wholeMultiples, {0, 100, 320, 200}},  // too small: shrunk all the same
     };
     for (const Case& c : cases) {
-        sdl::Placement p = sdl::placeScreen(c.width, c.height);
-        EXPECT_EQ(p.x, c.expected.x) << c.width << "x" << c.height;
-        EXPECT_EQ(p.y, c.expected.y) << c.width << "x" << c.height;
-        EXPECT_EQ(p.width, c.expected.width) << c.width << "x" << c.height;
-        EXPECT_EQ(p.height, c.expected.height) << c.width << "x" << c.height;
+        sdl::Placement p = sdl::placeScreen(c.width, c.height, c.scaling);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.scaling == Scaling::fit ? " fit" : " whole"));
+        EXPECT_EQ(p.x, c.expected.x);
+        EXPECT_EQ(p.y, c.expected.y);
+        EXPECT_EQ(p.width, c.expected.width);
+        EXPECT_EQ(p.height, c.expected.height);
     }
-    EXPECT_EQ(sdl::windowScaleFor(1920, 1050), 2);
-    EXPECT_EQ(sdl::windowScaleFor(1024, 700), 1);
-    EXPECT_EQ(sdl::windowScaleFor(800, 300), 1);
+    struct NewWindow {
+        int areaWidth, areaHeight;
+        Scaling scaling;
+        int width, height;
+    } windows[] = {
+        {1366, 768, Scaling::fit, 1126, 704},  {1920, 1050, Scaling::fit, 1578, 986},
+        {800, 300, Scaling::fit, 640, 400},    {1920, 1050, Scaling::wholeMultiples, 1280, 800},
+        {1366, 768, Scaling::wholeMultiples, 640, 400},
+    };
+    for (const NewWindow& w : windows) {
+        sdl::WindowSize size = sdl::windowSizeFor(w.areaWidth, w.areaHeight, w.scaling);
+        EXPECT_EQ(size.width, w.width) << w.areaWidth << "x" << w.areaHeight;
+        EXPECT_EQ(size.height, w.height) << w.areaWidth << "x" << w.areaHeight;
+    }
 }
 
 TEST(WindowInput, PointerSnapsToTheCellInTheTextModeSpace) {

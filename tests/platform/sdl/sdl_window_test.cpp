@@ -2,133 +2,12 @@
 // and keys through the X server reaching the game, resizing, and closing the window.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-
-#include "platform/pixels/builtin_glyphs.h"
-#include "platform/pixels/raster.h"
-#include "platform/sdl/window_input.h"
-#include "platform/sdl/x_session.h"
+#include "platform/sdl/window_fixture.h"
 
 namespace {
 
+using namespace sdltest;
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> imageCells(const std::string& name) {
-    std::ifstream in(std::string(VOR_DATA_DIR) + "/" + name, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 7 + 4000) return {};
-    return std::vector<uint8_t>(bytes.begin() + 7, bytes.begin() + 7 + 4000);
-}
-
-// Whether the frame shows the image's cells on rows first..last (1-based).
-bool showsRows(const sdl::FrameDump& frame, const std::vector<uint8_t>& image, int first, int last) {
-    return !image.empty() && std::equal(image.begin() + (first - 1) * 160, image.begin() + last * 160,
-                                        frame.cells.begin() + (first - 1) * 160);
-}
-
-std::string textAt(const sdl::FrameDump& frame, int row, int column, size_t length) {
-    std::string text;
-    for (size_t i = 0; i < length; ++i) text += static_cast<char>(frame.cells[((row - 1) * 80 + column - 1 + i) * 2]);
-    return text;
-}
-
-bool frameOfSetup(const sdl::FrameDump& frame, const std::vector<uint8_t>& setup) {
-    return showsRows(frame, setup, 7, 25);  // rows 1..6 carry what setup writes
-}
-
-class SdlWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-        if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
-        std::memcpy(glyphs_.rows, pixels::kBuiltInGlyphRows, sizeof glyphs_.rows);
-        server_ = std::make_unique<sdltest::XServer>();
-        ASSERT_TRUE(server_->started()) << "Xvfb did not start";
-        directory_ = fs::temp_directory_path() / ("vor_sdl_" + std::to_string(getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-        for (const auto& entry : fs::directory_iterator(VOR_DATA_DIR))
-            fs::copy(entry.path(), directory_ / entry.path().filename());
-        setup_ = imageCells("SETUP.IMG");
-        board_ = imageCells("MAIN.IMG");
-        ASSERT_FALSE(setup_.empty());
-        ASSERT_FALSE(board_.empty());
-    }
-
-    void reachBoard(sdl::FrameDump& frame) {
-        ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame))
-            << "no frame of the setup screen";
-        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
-        auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && f.pointerCell >= 0; };
-        ASSERT_TRUE(program_->waitFrame(board, frame)) << "no frame of the board";
-    }
-
-    void start() { program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string()); }
-
-    void TearDown() override {
-        program_.reset();
-        server_.reset();
-        if (!directory_.empty()) fs::remove_all(directory_);
-    }
-
-    // Every cell of the frame shows what the font gives for the video bytes the frame came from.
-    void expectPictureOfCells(const sdl::FrameDump& frame) {
-        sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
-        auto expected = std::make_unique<pixels::Raster>();
-        pixels::refreshRaster(*expected, glyphs_, frame.cells.data(), frame.blinkShown, frame.pointerCell);
-        int wrongCells = 0, firstWrong = -1;
-        for (int cell = 0; cell < pixels::kCells; ++cell) {
-            if (!cellMatches(frame, p, *expected, cell)) {
-                if (firstWrong < 0) firstWrong = cell;
-                ++wrongCells;
-            }
-        }
-        EXPECT_EQ(wrongCells, 0) << "first at row " << firstWrong / 80 + 1 << ", column " << firstWrong % 80 + 1;
-    }
-
-    static bool cellMatches(const sdl::FrameDump& frame, const sdl::Placement& p, const pixels::Raster& expected,
-                            int cell) {
-        int scale = p.width / 640;
-        for (int y = 0; y < 16 * scale; ++y) {
-            for (int x = 0; x < 8 * scale; ++x) {
-                int sx = cell % 80 * 8 + x / scale, sy = cell / 80 * 16 + y / scale;
-                uint32_t want = expected.pixels[sy * 640 + sx];
-                size_t at = (static_cast<size_t>(p.y + sy * scale + y % scale) * frame.width + p.x + sx * scale +
-                             x % scale) * 3;
-                uint32_t got = frame.rgb[at] << 16 | frame.rgb[at + 1] << 8 | frame.rgb[at + 2];
-                if (got != want) return false;
-            }
-        }
-        return true;
-    }
-
-    // Clicks the cell (row, column) of the window as it is placed now.
-    void clickCell(const sdl::FrameDump& frame, int row, int column) {
-        sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
-        int x = p.x + ((column - 1) * 8 + 4) * p.width / 640, y = p.y + ((row - 1) * 16 + 8) * p.height / 400;
-        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' mousemove --window %1 " + std::to_string(x) + " " +
-                               std::to_string(y) + " click 1"),
-                  0);
-    }
-
-    void pressKey(const std::string& key) {
-        ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key), 0);
-    }
-
-    pixels::Cp437Glyphs glyphs_;
-    std::unique_ptr<sdltest::XServer> server_;
-    std::unique_ptr<sdltest::WindowProgram> program_;
-    fs::path directory_;
-    std::vector<uint8_t> setup_, board_;
-};
 
 TEST_F(SdlWindow, ShowsSetupAndBoardAndQuitClickEndsTheGame) {
     start();
@@ -226,6 +105,25 @@ TEST_F(SdlWindow, KeysPlayATurn) {
     EXPECT_EQ(program_->status(), 0);
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
     EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
+}
+
+// A name typed at setup is written to PLAYER.CFG, and the next start offers it.
+TEST_F(SdlWindow, ATypedNameIsKeptForTheNextStart) {
+    std::ofstream(directory_ / "PLAYER.CFG", std::ios::binary) << "Ann\r\n";
+    start();
+    sdl::FrameDump frame;
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
+    pressKey("N e w b i e Return");
+    auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && textAt(f, 4, 56, 6) == "Newbie"; };
+    ASSERT_TRUE(program_->waitFrame(board, frame)) << "no board under the name typed";
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    ASSERT_TRUE(program_->waitExit(15));
+    std::ifstream written(directory_ / "PLAYER.CFG", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "Newbie\r\n");
+
+    start();
+    auto offered = [&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_) && textAt(f, 5, 44, 6) == "Newbie"; };
+    EXPECT_TRUE(program_->waitFrame(offered, frame)) << "the name was not offered again";
 }
 
 // On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.

@@ -44,7 +44,7 @@ int readDisplayNumber(int fd) {
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(const std::string& screen) {
     if (access("/usr/bin/Xvfb", X_OK) != 0) return;
     int fds[2];
     if (pipe(fds) != 0) return;
@@ -54,8 +54,8 @@ XServer::XServer() {
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        std::string fd = std::to_string(fds[1]);
-        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+        std::string fd = std::to_string(fds[1]), depth = screen + "x24";
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", depth.c_str(), "-nolisten",
               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -118,7 +118,8 @@ bool WindowProgram::canHideFolders() {
     return std::system("unshare -rm sh -c 'mount -t tmpfs vor-empty /mnt' >/dev/null 2>&1") == 0;
 }
 
-WindowProgram::WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden)
+WindowProgram::WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden,
+                             const char* option)
     : directory_(directory), dumpPath_(directory + "/frame.dump") {
     std::string display = server.display();
     pid_ = fork();
@@ -138,7 +139,7 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     unsetenv("VOR_FONT");
     if (!hidden.empty())
         execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
-    execl(VOR_SDL_BINARY, "vor-sdl", static_cast<char*>(nullptr));
+    execl(VOR_SDL_BINARY, "vor-sdl", option, static_cast<char*>(nullptr));
     _exit(127);
 }
 

@@ -10,10 +10,11 @@
 
 namespace sdltest {
 
-// Xvfb on a display number it picks itself; stopped on destruction.
+// Xvfb with a screen of `screen` pixels ("WIDTHxHEIGHT") on a display number it picks itself;
+// stopped on destruction.
 class XServer {
 public:
-    XServer();
+    explicit XServer(const std::string& screen = "1280x1024");
     ~XServer();
     bool started() const { return display_ >= 0; }
     std::string display() const {
@@ -35,8 +36,10 @@ private:
 class WindowProgram {
 public:
     // `hidden`, when given, is a folder the program runs without: an empty one is mounted over it
-    // in a mount namespace of the program's own (see canHideFolders).
-    WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden = "");
+    // in a mount namespace of the program's own (see canHideFolders). `option`, when given, is the
+    // program's one argument.
+    WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden = "",
+                  const char* option = nullptr);
     static bool canHideFolders();
     ~WindowProgram();  // kills the program when it is still running
     // Waits until a dumped frame satisfies `ready`; false after `seconds`. On a loaded machine the

@@ -34,6 +34,19 @@ InputEvent modeReport(int mode, int value) {
     return event;
 }
 
+InputEvent cursorReport(int row, int column) {
+    InputEvent event;
+    event.kind = EventKind::cursorReport;
+    event.row = row;
+    event.column = column;
+    return event;
+}
+
+// A sequence that 45 zeros make longer than any the decoder keeps.
+std::string longSequence(const char* start, const char* end) {
+    return std::string(start).append(45, '0').append(end);
+}
+
 std::vector<InputEvent> decode(std::string_view bytes) {
     InputDecoder decoder;
     std::vector<InputEvent> events;
@@ -83,6 +96,15 @@ const Case kCases[] = {
     {"X10 right press", "\x1b[M\"*+", {mouse(kPress, 2, 10, 11)}},
     {"X10 motion", "\x1b[MC()", {mouse(kMotion, 3, 8, 9)}},
     {"X10 wheel ignored", "\x1b[M`!!", {}},
+    {"cursor report", "\x1b[2;3R\x1b[1;5R", {cursorReport(2, 3), extended(61)}},
+    {"DCS answer skipped to ST", "\x1bP1$r0;1;2;3;4;5r\x1b\\x", {key("x")}},
+    {"OSC answer skipped to ST", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {key("x")}},
+    {"OSC skipped to BEL", "\x1b]0;title r 1\x07x", {key("x")}},
+    {"APC, PM and SOS skipped", "\x1b_a r\x1b\\\x1b^b\x1b\\\x1bXc\x1b\\x", {key("x")}},
+    {"ESC ending a string begins a key", "\x1bPq\x1b[A", {extended(72)}},
+    {"long sequence skipped to its final byte", longSequence("\x1b[", "1;1;1rx"), {key("x")}},
+    {"long mouse report skipped whole", longSequence("\x1b[<", "0;40;13Mx"), {key("x")}},
+    {"ESC inside a long sequence begins anew", longSequence("\x1b[", "\x1b[B"), {extended(80)}},
     {"mode report", "\x1b[?1000;0$y\x1b[?1000;1$y\x1b[?1000;4$y",
      {modeReport(1000, 0), modeReport(1000, 1), modeReport(1000, 4)}},
 };
@@ -146,6 +168,17 @@ TEST(InputDecoder, SequenceStartWaitsForItsEndWithoutTime) {
     terminal::decodeTimeout(decoder, 500, events);
     terminal::decodeBytes(decoder, ";1M", 500, events);
     EXPECT_EQ(events, std::vector<InputEvent>{mouse(kPress, 0, 1, 1)});
+}
+
+// A string's end never read (a terminal that lost it): a pause in the input ends the skip.
+TEST(InputDecoder, APauseEndsAStringWithoutItsTerminator) {
+    InputDecoder decoder;
+    std::vector<InputEvent> events;
+    terminal::decodeBytes(decoder, "\x1b]11;rgb:00", 0, events);
+    terminal::decodeBytes(decoder, "00/0000", 100, events);
+    EXPECT_TRUE(events.empty());
+    terminal::decodeBytes(decoder, "r", 100 + terminal::kSkipPauseMs, events);
+    EXPECT_EQ(events, std::vector<InputEvent>{key("r")});
 }
 
 }  // namespace

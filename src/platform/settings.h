@@ -1,0 +1,45 @@
+// The player's settings in SETTINGS.CFG: named switches, each off until the player turns it on.
+// Read once at start, changed by the game or a front end, written back whole (atomically).
+// Called from the game thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace settings {
+
+// A setting: its name in SETTINGS.CFG and the comment line written above it when it is first written.
+struct Setting {
+    const char* name;
+    const char* about;
+};
+
+// The settings, one line each. A new one needs only a line here; its default is off.
+inline constexpr Setting kPreview{"preview", "P on the board: an empty box shows what the dice would score there"};
+inline constexpr Setting kQuickDice{"quick-dice", "F on the board: a throw of the dice takes at most half a second"};
+inline constexpr Setting kScreenReader{"screen-reader",
+                                       "vor: the terminal's cursor shown where a screen reader should read (--screen-reader)"};
+
+inline constexpr const char* kFileName = "SETTINGS.CFG";
+
+// Reads SETTINGS.CFG from the working directory. A missing, unreadable or damaged file, and any line
+// that is not "name on" or "name off", leave the settings it does not name off.
+void readSettings();
+
+bool isOn(const Setting& setting);
+void setOn(const Setting& setting, bool on);
+// Turns the setting over and writes the file; gives the new state.
+bool toggle(const Setting& setting);
+
+// Writes SETTINGS.CFG: the lines read (comments, unknown names and damaged lines kept as they were),
+// each setting changed since in the place of its line, new ones at the end under their comment.
+FileStatus writeSettings();
+
+// The file's text for the settings as they are now (what writeSettings writes).
+std::string settingsText();
+
+// Every setting off and nothing read: the state before readSettings (tests, and a new run).
+void resetSettings();
+
+}  // namespace settings

@@ -1,0 +1,76 @@
+// The window on a 1366x768 screen: it opens large with the picture filling it, F11 fills the screen,
+// clicks land on the fitted picture's cells, and --whole-multiples keeps the picture at 640x400.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/window_fixture.h"
+
+namespace {
+
+using namespace sdltest;
+
+class SdlWindowOnALaptop : public SdlWindow {
+protected:
+    std::string screen() const override { return "1366x768"; }
+
+    bool startWindowManager() {
+        if (access("/usr/bin/openbox", X_OK) != 0) return false;
+        if (server_->run("openbox --sm-disable >/dev/null 2>&1 &") != 0) return false;
+        for (int tries = 0; tries < 100; ++tries) {
+            if (server_->run("xdotool get_desktop >/dev/null 2>&1") == 0) return true;
+            usleep(100000);
+        }
+        return false;
+    }
+};
+
+auto sized(int width, int height) {
+    return [=](const sdl::FrameDump& f) { return f.width == width && f.height == height; };
+}
+
+TEST_F(SdlWindowOnALaptop, OpensLargeAndAClickLandsOnTheFittedCells) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    EXPECT_EQ(frame.width, 1126);  // the screen's height less room for a title bar, aspect kept
+    EXPECT_EQ(frame.height, 704);
+    expectPictureOfCells(frame);
+    clickCell(frame, 13, 72);  // QUIT's last column but one: a cell the fitted picture draws 14 pixels wide
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked on the fitted picture did not end the program";
+    EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
+}
+
+TEST_F(SdlWindowOnALaptop, FullScreenFillsTheScreensHeight) {
+    if (!startWindowManager()) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(1366, 768), frame)) << "no full-screen frame";
+    sdl::Placement p = sdl::placeScreen(frame.width, frame.height);
+    EXPECT_EQ(p.height, 768);
+    EXPECT_EQ(p.width, 1229);
+    expectPictureOfCells(frame);
+    clickCell(frame, 13, 72);
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked in full screen did not end the program";
+}
+
+TEST_F(SdlWindowOnALaptop, WholeMultiplesKeepEveryPixelSquare) {
+    bool managed = startWindowManager();
+    start("--whole-multiples");
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.height, 400);
+    expectPictureOfCells(frame);
+    if (managed) {
+        pressKey("F11");
+        ASSERT_TRUE(program_->waitFrame(sized(1366, 768), frame)) << "no full-screen frame";
+        sdl::Placement p = sdl::placeScreen(frame.width, frame.height, sdl::Scaling::wholeMultiples);
+        EXPECT_EQ(p.width, 640);
+        expectPictureOfCells(frame);
+    }
+    clickCell(frame, 13, 72);
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked at whole multiples did not end the program";
+}
+
+}  // namespace
