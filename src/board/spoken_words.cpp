@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kSelectedCorner = 201;  // "╔": the die is thrown again
-
 uint8_t charAt(const ScreenFacts& facts, int row, int column) {
     return facts.page[((row - 1) * platform::kScreenColumns + column - 1) * 2];
 }
@@ -21,7 +19,7 @@ uint8_t lookAt(const ScreenFacts& facts, int row, int column) {
 }
 
 bool dieSelected(const ScreenFacts& facts, int die) {
-    return charAt(facts, kDiceTopRow, dieScreenColumn(die)) == kSelectedCorner;
+    return charAt(facts, kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner;
 }
 bool soundOn(const ScreenFacts& facts) { return soundSwitchLooksOn(lookAt(facts, kSoundLabelRow, kSoundLabelColumn)); }
 

@@ -22,7 +22,7 @@ void deleteLastScreen() {
 }
 
 [[noreturn]] void farewellEnd(const char* line) {
-    setColors(15, 0);
+    setColors(palette::white, palette::black);
     clearScreen();
     printText(line, true);
     pauseOneSecond();

@@ -40,7 +40,7 @@ void showNameNotKeptMessage(FileError why) { showMessage(wordingOf(why).nameNotK
 void showScoresNotSavedLine(FileError why) {
     std::string line = wordingOf(why).scores;
     line.resize(kPanelWidth, ' ');
-    setColors(15, 1);
+    setColors(palette::white, palette::blue);
     moveCursor(kRollsLeftRow, kPanelColumn);
     printText(line, true);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/click.h"
+#include "board/layout.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -69,17 +70,17 @@ void writeTable() {
 }
 
 void writeAt(int row, int column, int foreground) {
-    setColors(foreground, 7);
+    setColors(foreground, palette::grey);
     moveCursor(row, column);
 }
 
 void showEntry(int i) {
-    int row = 6 + 4 * (i - 1), column = 10 + 6 * (i - 1);
-    writeAt(row, column, 9);
+    int row = mastersEntryRow(i), column = mastersEntryColumn(i);
+    writeAt(row, column, palette::lightBlue);
     printUsing("\\                 \\", game.masterName[i]);
-    writeAt(row, column + 21, 0);
+    writeAt(row, column + kMastersScoreOffset, palette::black);
     printUsing("####,", game.masterScore[i]);
-    writeAt(row, column + 28, 15);
+    writeAt(row, column + kMastersDateOffset, palette::white);
     printText(game.masterDate[i].substr(0, kDateLength));
 }
 

@@ -30,9 +30,6 @@ struct SetupRecord {
 SetupRecord setupState;
 constexpr int kPollWaitMs = 1000;
 
-// The setup screen: the name field, and the OK button in rows 4..6, columns 66..71.
-constexpr int kNameFieldRow = 5, kNameFieldColumn = 44;
-constexpr int kOkTop = 4, kOkLeft = 66, kOkBottom = 6, kOkRight = 71;
 
 void loadOrEnd(const char* image) {
     ImageResult loaded = loadScreenImage(image);
@@ -47,26 +44,26 @@ void writeAt(int row, int column, int foreground, int background, const std::str
 
 // Without a mouse the game goes on with the keyboard; without a keyboard either, it ends here.
 void reportNoMouse(const std::string& configured) {
-    writeAt(2, 4, 20, 7, cp437("■"));
+    writeAt(kSetupMouseRow, kSetupMarkColumn, palette::red + palette::blink, palette::grey, cp437("■"));
     playMusic("MFL3O0E");
-    writeAt(2, 20, 4, 7, "Not available");
-    moveCursor(10, 1);
+    writeAt(kSetupMouseRow, kSetupMouseWordColumn, palette::red, palette::grey, "Not available");
+    moveCursor(kSetupEndRow, 1);
     if (!platform::keyboardPresent()) platform::endProcess(0, "");
     pointerForKeyboard();
-    writeAt(5, 44, 5, 7, configured);
+    writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, configured);
 }
 
 void reportMouse(int buttons, const std::string& configured) {
     playTone(3000, 1);
-    writeAt(2, 4, 10, 7, cp437("■"));
-    writeAt(2, 20, 11, 7, "Installed");
+    writeAt(kSetupMouseRow, kSetupMarkColumn, palette::lightGreen, palette::grey, cp437("■"));
+    writeAt(kSetupMouseRow, kSetupMouseWordColumn, palette::lightCyan, palette::grey, "Installed");
     pointerShow();
-    writeAt(3, 4, 10, 7, cp437("■"));
-    setColors(11, 7);
-    moveCursor(3, 19);
+    writeAt(kSetupButtonsRow, kSetupMarkColumn, palette::lightGreen, palette::grey, cp437("■"));
+    setColors(palette::lightCyan, palette::grey);
+    moveCursor(kSetupButtonsRow, kSetupButtonCountColumn);
     printNumber(static_cast<int16_t>(buttons));
     printText("button");
-    writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, configured);
+    writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, configured);
 }
 
 // The OK button's pieces in drawing order, with their edge group: 0 top-left, 1 label, 2 bottom-right.
@@ -81,17 +78,17 @@ constexpr Piece kOkPieces[] = {
 };
 
 void drawOkButton(const int (&colors)[3]) {
-    for (const Piece& piece : kOkPieces) writeAt(piece.row, piece.column, colors[piece.group], 7, cp437(piece.text));
+    for (const Piece& piece : kOkPieces) writeAt(piece.row, piece.column, colors[piece.group], palette::grey, cp437(piece.text));
 }
 
 void pressOkButton() {
     pointerHide();
-    drawOkButton({0, 0, 15});
+    drawOkButton({palette::black, palette::black, palette::white});
     toneEffect(1);
     pointerShow();
     waitForRelease();
     pointerHide();
-    drawOkButton({15, 8, 0});
+    drawOkButton({palette::white, palette::darkGrey, palette::black});
     pointerShow();
 }
 
@@ -99,7 +96,7 @@ void redrawNameField() {
     pointerHide();
     std::string field = game.playerName;
     field.resize(kNameLength, ' ');
-    writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, field);
+    writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, field);
     pointerShow();
 }
 
@@ -164,7 +161,7 @@ void runNameEditor(const std::string& configured) {
         if (!game.playerName.empty()) return;
         playMusic("MBL3O0E");
         pointerHide();
-        writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, configured);
+        writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, configured);
         pointerShow();
         game.playerName = configured;
     }
@@ -177,7 +174,7 @@ void runPlayerSetup() {
     game.playerName = configured;
     enterTextMode();
     loadOrEnd("SETUP.IMG");
-    writeAt(2, 61, 14, 7, game.versionText);
+    writeAt(kSetupVersionRow, kSetupVersionColumn, palette::yellow, palette::grey, game.versionText);
     int buttons = pointerReset();
     if (buttons == 0) {
         reportNoMouse(configured);
@@ -192,7 +189,7 @@ void runPlayerSetup() {
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
     loadOrEnd("MAIN.IMG");
-    writeAt(kBoardNameRow, column, 5, 7, game.playerName);
+    writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);

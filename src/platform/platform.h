@@ -39,6 +39,8 @@ struct ReleaseReport {
 };
 ReleaseReport pointerReadReleases(int button);
 void pointerWarp(int x, int y);
+// Where a driver's reset puts the pointer: the top-left pixel of cell (13, 41).
+constexpr int kPointerHomeX = 320, kPointerHomeY = 96;
 // Moves only the drawn pointer (the arrow keys do): the mouse stays where it is, and its next move
 // takes the pointer back.
 void pointerPlace(int x, int y);

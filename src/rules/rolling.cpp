@@ -13,19 +13,12 @@
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
-namespace {
-
-constexpr int kSelectedCorner = 201;    // "╔"
-constexpr int kUnselectedCorner = 218;  // "┌"
-
-}  // namespace
-
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
-        if (readChar(kDiceTopRow, column) != kSelectedCorner) continue;
+        if (readChar(kDiceTopRow, column) != kSelectedDieCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
         throwDie(die);
@@ -59,11 +52,11 @@ void throwDie(int die) {
 
 void toggleDie(int column) {
     const char* tune;
-    if (readChar(kDiceTopRow, column) == kUnselectedCorner) {
-        drawDieFrame(column, true, 11);
+    if (readChar(kDiceTopRow, column) == kPlainDieCorner) {
+        drawDieFrame(column, true, palette::lightCyan);
         tune = "MBL48O3ABO4CDE";
     } else {
-        drawDieFrame(column, false, 3);
+        drawDieFrame(column, false, palette::cyan);
         tune = "MBL48O4EDCO3BA";
     }
     if (soundIsOn()) playMusic(tune);

@@ -21,7 +21,7 @@ void pointerShow() {
 
 void pointerForKeyboard() {
     driverPresent = true;
-    platform::pointerWarp(320, 96);
+    platform::pointerWarp(platform::kPointerHomeX, platform::kPointerHomeY);
 }
 
 void pointerHide() {

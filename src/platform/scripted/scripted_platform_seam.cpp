@@ -7,6 +7,7 @@
 
 #include "platform/host/random_source.h"
 #include "platform/platform.h"
+#include "platform/pointer_model.h"
 #include "platform/scripted/scripted.h"
 #include "platform/video_memory.h"
 
@@ -30,10 +31,7 @@ struct State {
     int mouseButtons = 3;
     bool keyboard = true;
     bool visible = false;
-    int buttons = 0;
-    int x = 0, y = 0;
-    int releases[3] = {};
-    int releaseX[3] = {}, releaseY[3] = {};
+    platform::PointerModel pointer;
     std::deque<std::string> keys;
     std::deque<double> randoms;
     host::RandomSource random;  // after the chosen values: the programs' own source
@@ -47,32 +45,19 @@ struct State {
 
 State state;
 
-int pixelX(int column) { return 8 * (column - 1); }
-int pixelY(int row) { return 8 * (row - 1); }
+int pixelX(int column) { return platform::kPointerCellPixels * (column - 1); }
+int pixelY(int row) { return platform::kPointerCellPixels * (row - 1); }
 
 void add(Step step) { state.script.push_back(std::move(step)); }
 
 void apply(const Step& step) {
     switch (step.kind) {
-        case Kind::move:
-            state.x = step.x;
-            state.y = step.y;
-            break;
+        case Kind::move: state.pointer.moveToPixel(step.x, step.y); break;
         case Kind::press:
-            state.x = step.x;
-            state.y = step.y;
-            state.buttons |= 1 << step.button;
+            state.pointer.moveToPixel(step.x, step.y);
+            state.pointer.press(step.button);
             break;
-        case Kind::release: {
-            int bit = 1 << step.button;
-            if (state.buttons & bit) {
-                state.buttons &= ~bit;
-                ++state.releases[step.button];
-                state.releaseX[step.button] = state.x;
-                state.releaseY[step.button] = state.y;
-            }
-            break;
-        }
+        case Kind::release: state.pointer.release(step.button); break;
         case Kind::key:
             state.keys.push_back(step.bytes);
             break;
@@ -215,18 +200,11 @@ void displayOpen() {}
 int pointerDetect() { return state.mouseButtons; }
 bool keyboardPresent() { return state.keyboard; }
 void pointerSetVisible(bool visible) { state.visible = visible; }
-PointerState pointerRead() { return {state.buttons, state.x, state.y}; }
+PointerState pointerRead() { return state.pointer.state(); }
 
-ReleaseReport pointerReadReleases(int button) {
-    ReleaseReport report{state.buttons, state.releases[button], state.releaseX[button], state.releaseY[button]};
-    state.releases[button] = 0;
-    return report;
-}
+ReleaseReport pointerReadReleases(int button) { return state.pointer.takeReleases(button); }
 
-void pointerWarp(int x, int y) {
-    state.x = x;
-    state.y = y;
-}
+void pointerWarp(int x, int y) { state.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }
 

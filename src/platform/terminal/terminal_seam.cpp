@@ -42,8 +42,8 @@ struct Display {
     bool noticeShown = false;
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
-    int columns = 80;
-    int rows = 25;
+    int columns = kScreenColumns;
+    int rows = kScreenRows;
 };
 Display display;
 
@@ -178,7 +178,7 @@ void querySize() {
     display.shown.offset = display.input.offset = pageOffsetFor(display.columns, display.rows);
 }
 
-bool roomEnough() { return display.columns >= 80 && display.rows >= 25; }
+bool roomEnough() { return display.columns >= kScreenColumns && display.rows >= kScreenRows; }
 
 // Reads what the terminal has sent. Reads do not block (VMIN 0), so an empty read after poll
 // reported input means the terminal has hung up.
@@ -257,8 +257,8 @@ bool refreshDisplay() {
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
-        column = display.input.pointer.x / 8 + 1;
-        row = display.input.pointer.y / 8 + 1;
+        column = display.input.pointer.x / kPointerCellPixels + 1;
+        row = display.input.pointer.y / kPointerCellPixels + 1;
     }
     composeFrame(videoMemory(), hidden, column, row, display.frame);
     std::string changes = renderChanges(display.shown, display.frame, display.colours);
@@ -336,26 +336,17 @@ int pointerDetect() {
         answer = takeModeReport(kMouseMode);
     }
     if (answer >= 0 && !mouseModeUsable(answer)) return 0;
-    pointerWarp(320, 96);  // where a driver's reset puts it: the middle of the screen
+    pointerWarp(kPointerHomeX, kPointerHomeY);
     return 3;
 }
 
 void pointerSetVisible(bool visible) { display.pointerVisible = visible; }
 
-PointerState pointerRead() {
-    const PointerModel& pointer = display.input.pointer;
-    return {pointer.buttons, pointer.x, pointer.y};
-}
+PointerState pointerRead() { return display.input.pointer.state(); }
 
-ReleaseReport pointerReadReleases(int button) {
-    Releases releases = readReleases(display.input.pointer, button);
-    return {display.input.pointer.buttons, releases.count, releases.x, releases.y};
-}
+ReleaseReport pointerReadReleases(int button) { return display.input.pointer.takeReleases(button); }
 
-void pointerWarp(int x, int y) {
-    display.input.pointer.x = std::clamp(x, 0, 639);
-    display.input.pointer.y = std::clamp(y, 0, 199);
-}
+void pointerWarp(int x, int y) { display.input.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot move the mouse anyway
 

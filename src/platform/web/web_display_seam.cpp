@@ -24,7 +24,7 @@ void loadGlyphs() { std::memcpy(page().glyphs.rows, pixels::kBuiltInGlyphRows, s
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
     Page& p = page();
-    int pointerCell = p.visible ? p.y / 8 * 80 + p.x / 8 : -1;
+    int pointerCell = p.visible ? p.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
     pixels::CellRect cells =
         pixels::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);

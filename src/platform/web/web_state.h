@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pixels/raster.h"
+#include "platform/pointer_model.h"
 
 namespace web {
 
@@ -15,8 +16,7 @@ struct Page {
     std::unique_ptr<pixels::Raster> raster;
     // The pointer as the game sees it.
     bool visible = false;
-    int buttons = 0, x = 0, y = 0;
-    int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
+    platform::PointerModel pointer;
     std::deque<std::string> keys;
 };
 
