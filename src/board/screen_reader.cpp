@@ -46,7 +46,8 @@ void tell(ScreenFacts facts) {
     bool board = place == SpokenPlace::board || place == SpokenPlace::question;
     if (board) reader.lastOther.reset();  // a side screen opened again is told afresh
     if (place != SpokenPlace::question) reader.lastQuestion.reset();
-    if (board && reader.lastTold && reader.lastTold->screen != "board") {
+    bool fromSideScreen = reader.lastTold && (reader.lastTold->screen == "help" || reader.lastTold->screen == "masters");
+    if (board && fromSideScreen) {
         spoken.news = spoken.news.empty() ? "The board." : "The board. " + spoken.news;
     }
     if (spoken.news.empty() && reader.lastTold && *reader.lastTold == spoken) return;

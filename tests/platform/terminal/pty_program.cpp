@@ -82,7 +82,10 @@ void PtyProgram::start(int columns, int rows) {
             if (value) setenv(name.c_str(), value, 1);
             else unsetenv(name.c_str());
         }
-        execl(binary, binary, static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(binary)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(binary, argv.data());
         _exit(127);
     }
 }
