@@ -7,7 +7,9 @@
 #include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
+#include "board/preview.h"
 #include "board/screen_reader.h"
+#include "board/setting_keys.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
@@ -97,10 +99,14 @@ Cell waitForPress(KeyPlace keys) {
     for (;;) {
         platform::PointerState sample = pointerState();
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
-        if (sample.buttons != 0) return at;
-        if (takeKeyClick(keys, at)) return at;
+        if (sample.buttons != 0 || takeKeyClick(keys, at)) {
+            clearPreview();
+            return at;
+        }
+        updatePreview(keys);
         tellScreenReader(keys);
-        waitForPlayer(kIdleWaitMs);
+        waitForPlayer(noticeWaitMs(kIdleWaitMs));
+        expireNotice();
     }
 }
 

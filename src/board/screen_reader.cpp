@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "screen/pointer.h"
 
 namespace {
@@ -33,6 +34,8 @@ ScreenFacts screenFacts(SpokenPlace place) {
     std::memcpy(facts.page.data(), platform::videoMemory(), facts.page.size());
     platform::PointerState at = pointerState();
     facts.pointerBox = boxAtCell(pixelToCell(at.y), pixelToCell(at.x));
+    facts.preview = settings::isOn(settings::kPreview);
+    facts.quickDice = settings::isOn(settings::kQuickDice);
     return facts;
 }
 

@@ -1,9 +1,11 @@
 // The board's page in words: rows of text without frames, the score card as a table, a box alone.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/layout.h"
 #include "board/spoken_words.h"
+#include "core/score_rules.h"
 #include "platform/glyphs.h"
 #include "platform/utf8.h"
 
@@ -73,7 +75,13 @@ std::vector<std::vector<platform::SpokenCell>> cardTable(const ScreenFacts& fact
 }
 
 std::string boxWords(const ScreenFacts& facts, const CardBox& box) {
-    return cardCell(facts, boxScreenRow(box.row), box.column).label;
+    platform::SpokenCell cell = cardCell(facts, boxScreenRow(box.row), box.column);
+    const GameState& state = facts.state;
+    bool thrown = state.rollsLeft < 3 && state.dice[1] != 0 && !state.gameOver;
+    if (!facts.preview || !thrown || cell.text != "empty") return cell.label;
+    int16_t dice[5];
+    std::copy(state.dice + 1, state.dice + 6, dice);
+    return cell.label + ", would score " + std::to_string(rowScore(box.row, dice));
 }
 
 // The table's row of a box: the headings come first, the upper boxes' figures lie between the sections.

@@ -120,6 +120,8 @@ std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Spot& c
         if (thrown) addSentence(news, diceWords(now) + " " + throwsLeftWords(now.state.rollsLeft));
         if (thrown || picked) addSentence(news, selectionWords(now));
         if (soundOn(*before) != soundOn(now)) addSentence(news, soundOn(now) ? "Sound on." : "Sound off.");
+        if (before->preview != now.preview) addSentence(news, now.preview ? "Preview on." : "Preview off.");
+        if (before->quickDice != now.quickDice) addSentence(news, now.quickDice ? "Quick dice on." : "Quick dice off.");
     }
     std::string panel = panelWords(now);
     bool told = !panel.empty() && (!before || panel != panelWords(*before));
@@ -193,6 +195,7 @@ platform::SpokenScreen describeScreen(const ScreenFacts* before, const ScreenFac
         if (now.pointerBox.row != 0) {
             spoken.activeRow = cardTableRow(now.pointerBox);
             spoken.activeColumn = now.pointerBox.column;
+            spoken.card[spoken.activeRow][spoken.activeColumn].label = boxWords(now, now.pointerBox);
         }
         spoken.totals = "Bonus points " + std::to_string(now.state.bonusPoints) + ". Grand total " +
                         std::to_string(now.state.grandTotal) + ".";

@@ -21,6 +21,8 @@ struct ScreenFacts {
     GameState state;
     std::array<uint8_t, platform::kVisibleBytes> page{};  // visible video memory
     CardBox pointerBox;                                   // the box under the pointer; row 0 for none
+    bool preview = false;                                 // the settings of P and F
+    bool quickDice = false;
     // The setup screen: the name field's first cell and width.
     int fieldRow = 0, fieldColumn = 0, fieldWidth = 0;
 };
@@ -38,7 +40,8 @@ std::string pageWords(const ScreenFacts& facts, int row, int column = 1, int wid
 std::vector<std::vector<platform::SpokenCell>> cardTable(const ScreenFacts& facts);
 // The table's row of a box (the headings are row 0).
 int cardTableRow(const CardBox& box);
-// "Full House, column 2, empty" or "Ones, column 1, 3": what a reader says of a box alone.
+// "Full House, column 2, empty" or "Ones, column 1, 3": what a reader says of a box alone; with the
+// preview on, an empty box after a throw of this turn adds what the dice would score there.
 std::string boxWords(const ScreenFacts& facts, const CardBox& box);
 // The dice as toggle buttons, then ROLL, SCORES, the sound switch, QUIT, YES, NO, OOPS and HELP.
 std::vector<platform::SpokenControl> boardControls(const ScreenFacts& facts);

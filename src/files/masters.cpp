@@ -56,17 +56,21 @@ void readTable() {
     closeDataFile();
 }
 
-// Whether the last merge could not be written, and why; the old SCORES.DAT is then as it was.
-bool tableUnsaved = false;
-FileError unsavedBecause = FileError::none;
+// For the game: whether its end's merge could not be written, and why, until the board has said so.
+// The old SCORES.DAT is then as it was.
+struct MastersRecord {
+    bool tableUnsaved = false;
+    FileError unsavedBecause = FileError::none;
+};
+MastersRecord masters;
 
 void writeTable() {
     createDataFile(kScoresFile);
     for (int i = 1; i <= 5; ++i) writeValueLine({game.masterScore[i], game.masterName[i], game.masterDate[i]});
     FileStatus written = finishDataFile();
-    tableUnsaved = written != FileStatus::ok;
-    unsavedBecause = lastFileError();
-    if (tableUnsaved) handleError(failureOf(written), Operation::updateMastersTable);
+    masters.tableUnsaved = written != FileStatus::ok;
+    masters.unsavedBecause = lastFileError();
+    if (masters.tableUnsaved) handleError(failureOf(written), Operation::updateMastersTable);
 }
 
 void writeAt(int row, int column, int foreground) {
@@ -113,9 +117,9 @@ void updateMastersTable() {
 }
 
 void tellIfTableUnsaved() {
-    if (!tableUnsaved) return;
-    tableUnsaved = false;
-    showScoresNotSavedLine(unsavedBecause);
+    if (!masters.tableUnsaved) return;
+    masters.tableUnsaved = false;
+    showScoresNotSavedLine(masters.unsavedBecause);
 }
 
 void showMastersScreen() {
@@ -129,3 +133,5 @@ void showMastersScreen() {
     pointerHide();
     closeSideScreen(Operation::mastersScreen);
 }
+
+void resetMasters() { masters = MastersRecord{}; }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr size_t kNameLength = 19;
 
-// What setup leaves for the board: why the accepted name was not kept, until the board has said so.
+// For the session of setup: why the accepted name was not kept, until the board has said so.
 struct SetupRecord {
     std::optional<NameNotKept> nameNotKept;
 };
@@ -173,6 +173,7 @@ void runPlayerSetup() {
     std::string configured = readConfiguredName();
     game.playerName = configured;
     enterTextMode();
+    platform::closeEndsAtOnce(true);
     loadOrEnd("SETUP.IMG");
     writeAt(kSetupVersionRow, kSetupVersionColumn, palette::yellow, palette::grey, game.versionText);
     int buttons = pointerReset();
@@ -188,6 +189,7 @@ void runPlayerSetup() {
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
+    platform::closeEndsAtOnce(false);
     loadOrEnd("MAIN.IMG");
     writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
     pointerMoveTo(kPointerStartX, kPointerStartY);
@@ -204,3 +206,5 @@ void tellNameNotKept() {
     }
     setupState = SetupRecord{};
 }
+
+void resetSetup() { setupState = SetupRecord{}; }

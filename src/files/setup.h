@@ -5,3 +5,6 @@
 void runPlayerSetup();
 // Once the board is up: when the accepted name could not be kept, the panel says why.
 void tellNameNotKept();
+
+// Program start: no name left unkept (tests start each run with it).
+void resetSetup();

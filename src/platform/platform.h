@@ -93,6 +93,10 @@ void toneDeviceOpen();
 void toneDeviceKick();
 
 // --- The end ------------------------------------------------------------------------------
+// While `atOnce` (the setup screen, where there is nothing to save), closing the window ends the
+// program at once with status 0 instead of clicking QUIT. A front end without a window of its own
+// (the terminal, the page) has nothing to do.
+void closeEndsAtOnce(bool atOnce);
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game
 // printed last ("Thank you for playing VOR."), shown again once the display is handed back;
 // empty when the game ends on a screen of its own (setup without a mouse), which then stays.

@@ -15,7 +15,8 @@ namespace {
 
 int16_t& cardBox(const Target& box) { return game.scoreCard[box.row][box.column]; }
 
-// The zero waiting for its YES: the box, and the panel's three rows as they were before the question.
+// For the session of the zero question: the box waiting for its YES, and the panel's three rows as
+// they were before the question.
 struct PendingZero {
     int16_t row = 0;  // 0: no question up
     int16_t column = 0;

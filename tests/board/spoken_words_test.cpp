@@ -13,6 +13,7 @@
 #include "board/spoken_words.h"
 #include "game/main_loop.h"
 #include "platform/scripted/scripted.h"
+#include "platform/settings.h"
 #include "rules/board_fixture.h"
 #include "rules/tally.h"
 #include "screen/pointer.h"
@@ -90,6 +91,21 @@ TEST_F(SpokenBoard, TheBoxUnderThePointerIsToldAndIsTheActiveCell) {
     }
     ScreenFacts still = screenFacts(SpokenPlace::board);
     EXPECT_EQ(newsSince(still), "");  // the same box again says nothing
+}
+
+TEST_F(SpokenBoard, WithThePreviewOnAnEmptyBoxSaysWhatTheThrowWouldScoreThere) {
+    settings::setOn(settings::kPreview, true);
+    pointAt(10, 2);
+    ScreenFacts unthrown = screenFacts(SpokenPlace::board);
+    EXPECT_EQ(boxWords(unthrown, {10, 2}), "Full House, column 2, empty");  // no throw yet this turn
+    throwDice({3, 3, 5, 5, 5});
+    ScreenFacts thrown = screenFacts(SpokenPlace::board);
+    platform::SpokenScreen spoken = describeScreen(&start, thrown);
+    EXPECT_EQ(spoken.card[13][2].label, "Full House, column 2, empty, would score 25");
+    pointAt(1, 1);
+    EXPECT_EQ(newsSince(thrown), "Ones, column 1, empty, would score 0.");
+    settings::setOn(settings::kPreview, false);
+    EXPECT_EQ(newsSince(thrown), "Preview off. Ones, column 1, empty.");
 }
 
 TEST_F(SpokenBoard, AScoringTellsTheBoxItsPointsTheGrandTotalAndTheRemark) {

@@ -50,6 +50,7 @@ double now();                          // the virtual clock, seconds since the r
 bool pointerVisible();
 int refreshCount();                    // how often the display was refreshed
 const uint8_t* shownVideo();           // video memory as the display last showed it
+const uint8_t* shownPicture();         // the visible page as the display last drew it: the overlay over it
 bool scriptDone();                     // every step has been taken
 // Called with video memory at every refresh of the display, until the next reset.
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher);

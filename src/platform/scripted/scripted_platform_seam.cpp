@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/host/random_source.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/pointer_model.h"
 #include "platform/scripted/scripted.h"
@@ -40,6 +41,7 @@ struct State {
     int refreshes = 0;
     bool hungUp = false;
     uint8_t shown[platform::kVideoBytes] = {};
+    uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
 };
 
@@ -185,6 +187,7 @@ double now() { return state.clock; }
 bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
+const uint8_t* shownPicture() { return state.picture; }
 bool scriptDone() { return state.script.empty(); }
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher) { state.watcher = std::move(watcher); }
 
@@ -208,6 +211,8 @@ void pointerWarp(int x, int y) { state.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }
 
+void closeEndsAtOnce(bool) {}  // the script has no window to close
+
 std::string keyPoll() {
     if (state.keys.empty()) return "";
     std::string key = state.keys.front();
@@ -218,6 +223,7 @@ std::string keyPoll() {
 // Takes the next step when it falls due within the timeout; otherwise the clock runs on.
 void waitForInput(int timeoutMs) {
     std::memcpy(state.shown, platform::videoMemory(), sizeof state.shown);
+    std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
     double until = state.clock + timeoutMs / 1000.0;

@@ -16,6 +16,7 @@ namespace {
 // at once, saving nothing.
 void windowClosed() {
     Window& w = win();
+    if (w.closeEndsAtOnce) platform::endProcess(0, "");
     if (w.closeWanted || w.closeReleasePending) return;
     if (w.closesInARow > 0) platform::endProcess(0, "");
     w.closeWanted = true;
@@ -123,6 +124,7 @@ using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
+void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

@@ -39,6 +39,7 @@ struct Window {
     bool touch = false;  // the last press came from a touch screen
     std::deque<std::string> keys;
     int closesInARow = 0;
+    bool closeEndsAtOnce = false;      // the setup screen: a close ends the program
     bool closeWanted = false;          // closed: the QUIT click is still to be given
     bool closeReleasePending = false;  // the QUIT click is down
     // Test and benchmark hooks.

@@ -7,6 +7,7 @@
 
 #include "platform/host/quiet_stderr.h"
 #include "platform/pixels/window_glyphs.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
@@ -118,7 +119,8 @@ void dumpFrame(const Canvas& c) {
     frame.sequence = w.frames;
     frame.blinkShown = w.drawnBlinkShown;
     frame.pointerCell = w.drawnPointerCell;
-    frame.cells.assign(platform::videoMemory(), platform::videoMemory() + platform::kVisibleBytes);
+    const uint8_t* shown = platform::shownPicture();
+    frame.cells.assign(shown, shown + platform::kVisibleBytes);
     frame.rgb.resize(static_cast<size_t>(c.width) * c.height * 3);
     if (SDL_ConvertPixels(c.width, c.height, c.surface->format->format, c.surface->pixels, c.surface->pitch,
                           SDL_PIXELFORMAT_RGB24, frame.rgb.data(), c.width * 3) == 0)
@@ -171,8 +173,7 @@ void refresh() {
     Window& w = win();
     int pointerCell = w.visible ? w.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
-    const uint8_t* video = platform::videoMemory();
-    pixels::CellRect cells = pixels::refreshLooks(w.looks, video, blinkShown, pointerCell);
+    pixels::CellRect cells = pixels::refreshLooks(w.looks, platform::shownPicture(), blinkShown, pointerCell);
     w.drawnBlinkShown = blinkShown;
     w.drawnPointerCell = pointerCell;
     sdl::PixelRect area;

@@ -9,6 +9,13 @@ namespace terminal {
 
 bool mouseModeUsable(int modeValue) { return modeValue != 0 && modeValue != 4; }
 
+std::string unfitTerminalLine(const char* term) {
+    std::string name = term ? term : "";
+    if (!name.empty() && name != "dumb") return "";
+    return "VOR needs a terminal that can address the cursor and show colour (TERM is " +
+           (name.empty() ? std::string("not set") : "\"" + name + "\"") + ").";
+}
+
 std::string sizeNotice(int columns, int rows) {
     std::string notice = "\x1b[0m\x1b[2J\x1b[H";
     notice += "VOR needs a terminal of " + std::to_string(platform::kScreenColumns) + " x " +

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/pixels/builtin_glyphs.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/video_memory.h"
 #include "platform/web/web_page.h"
@@ -27,7 +28,7 @@ void refresh() {
     int pointerCell = p.visible ? p.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
     pixels::CellRect cells =
-        pixels::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);
+        pixels::refreshRaster(*p.raster, p.glyphs, platform::shownPicture(), blinkShown, pointerCell);
     if (cells.empty()) return;
     int x = cells.firstColumn * pixels::kGlyphWidth, y = cells.firstRow * pixels::kGlyphHeight;
     vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * pixels::kGlyphWidth - x,

@@ -75,6 +75,7 @@ using namespace web;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
+void closeEndsAtOnce(bool) {}  // closing the page ends the game where it stands
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
 
