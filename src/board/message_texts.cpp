@@ -50,6 +50,7 @@ const FixedMessage kMessages[kMessageCount] = {
     {{{kNameNotKept, kNameHolds, "(PLAYER.CFG: an input/output error.)    "}}, kAlarm},
     {{{kNameNotKept, kNameHolds, "(PLAYER.CFG could not be written.)      "}}, kAlarm},
     {{{kNameNotKept, kNameHolds, "(In PLAYER.CFG a ; starts a comment.)   "}}, kAlarm},
+    {{{"A saved game of yours is here, but VOR  ", "may not delete it, so it stays for the  ", "directory's owner. A new game begins.   "}}, nullptr},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

@@ -37,6 +37,7 @@ enum Message : int {
     kMessageNameNotKeptIoError,
     kMessageNameNotKeptOther,
     kMessageNameNotKeptComment,  // a name that starts with ';' would read back as a comment line
+    kMessageSavedGameLeft,       // the player's saved game is here, in a directory they may not delete in
     kMessageCount,
 };
 extern const FixedMessage kMessages[kMessageCount];

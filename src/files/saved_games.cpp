@@ -33,6 +33,8 @@ struct SaveRecord {
     // Why the last save failed, for the stop's line on standard error; empty when it did not fail.
     std::string saveFailure;
     BeforeQuit beforeQuit;
+    // The start-up scan found a game of the player's that it may not delete, and so did not resume.
+    bool gameLeftForOwner = false;
 };
 SaveRecord saving;
 
@@ -73,6 +75,12 @@ bool resumeSlot() {
     // A board that is there but cannot be loaded would leave the game on a board that does not
     // hold it: the slot is passed over with both files kept, as a damaged state file is.
     if (checkScreenImage(game.boardFile.c_str()) == ImageResult::failed) return false;
+    // A game resumed must go from its slot, or it would be found again at every start (and by
+    // another player who may only read this directory): one that cannot is left for its owner.
+    if (!mayRemove(game.gameFile.c_str()) || !mayRemove(game.boardFile.c_str())) {
+        saving.gameLeftForOwner = true;
+        return false;
+    }
     showMessage(kMessageRetrieving);
     pauseOneSecond();
     applySavedNumbers(saved);
@@ -147,6 +155,7 @@ bool resumeSavedGame() {
         selectSlot(slot);
         if (resumeSlot()) return true;
     }
+    if (saving.gameLeftForOwner) showMessage(kMessageSavedGameLeft);
     return false;
 }
 

@@ -42,7 +42,7 @@ std::string saveOnHangUp() {
 }  // namespace
 
 void startProgram() {
-    game.versionText = "2.1";
+    game.versionText = VOR_VERSION;  // the build's project version: "2.1"
     claimGameDirectory();
     settings::readSettings();
     if (settings::isOn(settings::kScreenReader)) enableScreenReader();

@@ -7,6 +7,7 @@
 #include "board/dice.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "core/clock_wait.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -90,13 +91,4 @@ void sortDice() {
     }
 }
 
-// Measured on the monotonic clock, so a delay across midnight still ends after its length;
-// the remaining time is slept away in the platform's wait.
-void delaySeconds(float seconds) {
-    double start = platform::monotonicSeconds();
-    for (;;) {
-        double left = seconds - (platform::monotonicSeconds() - start);
-        if (left < 0) return;
-        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
-    }
-}
+void delaySeconds(float seconds) { waitSeconds(seconds, false); }

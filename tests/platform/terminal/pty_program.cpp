@@ -2,6 +2,7 @@
 #include "pty_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -112,6 +113,7 @@ void PtyProgram::start(int columns, int rows) {
             if (value) setenv(name.c_str(), value, 1);
             else unsetenv(name.c_str());
         }
+        if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
         std::vector<char*> argv{const_cast<char*>(binary)};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);

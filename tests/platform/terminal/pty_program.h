@@ -47,6 +47,8 @@ public:
     // False: the terminal stops reading what the program writes, and what is sent to it is sent
     // without waiting (bytes it has no room for are lost), until it is set again.
     bool reading = true;
+    // The user the program runs as (a test run by root only); 0: the test's own.
+    uid_t user = 0;
 
     void start(int columns = 80, int rows = 25);
     void resize(int columns, int rows);
