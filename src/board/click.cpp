@@ -112,6 +112,7 @@ Cell waitForPress(KeyPlace keys) {
 
 Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
+    if (at == kHintPress) return {kTargetHint, 0, 0, {}};
     return hitTest(at.row, at.column);
 }
 
