@@ -2,7 +2,7 @@
 # Installs the Debian packages that building (and, with "test", testing) VOR needs, when missing.
 set -eu
 
-packages="cmake g++ make pkg-config libsdl2-dev zlib1g-dev console-setup-linux"
+packages="cmake g++ make pkg-config libsdl2-dev libx11-dev zlib1g-dev console-setup-linux"
 if [ "${1:-}" = "test" ]; then
     packages="$packages libgtest-dev xvfb xdotool openbox clang libclang-rt-14-dev desktop-file-utils appstream man-db"
     # The Debian package: its build, lintian, and tmux for playing the unpacked game.

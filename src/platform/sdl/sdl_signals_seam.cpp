@@ -54,6 +54,11 @@ void installStopSignals() {
     std::thread(watchSignals).detach();
 }
 
+void requestStop() {
+    stopSignalled = 1;
+    platform::wake();
+}
+
 bool takeInterrupt() {
     if (!interruptSignalled) return false;
     interruptSignalled = 0;

@@ -64,10 +64,13 @@ XServer::XServer(const std::string& screen) {
     close(fds[0]);
 }
 
-XServer::~XServer() {
+XServer::~XServer() { stop(); }
+
+void XServer::stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 int XServer::run(const std::string& command) const {
@@ -163,6 +166,13 @@ bool WindowProgram::waitExit(double seconds) {
 
 std::string WindowProgram::output() const {
     std::ifstream in(directory_ + "/stdout.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WindowProgram::errors() const {
+    std::ifstream in(directory_ + "/stderr.txt");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
