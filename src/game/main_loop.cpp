@@ -176,6 +176,7 @@ void resetProgramState() {
     resetCoachTable();
     resetGameRecord();
     releaseGameDirectory();
+    forgetFileErrors();
     settings::resetSettings();
     resetNotice();
     clearPreview();

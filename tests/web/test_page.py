@@ -2,7 +2,7 @@
 keys, a saved game kept across a reload, and a second tab refused.
 
 Run from the project after tools/build-web.sh: python3 tests/web/test_page.py (VOR_SITE and VOR_SDL_BINARY
-name the site and the window program when they are not in build-web/site and build/vor-sdl).
+name the site and the window program when they are not in build-web/site and build/vor-sdl-probe, the window with its frame dump).
 """
 import os
 import shutil
@@ -21,7 +21,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
-WINDOW = os.environ.get("VOR_SDL_BINARY", os.path.join(TOP, "build", "vor-sdl"))
+WINDOW = os.environ.get("VOR_SDL_BINARY", os.path.join(TOP, "build", "vor-sdl-probe"))
 
 
 class PageTest(unittest.TestCase):

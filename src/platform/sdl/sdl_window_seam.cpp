@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
@@ -12,6 +13,7 @@
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_probes.h"
 #include "platform/video_memory.h"
 
 namespace sdlwindow {
@@ -39,7 +41,7 @@ namespace {
 [[noreturn]] void fail(const std::string& what) {
     host::restoreStderr();
     std::fprintf(stderr, "vor-sdl: %s\n", what.c_str());
-    std::exit(1);
+    host::endNow(1);
 }
 
 // Without a display SDL falls back to a window nobody sees; unless asked for one by SDL_VIDEODRIVER,
@@ -215,8 +217,7 @@ void displayOpen() {
     watchForLostDisplay();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    w.dumpPath = std::getenv("VOR_SDL_FRAME_DUMP");
-    if (const char* trace = std::getenv("VOR_SDL_TRACE")) w.trace = std::fopen(trace, "a");
+    openProbes(w);
     w.wakeEvent = SDL_RegisterEvents(1);
     installStopSignals();
     refresh();
@@ -289,8 +290,7 @@ void endProcess(int status, const std::string& lastLine) {
     } else if (!lastLine.empty()) {
         std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
     }
-    std::fflush(stdout);
-    std::exit(status);
+    host::endNow(status);
 }
 
 }  // namespace platform

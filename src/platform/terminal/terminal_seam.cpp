@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/process_end.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/spoken_screen.h"
@@ -353,7 +354,7 @@ void endProcess(int status, const std::string& lastLine) {
         }
     }
     if (flags >= 0) fcntl(fd, F_SETFL, flags);
-    _exit(status);
+    host::endNow(status);
 }
 
 }  // namespace platform

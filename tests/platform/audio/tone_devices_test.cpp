@@ -197,10 +197,15 @@ TEST(SilentTone, PlaysTheQueueInRealTime) {
         Clock::time_point start = Clock::now();
         queueAll(kTune);
         audio::silentToneKick();
-        // Halfway through, part of the queue is still waiting.
-        std::this_thread::sleep_for(std::chrono::duration<double>(length / 2));
-        EXPECT_GT(music::queueCount(), 0);
-        EXPECT_LT(music::queueCount(), static_cast<int>(kTune.size()));
+        // No entry is freed before its end in real time (a late look only makes it seem later).
+        int64_t steps = 0;
+        for (size_t heard = 0; heard < kTune.size(); ++heard) {
+            steps += kTune[heard].steps;
+            int left = static_cast<int>(kTune.size() - heard) - 1;
+            Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+            while (music::queueCount() > left && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), steps * music::kStepSeconds) << heard;
+        }
         double drained = secondsToDrain(start);
         EXPECT_GE(drained, length);
         EXPECT_LT(drained, length + kLoadedLateness);

@@ -289,6 +289,10 @@ TEST_F(SdlWindow, DrawsWithoutOpenGlInAFewThreads) {
         for ([[maybe_unused]] const auto& task : fs::directory_iterator(proc + "/task")) ++now;
         threads = std::max(threads, now);
     }
+    // The game's, the signal watcher, the tone keeper and SDL's audio thread.
+#if defined(__SANITIZE_THREAD__)
+    threads -= 1;  // ThreadSanitizer's own
+#endif
     EXPECT_LE(threads, 4);
     std::ifstream maps(proc + "/maps");
     for (std::string line; std::getline(maps, line);) {

@@ -141,8 +141,8 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X libraries keep their caches to the end
     unsetenv("VOR_FONT");
     if (!hidden.empty())
-        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
-    execl(VOR_SDL_BINARY, "vor-sdl", option, static_cast<char*>(nullptr));
+        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_PROBE_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
+    execl(VOR_SDL_PROBE_BINARY, "vor-sdl", option, static_cast<char*>(nullptr));
     _exit(127);
 }
 
