@@ -303,6 +303,8 @@ void speak(const SpokenScreen& screen) {
     display.speechColumn = screen.cursorColumn;
 }
 void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
+bool pageTextShown() { return false; }  // no page around the screen
+void showPageText(const std::string&) {}
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player

@@ -33,6 +33,10 @@ mergeInto(LibraryManager.library, {
     Module['vorPage'].speak(JSON.parse(UTF8ToString(json)));
   },
 
+  vor_page_text: function (text) {
+    Module['vorPage'].showText(UTF8ToString(text));
+  },
+
   vor_page_tone_continues: function () {
     return Module['vorPage'].tones.continues() ? 1 : 0;
   },
