@@ -5,6 +5,7 @@
 
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
+#include "platform/terminal/glyph_encoding.h"
 #include "platform/terminal/page_offset.h"
 
 namespace terminal {
@@ -19,9 +20,12 @@ struct ShownScreen {
     int penBackground = -1;
     bool cursorShown = false;  // the terminal's cursor is visible (the screen-reader setting)
     PageOffset offset;  // where the page sits on the terminal; rows and columns above count from it
+    GlyphEncoding encoding;  // what the terminal decodes; kept, as the offset is, when all else is forgotten
+    bool inGraphics = false; // its line-drawing set is on
 };
 
-// Nothing shown is known any more (after the terminal was cleared or resized); the offset stays.
+// Nothing shown is known any more (after the terminal was cleared or resized); the offset and the
+// encoding stay.
 void forgetShown(ShownScreen& shown);
 
 // The bytes that show `wanted`, sending only the cells that differ from `shown`, which is brought up to date.

@@ -6,8 +6,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -220,6 +223,40 @@ int takeModeReport(int mode) {
     return value;
 }
 
+// Takes a cursor report out of the input; its column, or -1 when none came.
+int takeCursorReport() {
+    auto& events = display.input.events;
+    auto found = std::find_if(events.begin(), events.end(),
+                              [](const InputEvent& event) { return event.kind == EventKind::cursorReport; });
+    if (found == events.end()) return -1;
+    int column = found->column;
+    events.erase(found);
+    return column;
+}
+
+std::string localeCodeset() {
+    std::string saved = setlocale(LC_CTYPE, nullptr);
+    setlocale(LC_CTYPE, "");
+    std::string codeset = nl_langinfo(CODESET);
+    setlocale(LC_CTYPE, saved.c_str());
+    return codeset;
+}
+
+// Whether the terminal decodes UTF-8, asked of the terminal itself: a two-byte character written out
+// of sight, and where the cursor went. With no answer the locale decides.
+void probeCharset() {
+    writeAll(kUtf8Probe, lengthOf(kUtf8Probe));
+    double end = nowMs() + kMouseAnswerMs;
+    int column = takeCursorReport();
+    while (column < 0 && nowMs() < end && !hangUpSignalled) {
+        pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+        column = takeCursorReport();
+    }
+    writeAll(kUtf8ProbeErased, lengthOf(kUtf8ProbeErased));
+    int advance = column < 0 ? -1 : column - 1;
+    display.shown.encoding = encodingOfTerminal(charsetOfProbe(advance, localeCodeset().c_str()));
+}
+
 }  // namespace
 
 void displayWholeMultiples(bool) {}
@@ -233,6 +270,7 @@ void displayOpen() {
     if (!takeTerminal()) return;
     resized = 0;  // the page is empty already
     std::atexit(restoreTerminal);
+    probeCharset();
     growIfSmall();
 }
 

@@ -187,6 +187,10 @@ void PtyProgram::pump(int timeoutMs) {
     ssize_t got = read(master_, buffer, sizeof buffer);
     if (got <= 0) return;
     output_.append(buffer, static_cast<size_t>(got));
+    if (!cursorAnswered_ && output_.find("\x1b[6n") != std::string::npos) {
+        cursorAnswered_ = true;
+        if (!cursorAnswer.empty()) send(cursorAnswer);
+    }
     if (!answered_ && output_.find("\x1b[?1000$p") != std::string::npos) {
         answered_ = true;
         if (!mouseAnswer.empty()) send(mouseAnswer);
