@@ -17,13 +17,10 @@ fi
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
-# The other builds take the coach's table that this one solved (a sanitizer's solver is many times
-# slower; its threads are still run by the coach's tests).
-coach_table=-DVOR_COACH_TABLE_FROM="$top/build/data/COACH.TBL"
 
 # The terminal game alone, as a server builds it (no SDL, zlib or console fonts): the build and the
 # tests of the program and its install.
-cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON "$coach_table"
+cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
 (cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers)\.')
 
@@ -37,16 +34,20 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 # The browser's page, built with Emscripten and played in headless Chromium.
 sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON "$coach_table"
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
 (cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)
 
 # ThreadSanitizer: every process of the suite (the programs the tests start among them) writes its
 # reports to one folder, and any report fails the run.
+# (The coach's table is the release build's: its solver, though optimised, takes minutes under the sanitizer;
+# the coach's tests still run it on threads.)
 cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON \
-    "$coach_table"
+    -DVOR_COACH_TABLE_FROM="$top/build/data/COACH.TBL" \
+   
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.

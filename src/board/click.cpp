@@ -1,13 +1,13 @@
-// The hit-test of a click, the waits for the player, and the YES/NO wait.
+// The hit-test of a click and the waits for the player.
 #include "board/click.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/preview.h"
+#include "board/screen_reader.h"
 #include "board/setting_keys.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
@@ -104,6 +104,7 @@ Cell waitForPress(KeyPlace keys) {
             return at;
         }
         updatePreview(keys);
+        tellScreenReader(keys);
         waitForPlayer(noticeWaitMs(kIdleWaitMs));
         expireNotice();
     }
@@ -113,18 +114,4 @@ Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
     if (at == kHintPress) return {kTargetHint, 0, 0, {}};
     return hitTest(at.row, at.column);
-}
-
-// Its clicks act on nothing but the answer's button: what the question is about stays as it was.
-void waitForYesNo() {
-    for (;;) {
-        pointerShow();
-        Target answer = waitForClick(KeyPlace::question);
-        pointerHide();
-        if (answer.code == kTargetYes || answer.code == kTargetNo) {
-            pressButton(answer.cell);
-            game.answerYes = answer.code == kTargetYes ? kTrue : kFalse;
-            return;
-        }
-    }
 }

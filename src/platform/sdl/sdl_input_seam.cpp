@@ -128,6 +128,8 @@ using namespace sdlwindow;
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
 void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
+bool pageTextShown() { return false; }  // no page around the screen
+void showPageText(const std::string&) {}
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

@@ -17,6 +17,10 @@ void vor_page_wake();
 bool vor_page_next_event(int* fields);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
+void vor_page_text(const char* text);  // UTF-8, for under the canvas
+
+// The page's mirror for assistive technology shows the description in `json` (web/spoken_json.h).
+void vor_page_speak(const char* json);
 
 // Tones: whether the samples handed over last are still playing, so that new ones follow
 // them without a gap; then samples at `rate` with the sample offsets where their entries end.

@@ -121,6 +121,13 @@
     if (event.key !== 'F5' && event.key !== 'F11' && event.key !== 'F12') event.preventDefault();
   });
 
+  // --- The mirror for assistive technology (mirror.js) -------------------------------------
+  page.speak = function (spoken) { window.vorMirror.show(spoken); };
+  window.vorMirror.connect(function (key) {
+    page.tones.allow();
+    queue([5, key.codePointAt(0), 0, 0]);
+  });
+
   // --- Storage, images, the end --------------------------------------------------------------
   page.storageUnavailable = function () {
     if (!notice.hidden) return;
@@ -148,6 +155,21 @@
       return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
     }).catch(function () {});
   };
+
+  // The review of the last game and the statistics, after a game ends; the link shows them again.
+  var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
+  page.showText = function (text) {
+    record.textContent = text;
+    record.hidden = false;
+    recordLink.hidden = false;
+    document.body.style.overflow = 'auto';
+  };
+  recordLink.addEventListener('click', function (event) {
+    event.preventDefault();
+    record.hidden = !record.hidden;
+    document.body.style.overflow = record.hidden ? 'hidden' : 'auto';
+    if (!record.hidden) record.scrollIntoView();
+  });
 
   // The hint for touch: the T key, as if typed on the board.
   document.getElementById('hint').addEventListener('click', function () {
