@@ -46,8 +46,7 @@ cmake --build "$top/build-sanitize" -j "$jobs"
 # (The coach's table is the release build's: its solver, though optimised, takes minutes under the sanitizer;
 # the coach's tests still run it on threads.)
 cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON \
-    -DVOR_COACH_TABLE_FROM="$top/build/data/COACH.TBL" \
-   
+    -DVOR_COACH_TABLE_FROM="$top/build/data/COACH.TBL"
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.
