@@ -1,4 +1,6 @@
 // The SDL2 window: the text screen in 8x16 cells scaled to fit, blink, waiting, the end.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -172,6 +174,7 @@ void present(sdl::PixelRect area) {
 
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
+    if (displayLost()) return;  // nothing more can be asked of a dead connection
     Window& w = win();
     int pointerCell = w.visible ? w.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
@@ -302,9 +305,11 @@ void endProcess(int status, const std::string& lastLine) {
     }
     if (w.trace) std::fclose(w.trace);
     host::restoreStderr();
-    if (lost && status == 0) {
-        status = 1;
-        std::fprintf(stderr, "vor-sdl: the display was lost; an unfinished game was saved.\n");
+    if (lost) {  // and the libraries' own ends are skipped: they would talk to the server
+        if (status == 0) std::fprintf(stderr, "vor-sdl: the display was lost; an unfinished game was saved.\n");
+        else std::fprintf(stderr, "%s\n", lastLine.c_str());
+        std::fflush(stderr);
+        _exit(1);
     } else if (!lastLine.empty()) {
         std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
     }
