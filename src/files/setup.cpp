@@ -8,6 +8,7 @@
 #include "board/click.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/screen_reader.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "files/file_failure.h"
@@ -150,6 +151,7 @@ void runNameEditor(const std::string& configured) {
             pressOkButton();
             accepted = true;
         } else if (key.empty()) {
+            tellScreenReaderOfNameField(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
             waitForPlayer(kPollWaitMs);
             continue;
         } else {

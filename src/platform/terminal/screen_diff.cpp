@@ -91,4 +91,10 @@ std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mo
     return out;
 }
 
+std::string cursorTo(ShownScreen& shown, int row, int column) {
+    std::string out;
+    moveTo(out, shown, row, column);
+    return out;
+}
+
 }  // namespace terminal

@@ -18,6 +18,7 @@ struct ShownScreen {
     int column = 0;
     int penForeground = -1;  // -1 when not known
     int penBackground = -1;
+    bool cursorShown = false;  // the terminal's cursor is visible (the screen-reader setting)
     PageOffset offset;  // where the page sits on the terminal; rows and columns above count from it
     GlyphEncoding encoding;  // what the terminal decodes; kept, as the offset is, when all else is forgotten
     bool inGraphics = false; // its line-drawing set is on
@@ -30,5 +31,8 @@ void forgetShown(ShownScreen& shown);
 // The bytes that show `wanted`, sending only the cells that differ from `shown`, which is brought up to date.
 // Cursor moves are left out between neighbouring cells and SGR sequences are sent only when the colour changes.
 std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode);
+
+// The bytes that move the terminal's cursor to the page's cell (row, column); `shown` is brought up to date.
+std::string cursorTo(ShownScreen& shown, int row, int column);
 
 }  // namespace terminal

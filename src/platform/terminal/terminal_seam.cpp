@@ -14,15 +14,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/host/process_end.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/spoken_screen.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
+#include "platform/terminal/speech_cursor.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
@@ -44,6 +47,8 @@ struct Display {
     InputQueue input;
     bool pointerVisible = false;
     bool noticeShown = false;
+    int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
+    int speechColumn = 0;
     int columns = kScreenColumns;
     int rows = kScreenRows;
 };
@@ -176,7 +181,9 @@ bool refreshDisplay() {
         row = display.input.pointer.y / kPointerCellPixels + 1;
     }
     composeFrame(shownPicture(), hidden, column, row, display.frame);
-    writeAll(renderChanges(display.shown, display.frame, display.colours));
+    std::string changes = renderChanges(display.shown, display.frame, display.colours);
+    if (display.speechRow > 0) changes = withSpeechCursor(display.shown, changes, display.speechRow, display.speechColumn);
+    writeAll(changes);
     return waited;
 }
 
@@ -326,6 +333,13 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
+
+// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+void speak(const SpokenScreen& screen) {
+    if (screen.cursorRow <= 0) return;
+    display.speechRow = screen.cursorRow;
+    display.speechColumn = screen.cursorColumn;
+}
 void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 bool pageTextShown() { return false; }  // no page around the screen
 void showPageText(const std::string&) {}

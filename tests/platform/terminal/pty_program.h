@@ -40,6 +40,7 @@ public:
     std::string cursorAnswer = "\x1b[2;2R";
     const char* colorterm = nullptr;  // COLORTERM of the program, unset when null
     const char* binary = VOR_BINARY;  // the program run: the terminal program unless told
+    std::vector<std::string> arguments;  // given to it after its name
     // Variables set for the program (a null value unsets it).
     std::vector<std::pair<std::string, const char*>> environment;
 

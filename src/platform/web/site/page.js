@@ -121,6 +121,13 @@
     if (event.key !== 'F5' && event.key !== 'F11' && event.key !== 'F12') event.preventDefault();
   });
 
+  // --- The mirror for assistive technology (mirror.js) -------------------------------------
+  page.speak = function (spoken) { window.vorMirror.show(spoken); };
+  window.vorMirror.connect(function (key) {
+    page.tones.allow();
+    queue([5, key.codePointAt(0), 0, 0]);
+  });
+
   // --- Storage, images, the end --------------------------------------------------------------
   page.storageUnavailable = function () {
     if (!notice.hidden) return;
