@@ -11,7 +11,8 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kAbout =
     "VOR, the dice game of five dice and a score card of three columns: vor plays it\n"
     "in this terminal (80x25 or larger; without mouse reporting, by keys), vor-sdl in\n"
-    "a window of its own (F11 or Alt+Enter: full screen).\n"
+    "a window of its own (F11 or Alt+Enter: full screen; F10: the picture by whole\n"
+    "multiples or as large as fits, kept in SETTINGS.CFG as whole-multiples).\n"
     "\n"
     "Mouse: click the dice to throw again (a double frame), ROLL to throw them, an\n"
     "       empty box of the card to score the dice there, and the buttons.\n"
@@ -25,7 +26,7 @@ constexpr std::string_view kAbout =
     "screen images.\n"
     "\n"
     "  --whole-multiples  vor-sdl: scale the picture by whole multiples alone (every\n"
-    "                     pixel square), not as large as fits\n"
+    "                     pixel square), not as large as fits, for this run\n"
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n";
 

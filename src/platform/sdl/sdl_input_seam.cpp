@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/type_ahead.h"
 
@@ -70,6 +71,16 @@ bool mouseButton(const SDL_MouseButtonEvent& e) {
     return true;
 }
 
+// F10: whole multiples or the fitted picture, kept in the settings for the next start.
+void switchScaling() {
+    Window& w = win();
+    bool whole = w.scaling != sdl::Scaling::wholeMultiples;
+    w.scaling = whole ? sdl::Scaling::wholeMultiples : sdl::Scaling::fit;
+    settings::setOn(settings::kWholeMultiples, whole);
+    (void)settings::writeSettings();  // not kept, it still holds for this run
+    w.needPresent = true;
+}
+
 bool keyPressed(const SDL_KeyboardEvent& e) {
     bool alt = e.keysym.mod & KMOD_ALT, control = e.keysym.mod & KMOD_CTRL;
     if (sdl::isFullScreenKey(e.keysym.scancode, alt)) {
@@ -79,6 +90,10 @@ bool keyPressed(const SDL_KeyboardEvent& e) {
         SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         windowSizeChanged();
         w.needPresent = true;
+        return false;
+    }
+    if (sdl::isScalingKey(e.keysym.scancode)) {
+        if (!e.repeat) switchScaling();
         return false;
     }
     std::string key = sdl::keystrokeOfKey(e.keysym.scancode, control);
