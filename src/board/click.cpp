@@ -7,12 +7,16 @@
 #include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
+#include "board/touch_target.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 
 namespace {
+
+// The press waitForPress gave last came from a finger.
+bool pressTapped = false;
 
 // Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
 constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
@@ -96,6 +100,7 @@ Cell waitForPress(KeyPlace keys) {
     for (;;) {
         platform::PointerState sample = pointerState();
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
+        pressTapped = sample.buttons != 0 && platform::pointerTouched();
         if (sample.buttons != 0) return at;
         if (takeKeyClick(keys, at)) return at;
         waitForPlayer(kIdleWaitMs);
@@ -104,7 +109,7 @@ Cell waitForPress(KeyPlace keys) {
 
 Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
-    return hitTest(at.row, at.column);
+    return pressTarget(at, pressTapped);
 }
 
 // Its clicks act on nothing but the answer's button: what the question is about stays as it was.

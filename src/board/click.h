@@ -32,7 +32,7 @@ void waitForRelease();
 // Waits until no button is held, then until one goes down (or a key that stands for a click at
 // `keys` comes, board/keyboard.h): the cell of that press.
 Cell waitForPress(KeyPlace keys);
-// The press hit-tested on the board.
+// The press hit-tested on the board (a tap counts for the element nearest to it, board/touch_target.h).
 Target waitForClick(KeyPlace keys);
 // Until YES or NO is clicked (every other click is ignored): the answer in game.answerYes.
 void waitForYesNo();

@@ -38,6 +38,9 @@ struct ReleaseReport {
     int y = 0;
 };
 ReleaseReport pointerReadReleases(int button);
+// Whether the last press of a button came from a touch screen (a finger is wider than a cell: the
+// game takes a tap beside an element for that element).
+bool pointerTouched();
 void pointerWarp(int x, int y);
 // Moves only the drawn pointer (the arrow keys do): the mouse stays where it is, and its next move
 // takes the pointer back.
@@ -57,6 +60,9 @@ std::string keyPoll();
 bool keyboardPresent();
 
 // --- The player's name --------------------------------------------------------------------
+// The player types into a field of `width` cells from (row, column) (1-based), or into none when
+// `width` is 0. A front end with an on-screen keyboard opens it when that field is tapped.
+void textFieldAt(int row, int column, int width);
 // The player accepted `name` on the setup screen, other than the configured one. A front end whose
 // player has no other way to write PLAYER.CFG (the browser) keeps the name there for the next
 // start; the others leave PLAYER.CFG alone.

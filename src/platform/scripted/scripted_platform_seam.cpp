@@ -13,7 +13,7 @@
 namespace scripted {
 namespace {
 
-enum class Kind { move, press, release, key, hangUp };
+enum class Kind { move, press, tap, release, key, hangUp };
 
 struct Step {
     Kind kind;
@@ -32,6 +32,8 @@ struct State {
     bool visible = false;
     int buttons = 0;
     int x = 0, y = 0;
+    bool touched = false;
+    TextField field;
     int releases[3] = {};
     int releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
@@ -60,9 +62,11 @@ void apply(const Step& step) {
             state.y = step.y;
             break;
         case Kind::press:
+        case Kind::tap:
             state.x = step.x;
             state.y = step.y;
             state.buttons |= 1 << step.button;
+            state.touched = step.kind == Kind::tap;
             break;
         case Kind::release: {
             int bit = 1 << step.button;
@@ -123,6 +127,11 @@ void move(int row, int column, double after) { add({Kind::move, after, pixelX(co
 void press(int row, int column, int button, double after) {
     add({Kind::press, after, pixelX(column), pixelY(row), button, {}});
 }
+void tap(int row, int column, double after) {
+    add({Kind::tap, after, pixelX(column), pixelY(row), 0, {}});
+    release(0, 0.05);
+}
+const TextField& textField() { return state.field; }
 void release(int button, double after) { add({Kind::release, after, 0, 0, button, {}}); }
 void click(int row, int column, int button, double after) {
     press(row, column, button, after);
@@ -146,7 +155,7 @@ bool loadScript(const std::string& text, std::string* error) {
         std::string verb, word;
         if (!(words >> verb) || verb[0] == '#') continue;
         int row = 0, column = 0;
-        if (verb == "click" || verb == "press" || verb == "move") {
+        if (verb == "click" || verb == "press" || verb == "move" || verb == "tap") {
             if (!(words >> row >> column)) {
                 if (error) *error = line;
                 return false;
@@ -155,6 +164,7 @@ bool loadScript(const std::string& text, std::string* error) {
             if (verb == "click") click(row, column, buttonNumber(word), after);
             if (verb == "press") press(row, column, buttonNumber(word), after);
             if (verb == "move") move(row, column, after);
+            if (verb == "tap") tap(row, column, after);
         } else if (verb == "release") {
             words >> word;
             release(buttonNumber(word), after);
@@ -218,6 +228,8 @@ bool keyboardPresent() { return state.keyboard; }
 void playerNameChosen(const std::string& name) { state.chosenName = name; }
 void pointerSetVisible(bool visible) { state.visible = visible; }
 PointerState pointerRead() { return {state.buttons, state.x, state.y}; }
+bool pointerTouched() { return state.touched; }
+void textFieldAt(int row, int column, int width) { state.field = {row, column, width}; }
 
 ReleaseReport pointerReadReleases(int button) {
     ReleaseReport report{state.buttons, state.releases[button], state.releaseX[button], state.releaseY[button]};

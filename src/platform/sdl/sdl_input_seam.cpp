@@ -58,6 +58,7 @@ bool mouseButton(const SDL_MouseButtonEvent& e) {
     w.x = w.mouseX = at.x;
     w.y = w.mouseY = at.y;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
+        w.touch = e.which == SDL_TOUCH_MOUSEID;
         w.closesInARow = 0;
         w.buttons |= 1 << index;
         traceLine("press", index);
@@ -153,6 +154,17 @@ using namespace sdlwindow;
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
 void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
+bool pointerTouched() { return win().touch; }
+
+// An input method's window (an on-screen keyboard's, too) goes beside the field.
+void textFieldAt(int row, int column, int width) {
+    Window& w = win();
+    if (!w.window || width <= 0) return;
+    sdl::Placement p = windowPlacement();
+    SDL_Rect field{p.x + (column - 1) * 8 * p.width / 640, p.y + (row - 1) * 16 * p.height / 400,
+                   width * 8 * p.width / 640, 16 * p.height / 400};
+    SDL_SetTextInputRect(&field);
+}
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

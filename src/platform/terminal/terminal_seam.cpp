@@ -362,6 +362,8 @@ std::string keyPoll() {
 
 bool keyboardPresent() { return taken != 0; }
 void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
+bool pointerTouched() { return false; }
+void textFieldAt(int, int, int) {}
 
 // SIGINT counts as a click on QUIT: a press and a release at its button.
 void injectQuitClick() {

@@ -16,6 +16,7 @@ struct Page {
     // The pointer as the game sees it.
     bool visible = false;
     int buttons = 0, x = 0, y = 0;
+    bool touch = false;  // the last press came from a finger
     int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
 };
