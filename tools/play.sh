@@ -1,12 +1,20 @@
 #!/bin/sh
-# Installs what is missing, builds, and plays VOR in this terminal from the player's game directory.
+# Installs what is missing, builds, and plays VOR in this terminal from the player's game directory,
+# saying what it does at each step (the build shows its own progress).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+step() { printf '\n== %s\n' "$*"; }
+
+step "Checking the Debian packages the build needs (installing any that are missing)"
 sh "$top/tools/deps.sh"
+step "Configuring the build in build/"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build" -j "$(nproc)" >/dev/null
+step "Building the game: the programs and the screen images (the tests are left for tools/test.sh)"
+cmake --build "$top/build" -j "$(nproc)" --target vor vor-sdl vor_images
 
 # Installed into build/stage as a player's system would have it; its launcher runs the game in
 # ~/.local/share/vor with the screen images and a PLAYER.CFG holding the player's name.
+step "Installing into build/stage"
 cmake --install "$top/build" --prefix "$top/build/stage" >/dev/null
+step "Starting VOR"
 exec "$top/build/stage/bin/vor"

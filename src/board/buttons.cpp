@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr int kBlue = 1;
-constexpr int kLight = 9;
-constexpr int kDark = 0;
-constexpr int kRaisedLabel = 7;
-constexpr int kPressedLabel = 10;
-constexpr int kSmallPressedLabel = 15;
+// A button's edges: the light group on top and left when raised, the dark group when pressed.
+constexpr int kLight = palette::lightBlue;
+constexpr int kDark = palette::black;
+constexpr int kRaisedLabel = palette::grey;
+constexpr int kPressedLabel = palette::lightGreen;
+constexpr int kSmallPressedLabel = palette::white;
 
 struct Piece {
     int row;     // offset from the button's top row
@@ -28,7 +28,7 @@ struct Piece {
 
 void drawPieces(const Piece* pieces, int count, int row, int column, int lightEdge, int darkEdge) {
     for (int k = 0; k < count; ++k) {
-        setColors(pieces[k].lightGroup ? lightEdge : darkEdge, kBlue);
+        setColors(pieces[k].lightGroup ? lightEdge : darkEdge, palette::blue);
         moveCursor(row + pieces[k].row, column + pieces[k].column);
         printText(pieces[k].text);
     }
@@ -36,7 +36,7 @@ void drawPieces(const Piece* pieces, int count, int row, int column, int lightEd
 
 void drawLabel(int row, int column, std::string_view label, int color) {
     if (label.empty()) return;
-    setColors(color, kBlue);
+    setColors(color, palette::blue);
     moveCursor(row, column);
     printText(label);
 }
@@ -113,7 +113,7 @@ void toggleSoundSwitch() {
     bool on = soundIsOn();
     int light = on ? kLight : kDark;
     int dark = on ? kDark : kLight;
-    setColors(light, kBlue);
+    setColors(light, palette::blue);
     const std::string bar = cp437("│");
     const int x = kSoundColumn;
     const int top = kTopButtonsRow, right = kSoundColumn + kButtonWidth - 1;
@@ -123,7 +123,7 @@ void toggleSoundSwitch() {
     printText(bar);
     moveCursor(top + 2, x);
     printText(cp437("└"));
-    setColors(dark, kBlue);
+    setColors(dark, palette::blue);
     moveCursor(top, right);
     printText(cp437("┐"));
     moveCursor(top + 1, right);

@@ -7,6 +7,8 @@
 #include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
+#include "board/preview.h"
+#include "board/setting_keys.h"
 #include "board/touch_target.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
@@ -101,9 +103,13 @@ Cell waitForPress(KeyPlace keys) {
         platform::PointerState sample = pointerState();
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
         pressTapped = sample.buttons != 0 && platform::pointerTouched();
-        if (sample.buttons != 0) return at;
-        if (takeKeyClick(keys, at)) return at;
-        waitForPlayer(kIdleWaitMs);
+        if (sample.buttons != 0 || takeKeyClick(keys, at)) {
+            clearPreview();
+            return at;
+        }
+        updatePreview(keys);
+        waitForPlayer(noticeWaitMs(kIdleWaitMs));
+        expireNotice();
     }
 }
 

@@ -36,7 +36,7 @@ const FrameLook& frameLook(bool selectedLook) {
 
 void drawDieFrame(int x, bool selectedLook, int color) {
     const FrameLook& look = frameLook(selectedLook);
-    setColors(color, 0);
+    setColors(color, palette::black);
     moveCursor(kDiceTopRow, x);
     printText(look.top);
     for (int row = kDiceTopRow + 1; row < kDiceBottomRow; ++row) {
@@ -50,7 +50,7 @@ void drawDieFrame(int x, bool selectedLook, int color) {
 }
 
 void drawDieFace(int x, int value) {
-    setColors(0, 7);
+    setColors(palette::black, palette::grey);
     for (int line = 0; line < 3; ++line) {
         moveCursor(kDieFaceRow + line, x + 1);
         printText(kFaces[value >= 1 && value <= 6 ? value : 0][line]);

@@ -18,6 +18,7 @@ constexpr int kDieRow = kDiceTopRow + 2;
 constexpr int dieColumn(int die) { return dieScreenColumn(die) + 3; }
 constexpr KeyAction clickAt(int row, int column) { return {KeyAction::click, row, column, Arrow::up}; }
 constexpr KeyAction arrowKey(Arrow arrow) { return {KeyAction::arrow, 0, 0, arrow}; }
+constexpr KeyAction settingKey(SettingKey setting) { return {KeyAction::turnSetting, 0, 0, Arrow::up, setting}; }
 
 constexpr KeyAction kRoll = clickAt(kUpperButtons, buttonColumn(0)), kScores = clickAt(kUpperButtons, buttonColumn(1)),
                     kSound = clickAt(kUpperButtons, buttonColumn(2)), kQuit = clickAt(kUpperButtons, buttonColumn(3)),
@@ -59,6 +60,8 @@ const Entry kTable[] = {
     {KeyPlace::board, keystroke::kLeft, arrowKey(Arrow::left)},
     {KeyPlace::board, keystroke::kRight, arrowKey(Arrow::right)},
     {KeyPlace::board, keystroke::kEnter, {KeyAction::clickUnderPointer, 0, 0, Arrow::up}},
+    {KeyPlace::board, "P", settingKey(SettingKey::preview)},
+    {KeyPlace::board, "F", settingKey(SettingKey::quickDice)},
     {KeyPlace::question, "Y", kYes},
     {KeyPlace::question, "+", kYes},
     {KeyPlace::question, "N", kNo},

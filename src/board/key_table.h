@@ -12,12 +12,16 @@ enum class KeyPlace { board, question, help, masters };
 
 enum class Arrow { up, down, left, right };
 
+// The player's settings that a key of the board turns on and off (board/setting_keys.h).
+enum class SettingKey { preview, quickDice };
+
 struct KeyAction {
-    enum Kind { none, click, clickUnderPointer, arrow };
+    enum Kind { none, click, clickUnderPointer, arrow, turnSetting };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;
     Arrow direction = Arrow::up;  // arrow: which one
+    SettingKey setting = SettingKey::preview;  // turnSetting: which one
     bool operator==(const KeyAction&) const = default;
 };
 

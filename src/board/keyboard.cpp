@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/layout.h"
+#include "board/setting_keys.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -14,7 +15,11 @@ namespace {
 // About as long as a quick click holds the mouse button down.
 constexpr double kKeyPressSeconds = 0.15;
 
-double keyHeldUntil = 0;
+// For the session of a key click: from the key until its button counts as up.
+struct KeyboardRecord {
+    double keyHeldUntil = 0;  // monotonic seconds
+};
+KeyboardRecord keyboard;
 
 bool boxIsEmpty(const CardBox& box) {
     return readChar(boxScreenRow(box.row), boxScreenColumn(box.column)) == '_';
@@ -38,21 +43,25 @@ bool takeKeyClick(KeyPlace place, Cell& at) {
             moveByArrow(action.direction);
             continue;
         }
+        if (action.kind == KeyAction::turnSetting) {
+            turnSetting(action.setting);
+            continue;
+        }
         if (action.kind == KeyAction::clickUnderPointer) {
             platform::PointerState pointer = pointerState();
             action.row = pixelToCell(pointer.y);
             action.column = pixelToCell(pointer.x);
         }
         at = {static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)};
-        keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
+        keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
         return true;
     }
     return false;
 }
 
 int keyPressLeftMs() {
-    double left = keyHeldUntil - platform::monotonicSeconds();
+    double left = keyboard.keyHeldUntil - platform::monotonicSeconds();
     return left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 0;
 }
 
-void resetKeyboard() { keyHeldUntil = 0; }
+void resetKeyboard() { keyboard = KeyboardRecord{}; }

@@ -15,5 +15,5 @@ bool takeKeyClick(KeyPlace place, Cell& at);
 // How long the button of the last key click is still held, in milliseconds; 0 when it is up.
 int keyPressLeftMs();
 
-// Tests: no key click held.
+// Program start: no key click held (tests start each run with it).
 void resetKeyboard();

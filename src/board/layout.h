@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/palette.h"
 #include "platform/platform.h"
 
 // A screen cell: row 1..25, column 1..80.
@@ -13,9 +14,10 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-// The player's name, centred in the 19 cells from (4, 49); the pointer starts at the pixel of (13, 41).
+// The player's name, centred in the 19 cells from (4, 49); the pointer starts where a driver's reset
+// puts it, at the pixel of (13, 41).
 constexpr int kBoardNameRow = 4, kBoardNameColumn = 49, kBoardNameWidth = 19;
-constexpr int kPointerStartX = 320, kPointerStartY = 96;
+constexpr int kPointerStartX = platform::kPointerHomeX, kPointerStartY = platform::kPointerHomeY;
 
 // --- The score card ---------------------------------------------------------------------------
 // Box (row 1..14, column 1..3) is the two cells from (boxScreenRow(row), boxScreenColumn(column)).
@@ -41,6 +43,9 @@ constexpr int dieScreenColumn(int die) { return 39 + 8 * (die - 1); }  // 39, 47
 constexpr int kDieWidth = 8;
 constexpr int kDiceTopRow = 7, kDiceBottomRow = 11;
 constexpr int kDieFaceRow = 8;
+// A die is selected unless its frame's top-left character is the plain corner.
+constexpr int kSelectedDieCorner = 201;  // "╔"
+constexpr int kPlainDieCorner = 218;     // "┌"
 // After a throw the element of the last action stands past the fifth die.
 constexpr int kAfterThrowColumn = dieScreenColumn(5) + kDieWidth;  // 79
 
@@ -60,8 +65,8 @@ static_assert(platform::kQuitClickRow >= kTopButtonsRow && platform::kQuitClickR
 
 // The sound switch (the top row's third button) latches; its label's first cell tells on from off.
 constexpr int kSoundLabelRow = kTopButtonsRow + 1, kSoundLabelColumn = kSoundColumn + 2;
-constexpr int kSoundOnLook = 26;        // the pressed label: light green on blue
-constexpr int kSoundOnImageLook = 109;  // as the board image has it: light magenta on brown
+constexpr int kSoundOnLook = palette::lightGreen + 16 * palette::blue;           // the pressed label: 26
+constexpr int kSoundOnImageLook = palette::lightMagenta + 16 * palette::brown;   // as the board image has it: 109
 constexpr bool soundSwitchLooksOn(int attribute) {
     return attribute == kSoundOnLook || attribute == kSoundOnImageLook;
 }
@@ -76,3 +81,21 @@ constexpr int kHelpPrevColumn = 23, kHelpQuitColumn = 35, kHelpNextColumn = 47;
 // Three lines of forty cells from (16, 39), white on blue; the throws-left line at row 20.
 constexpr int kPanelFirstRow = 16, kPanelLines = 3, kPanelColumn = 39, kPanelWidth = 40;
 constexpr int kRollsLeftRow = 20;
+
+// --- The setup screen -------------------------------------------------------------------------
+// The mouse's line: its mark at (2, 4) and its word at (2, 20); the buttons' line: the mark at
+// (3, 4), the count at (3, 19); the version at (2, 61). The name field, 19 cells from (5, 44);
+// the OK button in rows 4..6, columns 66..71. Without mouse or keyboard the cursor ends at (10, 1).
+constexpr int kSetupMouseRow = 2, kSetupButtonsRow = 3, kSetupMarkColumn = 4;
+constexpr int kSetupMouseWordColumn = 20, kSetupButtonCountColumn = 19;
+constexpr int kSetupVersionRow = 2, kSetupVersionColumn = 61;
+constexpr int kNameFieldRow = 5, kNameFieldColumn = 44;
+constexpr int kOkTop = 4, kOkLeft = 66, kOkBottom = 6, kOkRight = 71;
+constexpr int kSetupEndRow = 10;
+
+// --- The masters screen -----------------------------------------------------------------------
+// Entry 1..5 steps down four rows and right six columns: its name (19 cells) from the entry's
+// cell, its score 21 columns on, its date 28 columns on.
+constexpr int mastersEntryRow(int entry) { return 6 + 4 * (entry - 1); }
+constexpr int mastersEntryColumn(int entry) { return 10 + 6 * (entry - 1); }
+constexpr int kMastersScoreOffset = 21, kMastersDateOffset = 28;

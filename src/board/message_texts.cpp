@@ -8,6 +8,8 @@ constexpr const char* kBlank = "                                        ";
 constexpr const char* kClickLine = "    CLICK ON `ROLL' FOR ANOTHER GAME    ";
 constexpr const char* kNotSaved = "Sorry, this game could not be saved:    ";
 constexpr const char* kPlayOn = "Play on, or QUIT again to retry.        ";
+constexpr const char* kNameNotKept = "Your name could not be kept for the next";
+constexpr const char* kNameHolds = "start: play on, it holds until you quit.";
 }  // namespace
 
 const FixedMessage kMessages[kMessageCount] = {
@@ -42,6 +44,13 @@ const FixedMessage kMessages[kMessageCount] = {
     {{{kNotSaved, "its directory is on a read-only disk.   ", kPlayOn}}, kAlarm},
     {{{kNotSaved, "the disk reported an input/output error.", kPlayOn}}, kAlarm},
     {{{kNotSaved, "the file could not be written.          ", kPlayOn}}, kAlarm},
+    {{{kNameNotKept, kNameHolds, "(PLAYER.CFG: the disk is full.)         "}}, kAlarm},
+    {{{kNameNotKept, kNameHolds, "(PLAYER.CFG: VOR may not write there.)  "}}, kAlarm},
+    {{{kNameNotKept, kNameHolds, "(PLAYER.CFG: it is on a read-only disk.)"}}, kAlarm},
+    {{{kNameNotKept, kNameHolds, "(PLAYER.CFG: an input/output error.)    "}}, kAlarm},
+    {{{kNameNotKept, kNameHolds, "(PLAYER.CFG could not be written.)      "}}, kAlarm},
+    {{{kNameNotKept, kNameHolds, "(In PLAYER.CFG a ; starts a comment.)   "}}, kAlarm},
+    {{{"A saved game of yours is here, but VOR  ", "may not delete it, so it stays for the  ", "directory's owner. A new game begins.   "}}, nullptr},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

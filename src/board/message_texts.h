@@ -30,6 +30,14 @@ enum Message : int {
     kMessageSaveFailedReadOnly,
     kMessageSaveFailedIoError,
     kMessageSaveFailedOther,
+    // A name accepted at setup that PLAYER.CFG could not keep, by what the disk said; shown on the board.
+    kMessageNameNotKeptDiskFull,
+    kMessageNameNotKeptNoPermission,
+    kMessageNameNotKeptReadOnly,
+    kMessageNameNotKeptIoError,
+    kMessageNameNotKeptOther,
+    kMessageNameNotKeptComment,  // a name that starts with ';' would read back as a comment line
+    kMessageSavedGameLeft,       // the player's saved game is here, in a directory they may not delete in
     kMessageCount,
 };
 extern const FixedMessage kMessages[kMessageCount];

@@ -15,7 +15,7 @@ namespace {
 
 // The panel's lines, white on blue; an empty line changes nothing.
 void printPanel(const char* const lines[kPanelLines]) {
-    setColors(15, 1);
+    setColors(palette::white, palette::blue);
     for (int k = 0; k < kPanelLines; ++k) {
         moveCursor(kPanelFirstRow + k, kPanelColumn);
         if (lines[k] != nullptr) printText(lines[k], true);
@@ -85,15 +85,15 @@ bool askYesNo(Message question) {
 void showCommentary() {
     const PanelText* remark = game.gameOver == kTrue ? gameOverRemark() : chooseRemark();
     printPanel(remark->lines);
-    setColors(15, 1);
+    setColors(palette::white, palette::blue);
     moveCursor(kRollsLeftRow, kPanelColumn);
     printText("You have");
     printNumber(game.rollsLeft);
     printText("roll(s) remaining this turn.", true);
     if (game.rollsLeft == 0) {
-        frameAllDice(14);
+        frameAllDice(palette::yellow);
     } else if (game.rollsLeft == 3) {
-        frameAllDice(11);
+        frameAllDice(palette::lightCyan);
     }
     game.answerYes = kFalse;
 }

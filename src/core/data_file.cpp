@@ -18,6 +18,7 @@ struct DataFile {
     size_t at = 0;
 };
 
+// For the program: the one data file open, from its open to its close.
 DataFile file;
 
 bool atEnd() { return !file.open || file.writing || file.at >= file.bytes.size(); }

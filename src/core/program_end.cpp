@@ -13,7 +13,11 @@ namespace {
 constexpr const char* kFarewell = "Thank you for playing VOR.";
 constexpr const char* kImageError = "Error: Image file not found.";
 
-HangUpSave hangUpSave = nullptr;
+// For the program: what start-up registered for the ends.
+struct EndsRecord {
+    HangUpSave hangUpSave = nullptr;
+};
+EndsRecord ends;
 
 // Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
 void deleteLastScreen() {
@@ -22,7 +26,7 @@ void deleteLastScreen() {
 }
 
 [[noreturn]] void farewellEnd(const char* line) {
-    setColors(15, 0);
+    setColors(palette::white, palette::black);
     clearScreen();
     printText(line, true);
     pauseOneSecond();
@@ -42,10 +46,12 @@ void imageErrorEnd() {
     farewellEnd(kImageError);
 }
 
-void setHangUpSave(HangUpSave save) { hangUpSave = save; }
+void setHangUpSave(HangUpSave save) { ends.hangUpSave = save; }
+
+void resetProgramEnds() { ends = EndsRecord{}; }
 
 void hangUp() {
-    std::string failed = hangUpSave != nullptr ? hangUpSave() : "";
+    std::string failed = ends.hangUpSave != nullptr ? ends.hangUpSave() : "";
     deleteLastScreen();  // a side screen may have been up
     if (!failed.empty()) platform::endProcess(1, failed);
     platform::endProcess(0, kFarewell);

@@ -9,31 +9,38 @@ namespace {
 
 struct Wording {
     Message saveFailed;
+    Message nameNotKept;
     const char* scores;  // the one line for the masters table; 39 characters at most, so that the
                          // shorter rolls line of the next game covers it whole
 };
 
 Wording wordingOf(FileError why) {
     switch (why) {
-        case FileError::diskFull: return {kMessageSaveFailedDiskFull, "Disk full: the masters table not saved."};
+        case FileError::diskFull:
+            return {kMessageSaveFailedDiskFull, kMessageNameNotKeptDiskFull, "Disk full: the masters table not saved."};
         case FileError::noPermission:
-            return {kMessageSaveFailedNoPermission, "No permission: masters table not saved."};
-        case FileError::readOnly: return {kMessageSaveFailedReadOnly, "Read-only: the masters table not saved."};
-        case FileError::ioError: return {kMessageSaveFailedIoError, "I/O error: the masters table not saved."};
+            return {kMessageSaveFailedNoPermission, kMessageNameNotKeptNoPermission,
+                    "No permission: masters table not saved."};
+        case FileError::readOnly:
+            return {kMessageSaveFailedReadOnly, kMessageNameNotKeptReadOnly, "Read-only: the masters table not saved."};
+        case FileError::ioError:
+            return {kMessageSaveFailedIoError, kMessageNameNotKeptIoError, "I/O error: the masters table not saved."};
         case FileError::none:
         case FileError::other: break;
     }
-    return {kMessageSaveFailedOther, "The masters table could not be saved."};
+    return {kMessageSaveFailedOther, kMessageNameNotKeptOther, "The masters table could not be saved."};
 }
 
 }  // namespace
 
 void showSaveFailedMessage(FileError why) { showMessage(wordingOf(why).saveFailed); }
 
+void showNameNotKeptMessage(FileError why) { showMessage(wordingOf(why).nameNotKept); }
+
 void showScoresNotSavedLine(FileError why) {
     std::string line = wordingOf(why).scores;
     line.resize(kPanelWidth, ' ');
-    setColors(15, 1);
+    setColors(palette::white, palette::blue);
     moveCursor(kRollsLeftRow, kPanelColumn);
     printText(line, true);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/click.h"
+#include "board/layout.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -55,31 +56,35 @@ void readTable() {
     closeDataFile();
 }
 
-// Whether the last merge could not be written, and why; the old SCORES.DAT is then as it was.
-bool tableUnsaved = false;
-FileError unsavedBecause = FileError::none;
+// For the game: whether its end's merge could not be written, and why, until the board has said so.
+// The old SCORES.DAT is then as it was.
+struct MastersRecord {
+    bool tableUnsaved = false;
+    FileError unsavedBecause = FileError::none;
+};
+MastersRecord masters;
 
 void writeTable() {
     createDataFile(kScoresFile);
     for (int i = 1; i <= 5; ++i) writeValueLine({game.masterScore[i], game.masterName[i], game.masterDate[i]});
     FileStatus written = finishDataFile();
-    tableUnsaved = written != FileStatus::ok;
-    unsavedBecause = lastFileError();
-    if (tableUnsaved) handleError(failureOf(written), Operation::updateMastersTable);
+    masters.tableUnsaved = written != FileStatus::ok;
+    masters.unsavedBecause = lastFileError();
+    if (masters.tableUnsaved) handleError(failureOf(written), Operation::updateMastersTable);
 }
 
 void writeAt(int row, int column, int foreground) {
-    setColors(foreground, 7);
+    setColors(foreground, palette::grey);
     moveCursor(row, column);
 }
 
 void showEntry(int i) {
-    int row = 6 + 4 * (i - 1), column = 10 + 6 * (i - 1);
-    writeAt(row, column, 9);
+    int row = mastersEntryRow(i), column = mastersEntryColumn(i);
+    writeAt(row, column, palette::lightBlue);
     printUsing("\\                 \\", game.masterName[i]);
-    writeAt(row, column + 21, 0);
+    writeAt(row, column + kMastersScoreOffset, palette::black);
     printUsing("####,", game.masterScore[i]);
-    writeAt(row, column + 28, 15);
+    writeAt(row, column + kMastersDateOffset, palette::white);
     printText(game.masterDate[i].substr(0, kDateLength));
 }
 
@@ -112,9 +117,9 @@ void updateMastersTable() {
 }
 
 void tellIfTableUnsaved() {
-    if (!tableUnsaved) return;
-    tableUnsaved = false;
-    showScoresNotSavedLine(unsavedBecause);
+    if (!masters.tableUnsaved) return;
+    masters.tableUnsaved = false;
+    showScoresNotSavedLine(masters.unsavedBecause);
 }
 
 void showMastersScreen() {
@@ -128,3 +133,5 @@ void showMastersScreen() {
     pointerHide();
     closeSideScreen(Operation::mastersScreen);
 }
+
+void resetMasters() { masters = MastersRecord{}; }

@@ -12,3 +12,6 @@ void showMastersScreen();
 
 // Today's date as the table writes it: "MM-DD-YYYY".
 std::string todaysDate();
+
+// Program start: no unsaved table to tell of (tests start each run with it).
+void resetMasters();

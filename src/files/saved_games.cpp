@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "board/messages.h"
 #include "core/data_file.h"
@@ -19,8 +20,23 @@ namespace {
 
 constexpr int16_t kSlots = 10;
 
-// Between the board capture of a quit and its answer: the slot in hand already holds the board.
-bool quitQuestionUp = false;
+// The board as it was before QUIT, the panel included, and what the answer changed.
+struct BeforeQuit {
+    uint8_t video[kVideoBytes] = {};
+    int16_t answerYes = 0;
+};
+
+// For the session of one save: the quit question, the board before it, and why the save failed.
+struct SaveRecord {
+    // Between the board capture of a quit and its answer: the slot in hand already holds the board.
+    bool quitQuestionUp = false;
+    // Why the last save failed, for the stop's line on standard error; empty when it did not fail.
+    std::string saveFailure;
+    BeforeQuit beforeQuit;
+    // The start-up scan found a game of the player's that it may not delete, and so did not resume.
+    bool gameLeftForOwner = false;
+};
+SaveRecord saving;
 
 void selectSlot(int16_t slot) {
     game.slot = slot;
@@ -59,6 +75,12 @@ bool resumeSlot() {
     // A board that is there but cannot be loaded would leave the game on a board that does not
     // hold it: the slot is passed over with both files kept, as a damaged state file is.
     if (checkScreenImage(game.boardFile.c_str()) == ImageResult::failed) return false;
+    // A game resumed must go from its slot, or it would be found again at every start (and by
+    // another player who may only read this directory): one that cannot is left for its owner.
+    if (!mayRemove(game.gameFile.c_str()) || !mayRemove(game.boardFile.c_str())) {
+        saving.gameLeftForOwner = true;
+        return false;
+    }
     showMessage(kMessageRetrieving);
     pauseOneSecond();
     applySavedNumbers(saved);
@@ -97,16 +119,12 @@ bool findFreeSlot() {
 ImageResult writeBoardImage() {
     const uint8_t* board = boardBehindSideScreen();
     if (board == nullptr) return saveScreenImage(game.boardFile.c_str());
-    static uint8_t shown[kVideoBytes];
-    std::memcpy(shown, screen.video, kVideoBytes);
+    std::vector<uint8_t> shown(screen.video, screen.video + kVideoBytes);
     std::memcpy(screen.video, board, kVideoBytes);
     ImageResult saved = saveScreenImage(game.boardFile.c_str());
-    std::memcpy(screen.video, shown, kVideoBytes);
+    std::memcpy(screen.video, shown.data(), kVideoBytes);
     return saved;
 }
-
-// Why the last save failed, for the stop's line on standard error; empty when it did not fail.
-std::string saveFailure;
 
 bool writeGameFile() {
     FileStatus written = writeStateFile(game.gameFile.c_str());
@@ -122,19 +140,12 @@ FileError dropSlot() {
     return why;
 }
 
-// The board as it was before QUIT, the panel included, and what the answer changed.
-struct BeforeQuit {
-    uint8_t video[kVideoBytes];
-    int16_t answerYes;
-};
-BeforeQuit beforeQuit;
-
 // The player is told why, and after a pause plays on from the board as it was before QUIT.
 void giveBoardBack(FileError why) {
     showSaveFailedMessage(why);
     for (int second = 0; second < 3; ++second) pauseOneSecond();
-    std::memcpy(screen.video, beforeQuit.video, kVideoBytes);
-    game.answerYes = beforeQuit.answerYes;
+    std::memcpy(screen.video, saving.beforeQuit.video, kVideoBytes);
+    game.answerYes = saving.beforeQuit.answerYes;
 }
 
 }  // namespace
@@ -144,20 +155,21 @@ bool resumeSavedGame() {
         selectSlot(slot);
         if (resumeSlot()) return true;
     }
+    if (saving.gameLeftForOwner) showMessage(kMessageSavedGameLeft);
     return false;
 }
 
 void saveOnQuit() {
     if (!findFreeSlot()) refuseSaving();
-    std::memcpy(beforeQuit.video, screen.video, kVideoBytes);
-    beforeQuit.answerYes = game.answerYes;
+    std::memcpy(saving.beforeQuit.video, screen.video, kVideoBytes);
+    saving.beforeQuit.answerYes = game.answerYes;
     if (writeBoardImage() != ImageResult::ok) {
         giveBoardBack(dropSlot());
         return;
     }
-    quitQuestionUp = true;
+    saving.quitQuestionUp = true;
     bool yes = askYesNo(kMessageSaveQuestion);
-    quitQuestionUp = false;
+    saving.quitQuestionUp = false;
     if (!yes) {
         FileStatus deleted = deleteFile(game.boardFile.c_str());
         if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::deleteBoardImage);
@@ -170,21 +182,17 @@ void saveOnQuit() {
 }
 
 bool saveWithoutAsking() {
-    saveFailure.clear();
+    saving.saveFailure.clear();
     if (game.dice[1] == 0 || game.gameOver) return false;
-    if (!quitQuestionUp && !findFreeSlot()) {
-        saveFailure = "all ten save slots are in use";
+    if (!saving.quitQuestionUp && !findFreeSlot()) {
+        saving.saveFailure = "all ten save slots are in use";
         return false;
     }
-    bool saved = (quitQuestionUp || writeBoardImage() == ImageResult::ok) && writeGameFile();
-    if (!saved) saveFailure = failureReason(dropSlot());
+    bool saved = (saving.quitQuestionUp || writeBoardImage() == ImageResult::ok) && writeGameFile();
+    if (!saved) saving.saveFailure = failureReason(dropSlot());
     return saved;
 }
 
-const std::string& lastSaveFailure() { return saveFailure; }
+const std::string& lastSaveFailure() { return saving.saveFailure; }
 
-void resetSavedGames() {
-    quitQuestionUp = false;
-    saveFailure.clear();
-    resetSideScreen();
-}
+void resetSavedGames() { saving = SaveRecord{}; }

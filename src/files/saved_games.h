@@ -1,11 +1,12 @@
 // Saved games: the start-up scan that resumes one, the save on quit, and the save without a question.
 #pragma once
 
-// Slots 0..9 in order: resumes the first game saved under playerName and removes its two files.
-bool resumeSavedGame();
 #include <string>
 
-// QUIT in an unfinished game: a free slot, the board, message 8, the state file on YES; then the end.
+// Slots 0..9 in order: resumes the first game saved under playerName and removes its two files.
+bool resumeSavedGame();
+
+// QUIT in an unfinished game: a free slot, the board, the save question, the state file on YES; then the end.
 // Returns only when the game could not be saved: nothing of it is left in the slot, the panel has
 // said why, and the board is back as it was before QUIT, so the player can play on or QUIT again.
 void saveOnQuit();
@@ -17,5 +18,5 @@ bool saveWithoutAsking();
 // or had nothing to save.
 const std::string& lastSaveFailure();
 
-// Tests: no quit question up.
+// Program start: no quit question up, no save failed (tests start each run with it).
 void resetSavedGames();

@@ -2,15 +2,17 @@
 #include "files/setup.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "board/click.h"
 #include "board/touch_target.h"
 #include "board/layout.h"
 #include "board/messages.h"
-#include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
+#include "files/file_failure.h"
+#include "files/player_name.h"
 #include "platform/platform.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -20,29 +22,14 @@
 namespace {
 
 constexpr size_t kNameLength = 19;
+
+// For the session of setup: why the accepted name was not kept, until the board has said so.
+struct SetupRecord {
+    std::optional<NameNotKept> nameNotKept;
+};
+SetupRecord setupState;
 constexpr int kPollWaitMs = 1000;
 
-// The setup screen: the name field, and the OK button in rows 4..6, columns 66..71.
-constexpr int kNameFieldRow = 5, kNameFieldColumn = 44;
-constexpr int kOkTop = 4, kOkLeft = 66, kOkBottom = 6, kOkRight = 71;
-
-std::string readConfiguredName() {
-    std::string name;
-    FileStatus opened = openDataFile("PLAYER.CFG");
-    if (opened != FileStatus::ok) {
-        handleError(failureOf(opened), Operation::readPlayerConfig);
-    } else {
-        std::string line;
-        while (readWholeLine(line)) {
-            if (line.empty() || line[0] != ';') {
-                name = line.substr(0, kNameLength);
-                break;
-            }
-        }
-        closeDataFile();
-    }
-    return name.empty() ? "John Doe" : name;
-}
 
 void loadOrEnd(const char* image) {
     ImageResult loaded = loadScreenImage(image);
@@ -57,26 +44,26 @@ void writeAt(int row, int column, int foreground, int background, const std::str
 
 // Without a mouse the game goes on with the keyboard; without a keyboard either, it ends here.
 void reportNoMouse(const std::string& configured) {
-    writeAt(2, 4, 20, 7, cp437("■"));
+    writeAt(kSetupMouseRow, kSetupMarkColumn, palette::red + palette::blink, palette::grey, cp437("■"));
     playMusic("MFL3O0E");
-    writeAt(2, 20, 4, 7, "Not available");
-    moveCursor(10, 1);
+    writeAt(kSetupMouseRow, kSetupMouseWordColumn, palette::red, palette::grey, "Not available");
+    moveCursor(kSetupEndRow, 1);
     if (!platform::keyboardPresent()) platform::endProcess(0, "");
     pointerForKeyboard();
-    writeAt(5, 44, 5, 7, configured);
+    writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, configured);
 }
 
 void reportMouse(int buttons, const std::string& configured) {
     playTone(3000, 1);
-    writeAt(2, 4, 10, 7, cp437("■"));
-    writeAt(2, 20, 11, 7, "Installed");
+    writeAt(kSetupMouseRow, kSetupMarkColumn, palette::lightGreen, palette::grey, cp437("■"));
+    writeAt(kSetupMouseRow, kSetupMouseWordColumn, palette::lightCyan, palette::grey, "Installed");
     pointerShow();
-    writeAt(3, 4, 10, 7, cp437("■"));
-    setColors(11, 7);
-    moveCursor(3, 19);
+    writeAt(kSetupButtonsRow, kSetupMarkColumn, palette::lightGreen, palette::grey, cp437("■"));
+    setColors(palette::lightCyan, palette::grey);
+    moveCursor(kSetupButtonsRow, kSetupButtonCountColumn);
     printNumber(static_cast<int16_t>(buttons));
     printText("button");
-    writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, configured);
+    writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, configured);
 }
 
 // The OK button's pieces in drawing order, with their edge group: 0 top-left, 1 label, 2 bottom-right.
@@ -91,17 +78,17 @@ constexpr Piece kOkPieces[] = {
 };
 
 void drawOkButton(const int (&colors)[3]) {
-    for (const Piece& piece : kOkPieces) writeAt(piece.row, piece.column, colors[piece.group], 7, cp437(piece.text));
+    for (const Piece& piece : kOkPieces) writeAt(piece.row, piece.column, colors[piece.group], palette::grey, cp437(piece.text));
 }
 
 void pressOkButton() {
     pointerHide();
-    drawOkButton({0, 0, 15});
+    drawOkButton({palette::black, palette::black, palette::white});
     toneEffect(1);
     pointerShow();
     waitForRelease();
     pointerHide();
-    drawOkButton({15, 8, 0});
+    drawOkButton({palette::white, palette::darkGrey, palette::black});
     pointerShow();
 }
 
@@ -109,7 +96,7 @@ void redrawNameField() {
     pointerHide();
     std::string field = game.playerName;
     field.resize(kNameLength, ' ');
-    writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, field);
+    writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, field);
     pointerShow();
 }
 
@@ -184,7 +171,7 @@ void runNameEditor(const std::string& configured) {
         if (!game.playerName.empty()) return;
         playMusic("MBL3O0E");
         pointerHide();
-        writeAt(kNameFieldRow, kNameFieldColumn, 5, 7, configured);
+        writeAt(kNameFieldRow, kNameFieldColumn, palette::magenta, palette::grey, configured);
         pointerShow();
         game.playerName = configured;
     }
@@ -196,8 +183,9 @@ void runPlayerSetup() {
     std::string configured = readConfiguredName();
     game.playerName = configured;
     enterTextMode();
+    platform::closeEndsAtOnce(true);
     loadOrEnd("SETUP.IMG");
-    writeAt(2, 61, 14, 7, game.versionText);
+    writeAt(kSetupVersionRow, kSetupVersionColumn, palette::yellow, palette::grey, game.versionText);
     int buttons = pointerReset();
     if (buttons == 0) {
         reportNoMouse(configured);
@@ -207,14 +195,28 @@ void runPlayerSetup() {
     platform::textFieldAt(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
     runNameEditor(configured);
     platform::textFieldAt(0, 0, 0);
-    if (game.playerName != configured) platform::playerNameChosen(game.playerName);
+    setupState = SetupRecord{};
+    if (game.playerName != configured) setupState.nameNotKept = keepPlayerName(game.playerName);
 
     double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
+    platform::closeEndsAtOnce(false);
     loadOrEnd("MAIN.IMG");
-    writeAt(kBoardNameRow, column, 5, 7, game.playerName);
+    writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);
 }
+
+void tellNameNotKept() {
+    if (!setupState.nameNotKept) return;
+    if (setupState.nameNotKept->readsAsComment) {
+        showMessage(kMessageNameNotKeptComment);
+    } else {
+        showNameNotKeptMessage(setupState.nameNotKept->error);
+    }
+    setupState = SetupRecord{};
+}
+
+void resetSetup() { setupState = SetupRecord{}; }

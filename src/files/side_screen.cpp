@@ -9,18 +9,22 @@ namespace {
 
 constexpr const char* kLastScreen = "LASTSCRN.IMG";
 
-bool sideScreenUp = false;
-bool lastScreenWritten = false;
-uint8_t board[kVideoBytes];
+// For the session of one side screen: from its open to its close.
+struct SideScreenRecord {
+    bool up = false;
+    bool lastScreenWritten = false;  // LASTSCRN.IMG holds the board
+    uint8_t board[kVideoBytes] = {};  // the board, also held here
+};
+SideScreenRecord side;
 
 }  // namespace
 
-// The board is held in memory as well: when LASTSCRN.IMG cannot be written or read back, the board
+// The side.board is held in memory as well: when LASTSCRN.IMG cannot be written or read back, the side.board
 // comes back from there and the game goes on.
 void openSideScreen(const char* image, Operation operation) {
-    std::memcpy(board, screen.video, kVideoBytes);
-    sideScreenUp = true;
-    lastScreenWritten = saveScreenImage(kLastScreen) == ImageResult::ok;
+    std::memcpy(side.board, screen.video, kVideoBytes);
+    side.up = true;
+    side.lastScreenWritten = saveScreenImage(kLastScreen) == ImageResult::ok;
     loadSideImage(image, operation);
 }
 
@@ -30,14 +34,14 @@ void loadSideImage(const char* image, Operation operation) {
 }
 
 void closeSideScreen(Operation) {
-    if (!lastScreenWritten || loadScreenImage(kLastScreen) != ImageResult::ok) {
-        std::memcpy(screen.video, board, kVideoBytes);
+    if (!side.lastScreenWritten || loadScreenImage(kLastScreen) != ImageResult::ok) {
+        std::memcpy(screen.video, side.board, kVideoBytes);
     }
     // A LASTSCRN.IMG that cannot be deleted is written over the next time; the start removes none.
-    if (lastScreenWritten) deleteFile(kLastScreen);
-    sideScreenUp = false;
+    if (side.lastScreenWritten) deleteFile(kLastScreen);
+    side.up = false;
 }
 
-const uint8_t* boardBehindSideScreen() { return sideScreenUp ? board : nullptr; }
+const uint8_t* boardBehindSideScreen() { return side.up ? side.board : nullptr; }
 
-void resetSideScreen() { sideScreenUp = false; }
+void resetSideScreen() { side = SideScreenRecord{}; }

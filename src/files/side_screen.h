@@ -16,5 +16,5 @@ void closeSideScreen(Operation operation);
 // The board's video memory while a side screen hides it, else nullptr.
 const uint8_t* boardBehindSideScreen();
 
-// Tests: no side screen up.
+// Program start: no side screen up (tests start each run with it).
 void resetSideScreen();

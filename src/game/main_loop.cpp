@@ -6,6 +6,8 @@
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/preview.h"
+#include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -15,6 +17,7 @@
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
+#include "files/side_screen.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -46,9 +49,10 @@ void startProgram() {
     runPlayerSetup();
     if (resumeSavedGame()) {
         showCommentary();
-        mainLoop();
+    } else {
+        newGame();
     }
-    newGame();
+    tellNameNotKept();
     mainLoop();
 }
 
@@ -146,15 +150,22 @@ void quitGame() {
     endProgram();
 }
 
+// One assignment for each record (each module's reset is its record's `= Record{}`).
 void resetProgramState() {
     game = GameState{};
     screen = TextScreen{};
     closeDataFile();
+    resetProgramEnds();
     resetPointer();
     resetKeyboard();
     resetSound();
+    resetSetup();
     resetSavedGames();
+    resetSideScreen();
+    resetMasters();
     resetScoring();
     releaseGameDirectory();
     settings::resetSettings();
+    resetNotice();
+    clearPreview();
 }

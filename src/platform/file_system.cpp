@@ -180,10 +180,25 @@ FileStatus writeFileAtomically(const char* target, const std::string& bytes) {
     return FileStatus::ok;
 }
 
+// The directory is synced after the deletion, so that a crash cannot undo it after what the game
+// does next (a resume deleting a board image after its state file, a new SCORES.DAT).
 FileStatus deleteFile(const char* name) {
-    if (::unlink(name) == 0) return FileStatus::ok;
+    if (::unlink(name) == 0) {
+        syncDirectory(name);
+        return FileStatus::ok;
+    }
     if (errno == ENOENT) return FileStatus::notFound;
     return failWith(errno);
+}
+
+bool mayRemove(const char* name) {
+    std::string directory = directoryOf(name);
+    struct stat folder, file;
+    if (::stat(directory.c_str(), &folder) != 0 || ::access(directory.c_str(), W_OK | X_OK) != 0) return false;
+    if (::lstat(name, &file) != 0) return errno == ENOENT;  // nothing to remove
+    // In a sticky directory only the file's owner or the directory's may remove it.
+    uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) == 0 || me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
 bool fileExists(const char* name) {
@@ -225,9 +240,9 @@ void removeStaleTemporaries(bool (*isGameFile)(std::string_view name)) {
 
 LockStatus lockDirectory(const char* lockName) {
     if (lockFd >= 0) return LockStatus::taken;
+    // Only a player who may write here takes the lock: one who may only read (a read-only
+    // directory, another's) plays without it, and so never keeps the owner out.
     int fd = ::open(lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && errno == ENOENT) return LockStatus::unavailable;
-    if (fd < 0) fd = ::open(lockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);  // a read-only directory
     if (fd < 0) return LockStatus::unavailable;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

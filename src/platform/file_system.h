@@ -22,8 +22,12 @@ FileStatus readWholeFile(const char* name, std::string& bytes, size_t maxBytes);
 // old file (or none) and no temporary.
 FileStatus writeFileAtomically(const char* name, const std::string& bytes);
 
+// Deletes the file and syncs its directory.
 FileStatus deleteFile(const char* name);
 bool fileExists(const char* name);
+// Whether this process may delete the file, or could if it were there: its directory lets this
+// user remove it.
+bool mayRemove(const char* name);
 
 // Whether `entry` is a name writeFileAtomically gives the temporaries of `name`.
 bool isTemporaryOf(std::string_view entry, std::string_view name);

@@ -42,6 +42,8 @@ ReleaseReport pointerReadReleases(int button);
 // game takes a tap beside an element for that element).
 bool pointerTouched();
 void pointerWarp(int x, int y);
+// Where a driver's reset puts the pointer: the top-left pixel of cell (13, 41).
+constexpr int kPointerHomeX = 320, kPointerHomeY = 96;
 // Moves only the drawn pointer (the arrow keys do): the mouse stays where it is, and its next move
 // takes the pointer back.
 void pointerPlace(int x, int y);
@@ -63,10 +65,6 @@ bool keyboardPresent();
 // The player types into a field of `width` cells from (row, column) (1-based), or into none when
 // `width` is 0. A front end with an on-screen keyboard opens it when that field is tapped.
 void textFieldAt(int row, int column, int width);
-// The player accepted `name` on the setup screen, other than the configured one. A front end whose
-// player has no other way to write PLAYER.CFG (the browser) keeps the name there for the next
-// start; the others leave PLAYER.CFG alone.
-void playerNameChosen(const std::string& name);
 
 // --- Waiting ------------------------------------------------------------------------------
 // Shows video memory (only what changed since the last refresh), then blocks until input
@@ -103,6 +101,10 @@ void toneDeviceOpen();
 void toneDeviceKick();
 
 // --- The end ------------------------------------------------------------------------------
+// While `atOnce` (the setup screen, where there is nothing to save), closing the window ends the
+// program at once with status 0 instead of clicking QUIT. A front end without a window of its own
+// (the terminal, the page) has nothing to do.
+void closeEndsAtOnce(bool atOnce);
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game
 // printed last ("Thank you for playing VOR."), shown again once the display is handed back;
 // empty when the game ends on a screen of its own (setup without a mouse), which then stays.

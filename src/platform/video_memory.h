@@ -8,8 +8,19 @@ namespace platform {
 
 constexpr int kScreenRows = 25;
 constexpr int kScreenColumns = 80;
-constexpr int kVisibleBytes = kScreenRows * kScreenColumns * 2;  // 4000
+constexpr int kScreenCells = kScreenRows * kScreenColumns;       // 2000
+constexpr int kVisibleBytes = kScreenCells * 2;                   // 4000
 constexpr int kVideoBytes = 16384;                                // the visible page first
+
+// The pointer's space, as a text-mode mouse driver counts it: 8x8 pixels for each cell.
+constexpr int kPointerCellPixels = 8;
+constexpr int kPointerWidth = kScreenColumns * kPointerCellPixels;  // 640
+constexpr int kPointerHeight = kScreenRows * kPointerCellPixels;    // 200
+
+// The picture of the page that a window or a browser shows: a glyph of 8x16 pixels in each cell.
+constexpr int kGlyphWidth = 8, kGlyphHeight = 16;
+constexpr int kPictureWidth = kScreenColumns * kGlyphWidth;   // 640
+constexpr int kPictureHeight = kScreenRows * kGlyphHeight;    // 400
 
 // Video memory, cell (r, c) at ((r-1)*80 + (c-1))*2. The game provides it; the display reads it
 // on the game thread, inside waitForInput and endProcess.

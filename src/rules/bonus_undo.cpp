@@ -22,9 +22,9 @@ struct TitleLine {
 };
 
 constexpr TitleLine kTitle[3] = {
-    {11, 27, "Q U I N T R O                           ", "MFL16O0GBO1DE"},
-    {14, 30, "             Q U I N T R O              ", "MFL16O0AO1C+EF+"},
-    {12, 28, "                          Q U I N T R O ", "MFL16O0BO1D+F+G+L2B"},
+    {palette::lightCyan, palette::lightCyan + palette::blink, "Q U I N T R O                           ", "MFL16O0GBO1DE"},
+    {palette::yellow, palette::yellow + palette::blink, "             Q U I N T R O              ", "MFL16O0AO1C+EF+"},
+    {palette::lightRed, palette::lightRed + palette::blink, "                          Q U I N T R O ", "MFL16O0BO1D+F+G+L2B"},
 };
 
 struct Letter {
@@ -45,7 +45,7 @@ constexpr Letter kBonusLetters[] = {
 constexpr const char* kFanfare = "MFL16O0AO1AO1C+O2C+O1DO2DO1EO2EO1F+O2F+O1G+O2G+O1AO2A";
 
 void panelLine(int row, int foreground, const char* text) {
-    setColors(foreground, 1);
+    setColors(foreground, palette::blue);
     moveCursor(row, kPanelColumn);
     printText(text, true);
 }
@@ -60,9 +60,9 @@ int quintroFiftiesOnScreen() {
 
 void awardBonusRoll() {
     const char* blank = "                                        ";
-    panelLine(kPanelFirstRow, 15, blank);
-    panelLine(kPanelFirstRow + 2, 15, blank);
-    setColors(12, 4);
+    panelLine(kPanelFirstRow, palette::white, blank);
+    panelLine(kPanelFirstRow + 2, palette::white, blank);
+    setColors(palette::lightRed, palette::red);
     for (const Letter& letter : kBonusLetters) {
         moveCursor(letter.row, letter.column);
         printText(cp437(letter.text));
@@ -79,9 +79,9 @@ void awardBonusRoll() {
 // OOPS enabled has the raised look with a grey label, disabled the pressed look in dark grey.
 void drawOops(bool enabled) {
     if (enabled) {
-        drawMainButton(kBottomButtonsRow, kOopsColumn, 9, 0, "! OOPS", 7);
+        drawMainButton(kBottomButtonsRow, kOopsColumn, palette::lightBlue, palette::black, "! OOPS", palette::grey);
     } else {
-        drawMainButton(kBottomButtonsRow, kOopsColumn, 0, 9, "! OOPS", 8);
+        drawMainButton(kBottomButtonsRow, kOopsColumn, palette::black, palette::lightBlue, "! OOPS", palette::darkGrey);
     }
 }
 
@@ -120,7 +120,7 @@ void undoLastScore() {
     if (game.quintroScored && fiftyTakenBack) --game.quintroCount;
     tallyScoreCard();
     oopsOff();
-    for (int die = 1; die <= 5; ++die) drawDieFrame(dieScreenColumn(die), false, 3);
+    for (int die = 1; die <= 5; ++die) drawDieFrame(dieScreenColumn(die), false, palette::cyan);
     game.rollsLeft = game.undoRollsLeft;
     showCommentary();
 }

@@ -9,14 +9,31 @@
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rules/bonus_undo.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
 namespace {
 
-constexpr int kSelectedCorner = 201;    // "╔"
-constexpr int kUnselectedCorner = 218;  // "┌"
+// Quick dice: every face and tune of a throw lasts this part of its written length, so five dice
+// take well under half a second from the key or click.
+constexpr float kQuickPace = 0.1f;
+
+float throwPace() { return settings::isOn(settings::kQuickDice) ? kQuickPace : 1.0f; }
+
+// The frame turned over, with its tune at `pace` of its written length.
+void turnFrame(int column, float pace) {
+    const char* tune;
+    if (readChar(kDiceTopRow, column) == kPlainDieCorner) {
+        drawDieFrame(column, true, palette::lightCyan);
+        tune = "MBL48O3ABO4CDE";
+    } else {
+        drawDieFrame(column, false, palette::cyan);
+        tune = "MBL48O4EDCO3BA";
+    }
+    if (soundIsOn()) playMusic(tune, pace);
+}
 
 }  // namespace
 
@@ -25,7 +42,7 @@ void rollDice() {
     int16_t thrown = 0;
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
-        if (readChar(kDiceTopRow, column) != kSelectedCorner) continue;
+        if (readChar(kDiceTopRow, column) != kSelectedDieCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
         throwDie(die);
@@ -49,25 +66,16 @@ void rollDice() {
 
 void throwDie(int die) {
     int column = dieScreenColumn(die);
+    float pace = throwPace();
     for (int face = 0; face < 5; ++face) {
         game.dice[die] = static_cast<int16_t>(std::floor(platform::randomUniform() * 6.0) + 1);
         drawDieFace(column, game.dice[die]);
-        delaySeconds(0.1f);
+        delaySeconds(0.1f * pace);
     }
-    toggleDie(column);
+    turnFrame(column, pace);
 }
 
-void toggleDie(int column) {
-    const char* tune;
-    if (readChar(kDiceTopRow, column) == kUnselectedCorner) {
-        drawDieFrame(column, true, 11);
-        tune = "MBL48O3ABO4CDE";
-    } else {
-        drawDieFrame(column, false, 3);
-        tune = "MBL48O4EDCO3BA";
-    }
-    if (soundIsOn()) playMusic(tune);
-}
+void toggleDie(int column) { turnFrame(column, 1.0f); }
 
 void sortDice() {
     for (int die = 1; die <= 5; ++die) game.sortedDice[die] = game.dice[die];

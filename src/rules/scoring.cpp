@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "core/score_rules.h"
@@ -14,20 +15,21 @@ namespace {
 
 int16_t& cardBox(const Target& box) { return game.scoreCard[box.row][box.column]; }
 
-// The zero waiting for its YES: the box, and the panel's three rows as they were before the question.
+// For the session of the zero question: the box waiting for its YES, and the panel's three rows as
+// they were before the question.
 struct PendingZero {
     int16_t row = 0;  // 0: no question up
     int16_t column = 0;
-    uint8_t panel[3][kScreenColumns * 2] = {};
+    uint8_t panel[kPanelLines][kScreenColumns * 2] = {};
 };
 PendingZero pending;
 
-uint8_t* panelRow(int k) { return screen.video + (15 + k) * kScreenColumns * 2; }
+uint8_t* panelRow(int k) { return screen.video + (kPanelFirstRow - 1 + k) * kScreenColumns * 2; }
 
 bool askAboutZero(const Target& box) {
     pending.row = box.row;
     pending.column = box.column;
-    for (int k = 0; k < 3; ++k) std::memcpy(pending.panel[k], panelRow(k), sizeof pending.panel[k]);
+    for (int k = 0; k < kPanelLines; ++k) std::memcpy(pending.panel[k], panelRow(k), sizeof pending.panel[k]);
     bool yes = askYesNo(kMessageZeroQuestion);
     pending.row = 0;
     return yes;
@@ -52,7 +54,7 @@ void confirmOrTally(const Target& box) {
 void withdrawPendingZero() {
     if (pending.row == 0) return;
     game.scoreCard[pending.row][pending.column] = -1;
-    for (int k = 0; k < 3; ++k) std::memcpy(panelRow(k), pending.panel[k], sizeof pending.panel[k]);
+    for (int k = 0; k < kPanelLines; ++k) std::memcpy(panelRow(k), pending.panel[k], sizeof pending.panel[k]);
     pending.row = 0;
 }
 

@@ -11,5 +11,5 @@ void scoreBox(const Target& box);
 // The zero question is up and the game must be saved without an answer: the box it asks about
 // is empty again and the panel shows what it showed before the question.
 void withdrawPendingZero();
-// Tests: no question up.
+// Program start: no question up (tests start each run with it).
 void resetScoring();

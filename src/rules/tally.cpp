@@ -13,11 +13,9 @@
 
 namespace {
 
-constexpr int kGrey = 7;
-
 // A figure of the card in its colour on grey, or blanks in the same colours when it is empty.
 void writeItem(int row, int column, int color, const char* format, int16_t value, bool shown) {
-    setColors(color, kGrey);
+    setColors(color, palette::grey);
     moveCursor(row, column);
     if (shown) {
         printUsing(format, value);
@@ -34,9 +32,9 @@ int16_t drawSection(int column, int x, int first, int last, bool& filled) {
         if (value > -1) {
             filled = true;
             sum = static_cast<int16_t>(sum + value);
-            writeItem(boxScreenRow(row), x, 0, "##", value, true);
+            writeItem(boxScreenRow(row), x, palette::black, "##", value, true);
         } else {
-            setColors(0, kGrey);
+            setColors(palette::black, palette::grey);
             moveCursor(boxScreenRow(row), x);
             printText("__");
         }
@@ -49,23 +47,23 @@ void tallyColumn(int16_t c) {
     bool upperFilled = false;
     bool lowerFilled = false;
     game.upperSum[c] = drawSection(c, x, 1, 6, upperFilled);
-    writeItem(kUpperSumRow, x - 1, 4, "###", game.upperSum[c], upperFilled);
+    writeItem(kUpperSumRow, x - 1, palette::red, "###", game.upperSum[c], upperFilled);
     game.upperBonus[c] = static_cast<int16_t>(game.upperSum[c] >= 63 ? 35 : 0);
-    writeItem(kUpperBonusRow, x, 11, "##", game.upperBonus[c], game.upperBonus[c] != 0);
+    writeItem(kUpperBonusRow, x, palette::lightCyan, "##", game.upperBonus[c], game.upperBonus[c] != 0);
     game.upperTotal[c] = static_cast<int16_t>(game.upperSum[c] + game.upperBonus[c]);
-    writeItem(kUpperTotalRow, x - 1, 1, "###", game.upperTotal[c], upperFilled);
-    writeItem(kUpperTotalAgainRow, x - 1, 1, "###", game.upperTotal[c], upperFilled);
+    writeItem(kUpperTotalRow, x - 1, palette::blue, "###", game.upperTotal[c], upperFilled);
+    writeItem(kUpperTotalAgainRow, x - 1, palette::blue, "###", game.upperTotal[c], upperFilled);
     game.lowerTotal[c] = drawSection(c, x, 7, 14, lowerFilled);
-    writeItem(kLowerTotalRow, x - 1, 4, "###", game.lowerTotal[c], lowerFilled);
+    writeItem(kLowerTotalRow, x - 1, palette::red, "###", game.lowerTotal[c], lowerFilled);
     game.columnTotal[c] = static_cast<int16_t>((game.upperTotal[c] + game.lowerTotal[c]) * c);
-    writeItem(kColumnTotalRow, x - 2, 15, "####", game.columnTotal[c], upperFilled || lowerFilled);
+    writeItem(kColumnTotalRow, x - 2, palette::white, "####", game.columnTotal[c], upperFilled || lowerFilled);
 }
 
 void drawRow24() {
-    setColors(14, 1);
+    setColors(palette::yellow, palette::blue);
     moveCursor(kTotalsRow, kBonusPointsColumn);
     if (game.bonusPoints > 0) printUsing("####,", game.bonusPoints); else printText("     ");
-    setColors(11, 1);
+    setColors(palette::lightCyan, palette::blue);
     moveCursor(kTotalsRow, kGrandTotalColumn);
     printUsing("####,", game.grandTotal);
 }
@@ -74,7 +72,7 @@ void drawRow24() {
 
 void tallyScoreCard(const Target& scored) {
     if (game.turnCount > 0 && !game.undoAvailable && !game.bonusJustAwarded) oopsOn(scored);
-    setColors(kKeep, kGrey);
+    setColors(kKeep, palette::grey);
     for (int16_t c = 1; c <= 3; ++c) tallyColumn(c);
     game.grandTotal = static_cast<int16_t>(game.columnTotal[1] + game.bonusPoints + game.columnTotal[2] +
                                            game.columnTotal[3]);

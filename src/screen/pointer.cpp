@@ -5,47 +5,51 @@
 
 namespace {
 
-bool driverPresent = false;
+// For the program: whether setup found a mouse (or took the keyboard's pointer).
+struct PointerRecord {
+    bool driverPresent = false;
+};
+PointerRecord pointer;
 
 }  // namespace
 
 int pointerReset() {
     int buttons = platform::pointerDetect();
-    if (buttons > 0) driverPresent = true;
+    if (buttons > 0) pointer.driverPresent = true;
     return buttons;
 }
 
 void pointerShow() {
-    if (driverPresent) platform::pointerSetVisible(true);
+    if (pointer.driverPresent) platform::pointerSetVisible(true);
 }
 
 void pointerForKeyboard() {
-    driverPresent = true;
-    platform::pointerWarp(320, 96);
+    pointer.driverPresent = true;
+    platform::pointerWarp(platform::kPointerHomeX, platform::kPointerHomeY);
 }
 
 void pointerHide() {
-    if (driverPresent) platform::pointerSetVisible(false);
+    if (pointer.driverPresent) platform::pointerSetVisible(false);
 }
 
 platform::PointerState pointerState() {
-    if (!driverPresent) return {};
+    if (!pointer.driverPresent) return {};
     return platform::pointerRead();
 }
 
 platform::ReleaseReport pointerReleases(int button) {
-    if (!driverPresent) return {};
+    if (!pointer.driverPresent) return {};
     return platform::pointerReadReleases(button);
 }
 
 void pointerMoveTo(int x, int y) {
-    if (driverPresent) platform::pointerWarp(x, y);
+    if (pointer.driverPresent) platform::pointerWarp(x, y);
 }
 
 void pointerPlace(int x, int y) {
-    if (driverPresent) platform::pointerPlace(x, y);
+    if (pointer.driverPresent) platform::pointerPlace(x, y);
 }
 
 int pixelToCell(int pixel) { return static_cast<int>(std::nearbyint(pixel / 8.0 + 1.0)); }
 
-void resetPointer() { driverPresent = false; }
+void resetPointer() { pointer = PointerRecord{}; }

@@ -1,6 +1,7 @@
 // Tones and tunes: music strings and tones queued for the tone device, in the two modes.
 #include "screen/sound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,8 +11,12 @@
 
 namespace {
 
-MusicReader reader;  // the mode, length and octave the last string left behind
-bool deviceOpen = false;
+// For the program: the music strings' settings and whether the tone device has been readied.
+struct SoundRecord {
+    MusicReader reader;  // the mode, length and octave the last string left behind
+    bool deviceOpen = false;
+};
+SoundRecord sound;
 
 // Long enough for `steps` to pass; the device wakes the game sooner when the queue moves.
 int timeoutFor(int64_t steps) {
@@ -19,9 +24,9 @@ int timeoutFor(int64_t steps) {
 }
 
 void append(music::Entry entry) {
-    if (!deviceOpen) {
+    if (!sound.deviceOpen) {
         platform::toneDeviceOpen();
-        deviceOpen = true;
+        sound.deviceOpen = true;
     }
     while (!music::queueAppend(entry)) platform::waitForInput(timeoutFor(music::queueHeadSteps()));
     platform::toneDeviceKick();
@@ -35,15 +40,18 @@ void waitForEmptyQueue() {
 
 }  // namespace
 
-void playMusic(std::string_view music) {
+void playMusic(std::string_view music, float lengthScale) {
     std::vector<music::Entry> entries;
-    readMusic(music, reader, entries);
-    for (const music::Entry& entry : entries) append(entry);
-    if (reader.foreground) waitForEmptyQueue();
+    readMusic(music, sound.reader, entries);
+    for (music::Entry& entry : entries) {
+        if (lengthScale < 1.0f) entry.steps = std::max(1, static_cast<int>(std::lround(entry.steps * lengthScale)));
+        append(entry);
+    }
+    if (sound.reader.foreground) waitForEmptyQueue();
 }
 
 void playTone(int frequency, double ticks) {
-    if (reader.foreground) waitForEmptyQueue();
+    if (sound.reader.foreground) waitForEmptyQueue();
     int steps = toneSteps(ticks);
     if (steps > 0) append({frequency, steps});
 }
@@ -58,5 +66,5 @@ void toneEffect(int effect) {
 
 void resetSound() {
     music::queueClear();
-    reader = MusicReader{};
+    sound = SoundRecord{};
 }

@@ -3,7 +3,9 @@
 
 #include <string_view>
 
-void playMusic(std::string_view music);
+// `lengthScale` below 1 plays every note and rest in that part of its written length (at least one
+// step each): the quick dice's tunes.
+void playMusic(std::string_view music, float lengthScale = 1.0f);
 void playTone(int frequency, double ticks);
 void toneEffect(int effect);
 

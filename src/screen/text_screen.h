@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/video_memory.h"
 
 constexpr int kScreenRows = platform::kScreenRows;
@@ -23,7 +24,7 @@ extern TextScreen screen;
 
 enum class ImageResult { ok, notFound, failed };
 
-// Attribute byte of foreground 0..31 (16..31 blink) on background 0..7.
+// Attribute byte of foreground 0..31 (palette::blink added: it blinks) on background 0..7.
 constexpr uint8_t makeAttribute(int foreground, int background) {
     return static_cast<uint8_t>((foreground >= 16 ? 128 : 0) + 16 * (background & 7) + (foreground & 15));
 }

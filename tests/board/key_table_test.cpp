@@ -105,9 +105,26 @@ TEST(KeyTable, MastersScreenTakesAnyKeyAsAClick) {
     EXPECT_EQ(keyAction(KeyPlace::masters, keystroke::kDown).kind, KeyAction::clickUnderPointer);
 }
 
+const std::pair<std::string_view, SettingKey> kSettingKeys[] = {{"Pp", SettingKey::preview}, {"Ff", SettingKey::quickDice}};
+
+// P and F turn a setting over on the board; at a question, on the help pages, they do not.
+TEST(KeyTable, SettingKeysTurnTheirSettingOnTheBoardAlone) {
+    for (const auto& [keys, setting] : kSettingKeys) {
+        for (char byte : keys) {
+            SCOPED_TRACE(byte);
+            KeyAction action = keyAction(KeyPlace::board, std::string(1, byte));
+            EXPECT_EQ(action.kind, KeyAction::turnSetting);
+            EXPECT_EQ(action.setting, setting);
+            EXPECT_NE(keyAction(KeyPlace::question, std::string(1, byte)).kind, KeyAction::turnSetting);
+            EXPECT_NE(keyAction(KeyPlace::help, std::string(1, byte)).kind, KeyAction::turnSetting);
+        }
+    }
+}
+
 TEST(KeyTable, OtherKeysMeanNothingOnTheBoard) {
     std::set<char> used;
     for (const BoardKey& key : kBoardKeys) used.insert(key.keys.begin(), key.keys.end());
+    for (const auto& setting : kSettingKeys) used.insert(setting.first.begin(), setting.first.end());
     for (int byte = 1; byte < 256; ++byte) {
         if (used.count(static_cast<char>(byte)) || byte == '\r') continue;
         EXPECT_EQ(keyAction(KeyPlace::board, std::string(1, static_cast<char>(byte))).kind, KeyAction::none) << byte;

@@ -70,4 +70,5 @@ HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail 
 [ "$(cat "$games/SCORES.DAT")" = "kept" ] || fail "SCORES.DAT touched"
 cmp -s "$games/MAIN.IMG" "$prefix/$images/MAIN.IMG" || fail "older image not refreshed"
 [ "$(cat "$games/HELP.PG1")" = "mine" ] || fail "newer image replaced"
+sh "$(dirname "$0")/launcher_check.sh" "$prefix/$bin/vor"
 echo "install: ok"

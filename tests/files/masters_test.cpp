@@ -8,6 +8,8 @@
 
 #include "files/files_fixture.h"
 #include "files/masters.h"
+#include "game/main_loop.h"
+#include "support/game_run.h"
 
 namespace {
 
@@ -165,6 +167,19 @@ TEST_F(Masters, AFailedWriteLeavesTheOldTable) {
     EXPECT_EQ(dir.read("SCORES.DAT"), old);
     EXPECT_FALSE(anyTemporaryLeft());
     EXPECT_EQ(game.masterName[2], "Ann");  // merged in memory only
+}
+
+// The line that tells of an unsaved table belongs to the game whose end failed: a new run of the
+// program has none to tell.
+TEST_F(Masters, ANewRunHasNoUnsavedTableToTell) {
+    game.grandTotal = 450;
+    failFileWritesForTest(true);
+    updateMastersTable();
+    failFileWritesForTest(false);
+    resetProgramState();
+    std::string before = vortest::screenRow(20);
+    tellIfTableUnsaved();
+    EXPECT_EQ(vortest::screenRow(20), before);
 }
 
 class MastersScreen : public FilesTest {

@@ -2,6 +2,7 @@
 // without a question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "files/saved_games.h"
 #include "files/side_screen.h"
 #include "files/state_file.h"
+#include "support/file_calls.h"
 
 namespace {
 
@@ -247,6 +249,42 @@ TEST_F(SavedGames, QuitSavesIntoTheFirstFreeSlot) {
     EXPECT_EQ(dir.read("GAMESAVE.0"), bob);
     EXPECT_EQ(dir.read("GAMESAVE.2"), bob);
     EXPECT_FALSE(dir.exists("BRDSAVE.2"));
+}
+
+// Whether every unlink in `calls` is followed by a sync of the directory before the next call: a
+// file system that may reorder its metadata then keeps the deletions in the order they were made.
+void expectEveryUnlinkSynced(const std::vector<std::string>& calls, const std::string& directory) {
+    for (size_t at = 0; at < calls.size(); ++at) {
+        if (calls[at].rfind("unlink ", 0) != 0) continue;
+        EXPECT_TRUE(at + 1 < calls.size() && calls[at + 1] == "fsync " + directory + "/")
+            << calls[at] << " is not followed by a sync of the directory";
+    }
+}
+
+// A resume deletes the state file and then the board image, each on disk before the next step; NO
+// deletes the board image just written, and that too is on disk before the program ends.
+TEST_F(SavedGames, DeletionsAreSyncedBeforeTheGameGoesOn) {
+    writeSlot(0, stateFile("Ann", playedNumbers()), 20);
+    vortest::recordFileCalls(true);
+    ASSERT_TRUE(resumeSavedGame());
+    std::vector<std::string> resumed = vortest::recordedFileCalls();
+    vortest::recordFileCalls(false);
+    std::string directory = std::filesystem::canonical(dir.path()).string();
+    const std::vector<std::string> expected = {"unlink GAMESAVE.0", "fsync " + directory + "/", "unlink BRDSAVE.0",
+                                               "fsync " + directory + "/"};
+    EXPECT_EQ(resumed, expected);
+}
+
+TEST_F(SavedGames, TheDeletionAfterNoIsSynced) {
+    putInGame(playedNumbers());
+    answerQuitQuestion(false);
+    vortest::recordFileCalls(true);
+    runUntilEnd(saveOnQuit);
+    std::vector<std::string> answeredNo = vortest::recordedFileCalls();
+    vortest::recordFileCalls(false);
+    EXPECT_NE(std::find(answeredNo.begin(), answeredNo.end(), "unlink BRDSAVE.0"), answeredNo.end())
+        << testing::PrintToString(answeredNo);
+    expectEveryUnlinkSynced(answeredNo, std::filesystem::canonical(dir.path()).string());
 }
 
 TEST_F(SavedGames, NoLeavesNothingOfTheSlot) {

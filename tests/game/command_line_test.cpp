@@ -72,7 +72,7 @@ TEST(CommandLine, HelpNamesTheProgramTheKeysAndTheGameDirectory) {
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--whole-multiples | --help | --version]\n", 0), 0u) << got.out;
     for (const char* text : {"1-5", "R, Space", "S SCORES", "D the dice sound", "Q QUIT", "Y, + YES", "N, - NO",
-                             "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrows", "Enter", "Mouse",
+                             "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrows", "Enter", "Mouse", "P preview", "F quick dice", "SETTINGS.CFG",
                              "~/.local/share/vor", "$XDG_DATA_HOME/vor", "--whole-multiples"}) {
         EXPECT_NE(got.out.find(text), std::string::npos) << text;
     }

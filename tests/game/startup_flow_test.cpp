@@ -108,28 +108,6 @@ TEST_F(StartUp, NameEditorKeys) {
     }
 }
 
-// The browser keeps a name typed in place of the configured one; nothing else is handed over.
-TEST_F(StartUp, OnlyANameOtherThanTheConfiguredOneIsHandedOverToBeKept) {
-    const struct {
-        const char* what;
-        const char* keys;
-        const char* chosen;
-    } cases[] = {
-        {"a new name", "Bo\r", "Bo"},
-        {"the configured name accepted", "\r", ""},
-        {"the configured name typed again", "Ann\r", ""},
-        {"an emptied name, which brings the configured one back", "\b\r", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        vortest::resetProgram();
-        dir.write("PLAYER.CFG", "Ann\r\n");
-        scripted::type(c.keys);
-        vortest::runProgram();
-        EXPECT_EQ(scripted::chosenName(), c.chosen);
-    }
-}
-
 TEST_F(StartUp, NineteenLetterConfiguredNameRefusesALetterButTakesABackspace) {
     dir.write("PLAYER.CFG", "ABCDEFGHIJKLMNOPQRS\r\n");
     scripted::type("X");

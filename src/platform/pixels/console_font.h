@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/video_memory.h"
+
 namespace pixels {
 
-constexpr int kGlyphWidth = 8;
-constexpr int kGlyphHeight = 16;
+constexpr int kGlyphWidth = platform::kGlyphWidth;
+constexpr int kGlyphHeight = platform::kGlyphHeight;
 
 // One loaded font: its glyph rows (one byte per row, bit 7 leftmost) and which glyph shows a point.
 struct ConsoleFont {

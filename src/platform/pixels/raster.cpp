@@ -6,11 +6,6 @@
 
 namespace pixels {
 
-const uint32_t kPalette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 bool blinkShownAt(double seconds) { return std::fmod(seconds, kBlinkPeriodSeconds) < kBlinkPeriodSeconds / 2; }
 
 double secondsToBlinkChange(double seconds) {
@@ -30,8 +25,8 @@ namespace {
 // One glyph row of a look: its 8 pixels into `out`.
 void drawGlyphRow(const Cp437Glyphs& glyphs, uint32_t look, int glyphRow, uint32_t* out) {
     uint8_t attribute = (look >> 8) & 0xFF;
-    uint32_t background = kPalette[(attribute >> 4) & 7];
-    uint32_t foreground = look & (1u << 16) ? background : kPalette[attribute & 15];
+    uint32_t background = palette::kRgb[(attribute >> 4) & 7];
+    uint32_t foreground = look & (1u << 16) ? background : palette::kRgb[attribute & 15];
     uint8_t bits = glyphs.rows[look & 0xFF][glyphRow];
     for (int x = 0; x < kGlyphWidth; ++x) out[x] = bits & (0x80 >> x) ? foreground : background;
 }

@@ -1,18 +1,17 @@
-// The text screen as 640x400 pixels: the colour text mode's palette, blink and pointer cell.
+// The text screen as 640x400 pixels: the colours of platform/palette.h, blink and pointer cell.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/palette.h"
+#include "platform/video_memory.h"
 #include "platform/pixels/console_font.h"
 
 namespace pixels {
 
-constexpr int kPixelWidth = 640;   // 80 cells of 8 pixels
-constexpr int kPixelHeight = 400;  // 25 cells of 16 pixels
-constexpr int kCells = 2000;
-
-// The sixteen colours of the colour text mode, as 0xRRGGBB.
-extern const uint32_t kPalette[16];
+constexpr int kPixelWidth = platform::kPictureWidth;
+constexpr int kPixelHeight = platform::kPictureHeight;
+constexpr int kCells = platform::kScreenCells;
 
 // Blinking characters are shown for one half of this period and hidden for the other.
 constexpr double kBlinkPeriodSeconds = 32.0 / 70.086;  // 32 frames of the 70 Hz text mode

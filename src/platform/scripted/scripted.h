@@ -49,8 +49,8 @@ double now();                          // the virtual clock, seconds since the r
 bool pointerVisible();
 int refreshCount();                    // how often the display was refreshed
 const uint8_t* shownVideo();           // video memory as the display last showed it
+const uint8_t* shownPicture();         // the visible page as the display last drew it: the overlay over it
 bool scriptDone();                     // every step has been taken
-const std::string& chosenName();        // the name last given to playerNameChosen, "" when none
 struct TextField {
     int row = 0, column = 0, width = 0;
 };

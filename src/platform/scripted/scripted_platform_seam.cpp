@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "platform/host/random_source.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/pointer_model.h"
 #include "platform/scripted/scripted.h"
 #include "platform/video_memory.h"
 
@@ -30,12 +32,9 @@ struct State {
     int mouseButtons = 3;
     bool keyboard = true;
     bool visible = false;
-    int buttons = 0;
-    int x = 0, y = 0;
+    platform::PointerModel pointer;
     bool touched = false;
     TextField field;
-    int releases[3] = {};
-    int releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
     std::deque<double> randoms;
     host::RandomSource random;  // after the chosen values: the programs' own source
@@ -43,41 +42,28 @@ struct State {
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
     bool hungUp = false;
-    std::string chosenName;
     uint8_t shown[platform::kVideoBytes] = {};
+    uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
 };
 
 State state;
 
-int pixelX(int column) { return 8 * (column - 1); }
-int pixelY(int row) { return 8 * (row - 1); }
+int pixelX(int column) { return platform::kPointerCellPixels * (column - 1); }
+int pixelY(int row) { return platform::kPointerCellPixels * (row - 1); }
 
 void add(Step step) { state.script.push_back(std::move(step)); }
 
 void apply(const Step& step) {
     switch (step.kind) {
-        case Kind::move:
-            state.x = step.x;
-            state.y = step.y;
-            break;
+        case Kind::move: state.pointer.moveToPixel(step.x, step.y); break;
         case Kind::press:
         case Kind::tap:
-            state.x = step.x;
-            state.y = step.y;
-            state.buttons |= 1 << step.button;
+            state.pointer.moveToPixel(step.x, step.y);
+            state.pointer.press(step.button);
             state.touched = step.kind == Kind::tap;
             break;
-        case Kind::release: {
-            int bit = 1 << step.button;
-            if (state.buttons & bit) {
-                state.buttons &= ~bit;
-                ++state.releases[step.button];
-                state.releaseX[step.button] = state.x;
-                state.releaseY[step.button] = state.y;
-            }
-            break;
-        }
+        case Kind::release: state.pointer.release(step.button); break;
         case Kind::key:
             state.keys.push_back(step.bytes);
             break;
@@ -210,8 +196,8 @@ double now() { return state.clock; }
 bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
+const uint8_t* shownPicture() { return state.picture; }
 bool scriptDone() { return state.script.empty(); }
-const std::string& chosenName() { return state.chosenName; }
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher) { state.watcher = std::move(watcher); }
 
 }  // namespace scripted
@@ -225,24 +211,18 @@ void displayOpen() {}
 
 int pointerDetect() { return state.mouseButtons; }
 bool keyboardPresent() { return state.keyboard; }
-void playerNameChosen(const std::string& name) { state.chosenName = name; }
 void pointerSetVisible(bool visible) { state.visible = visible; }
-PointerState pointerRead() { return {state.buttons, state.x, state.y}; }
+PointerState pointerRead() { return state.pointer.state(); }
 bool pointerTouched() { return state.touched; }
 void textFieldAt(int row, int column, int width) { state.field = {row, column, width}; }
 
-ReleaseReport pointerReadReleases(int button) {
-    ReleaseReport report{state.buttons, state.releases[button], state.releaseX[button], state.releaseY[button]};
-    state.releases[button] = 0;
-    return report;
-}
+ReleaseReport pointerReadReleases(int button) { return state.pointer.takeReleases(button); }
 
-void pointerWarp(int x, int y) {
-    state.x = x;
-    state.y = y;
-}
+void pointerWarp(int x, int y) { state.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }
+
+void closeEndsAtOnce(bool) {}  // the script has no window to close
 
 std::string keyPoll() {
     if (state.keys.empty()) return "";
@@ -254,6 +234,7 @@ std::string keyPoll() {
 // Takes the next step when it falls due within the timeout; otherwise the clock runs on.
 void waitForInput(int timeoutMs) {
     std::memcpy(state.shown, platform::videoMemory(), sizeof state.shown);
+    std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
     double until = state.clock + timeoutMs / 1000.0;

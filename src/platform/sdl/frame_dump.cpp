@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/file_system.h"
+#include "platform/video_memory.h"
 
 namespace sdl {
 
@@ -29,9 +30,9 @@ bool readFrameDump(const std::string& path, FrameDump& frame) {
     if (in.get() != '\n' || frame.width <= 0 || frame.height <= 0 || frame.width > 8192 || frame.height > 8192)
         return false;
     frame.blinkShown = blink != 0;
-    frame.cells.assign(4000, 0);
+    frame.cells.assign(platform::kVisibleBytes, 0);
     frame.rgb.assign(static_cast<size_t>(frame.width) * frame.height * 3, 0);
-    in.read(reinterpret_cast<char*>(frame.cells.data()), 4000);
+    in.read(reinterpret_cast<char*>(frame.cells.data()), platform::kVisibleBytes);
     in.read(reinterpret_cast<char*>(frame.rgb.data()), static_cast<std::streamsize>(frame.rgb.size()));
     return static_cast<bool>(in);
 }

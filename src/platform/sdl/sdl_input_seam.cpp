@@ -10,7 +10,6 @@ namespace sdlwindow {
 namespace {
 
 // Where a close of the window clicks, as the pointer's pixel.
-constexpr int kQuitX = 8 * (platform::kQuitClickColumn - 1), kQuitY = 8 * (platform::kQuitClickRow - 1);
 
 // Closing the window clicks QUIT, so the game's own quit path runs (with its save question). The
 // click is given the next time the game looks at the pointer with no button down, so that it is
@@ -18,6 +17,7 @@ constexpr int kQuitX = 8 * (platform::kQuitClickColumn - 1), kQuitY = 8 * (platf
 // at once, saving nothing.
 void windowClosed() {
     Window& w = win();
+    if (w.closeEndsAtOnce) platform::endProcess(0, "");
     if (w.closeWanted || w.closeReleasePending) return;
     if (w.closesInARow > 0) platform::endProcess(0, "");
     w.closeWanted = true;
@@ -25,12 +25,11 @@ void windowClosed() {
 
 void giveCloseClick() {
     Window& w = win();
-    if (!w.closeWanted || w.buttons != 0) return;
+    if (!w.closeWanted || w.pointer.buttons != 0) return;
     w.closeWanted = false;
     w.closesInARow = 1;
-    w.x = kQuitX;
-    w.y = kQuitY;
-    w.buttons = 1;
+    w.pointer.moveToCell(platform::kQuitClickRow, platform::kQuitClickColumn);
+    w.pointer.press(0);
     w.closeReleasePending = true;
 }
 
@@ -39,13 +38,8 @@ void giveCloseClick() {
 void closeClickReleased() {
     Window& w = win();
     w.closeReleasePending = false;
-    if (!(w.buttons & 1)) return;
-    w.buttons &= ~1;
-    ++w.releases[0];
-    w.releaseX[0] = w.x;
-    w.releaseY[0] = w.y;
-    w.x = w.mouseX;
-    w.y = w.mouseY;
+    if (!w.pointer.release(0)) return;
+    w.pointer.moveToPixel(w.mouseX, w.mouseY);
 }
 
 namespace {
@@ -55,21 +49,17 @@ bool mouseButton(const SDL_MouseButtonEvent& e) {
     int index = sdl::buttonIndex(e.button);
     if (index < 0) return false;
     sdl::PointerPixel at = sdl::pointerPixelAt(windowPlacement(), e.x, e.y);
-    w.x = w.mouseX = at.x;
-    w.y = w.mouseY = at.y;
+    w.mouseX = at.x;
+    w.mouseY = at.y;
+    w.pointer.moveToPixel(at.x, at.y);
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         w.touch = e.which == SDL_TOUCH_MOUSEID;
         w.closesInARow = 0;
-        w.buttons |= 1 << index;
+        w.pointer.press(index);
         traceLine("press", index);
         return true;
     }
-    if (!(w.buttons & 1 << index)) return false;
-    w.buttons &= ~(1 << index);
-    ++w.releases[index];
-    w.releaseX[index] = at.x;
-    w.releaseY[index] = at.y;
-    return true;
+    return w.pointer.release(index);
 }
 
 // F10: whole multiples or the fitted picture, kept in the settings for the next start.
@@ -120,10 +110,7 @@ bool takeEvent(const SDL_Event& e) {
             sdl::PointerPixel at = sdl::pointerPixelAt(windowPlacement(), e.motion.x, e.motion.y);
             w.mouseX = at.x;
             w.mouseY = at.y;
-            if (!w.closeReleasePending) {
-                w.x = at.x;
-                w.y = at.y;
-            }
+            if (!w.closeReleasePending) w.pointer.moveToPixel(at.x, at.y);
             return false;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -153,7 +140,6 @@ using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
 bool pointerTouched() { return win().touch; }
 
 // An input method's window (an on-screen keyboard's, too) goes beside the field.
@@ -165,36 +151,32 @@ void textFieldAt(int row, int column, int width) {
                    width * 8 * p.width / 640, 16 * p.height / 400};
     SDL_SetTextInputRect(&field);
 }
+void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();
-    return {win().buttons, win().x, win().y};
+    return win().pointer.state();
 }
 
-ReleaseReport pointerReadReleases(int button) {
-    Window& w = win();
-    if (button < 0 || button > 2) return {w.buttons, 0, 0, 0};
-    ReleaseReport report{w.buttons, w.releases[button], w.releaseX[button], w.releaseY[button]};
-    w.releases[button] = 0;
-    return report;
-}
+ReleaseReport pointerReadReleases(int button) { return win().pointer.takeReleases(button); }
 
+// The mouse goes to the middle of the pointer's cell in the picture (a glyph is twice as high as
+// the pointer's cell).
 void pointerWarp(int x, int y) {
     Window& w = win();
-    w.x = w.mouseX = std::clamp(x, 0, 639) / 8 * 8;
-    w.y = w.mouseY = std::clamp(y, 0, 199) / 8 * 8;
+    w.pointer.moveToPixel(x, y);
+    w.mouseX = w.pointer.x;
+    w.mouseY = w.pointer.y;
     if (w.window && SDL_GetMouseFocus() == w.window) {
         sdl::Placement p = windowPlacement();
-        SDL_WarpMouseInWindow(w.window, p.x + (w.x + 4) * p.width / 640, p.y + (2 * w.y + 8) * p.height / 400);
+        int pictureX = w.pointer.x + kGlyphWidth / 2;
+        int pictureY = w.pointer.y / kPointerCellPixels * kGlyphHeight + kGlyphHeight / 2;
+        SDL_WarpMouseInWindow(w.window, p.x + pictureX * p.width / kPictureWidth, p.y + pictureY * p.height / kPictureHeight);
     }
 }
 
 // The mouse itself stays: a warp's motion event could arrive after the next arrow's place.
-void pointerPlace(int x, int y) {
-    Window& w = win();
-    w.x = std::clamp(x, 0, 639) / 8 * 8;
-    w.y = std::clamp(y, 0, 199) / 8 * 8;
-}
+void pointerPlace(int x, int y) { win().pointer.moveToPixel(x, y); }
 
 std::string keyPoll() {
     Window& w = win();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/pixels/raster.h"
+#include "platform/pointer_model.h"
 #include "platform/sdl/window_input.h"
 
 namespace sdlwindow {
@@ -20,7 +21,7 @@ struct Window {
     pixels::CellLooks looks;  // the picture is drawn from these a row at a time, straight into the window's pixels
     sdl::Scaling scaling = sdl::Scaling::fit;
     // The picture's two rows drawn last (the scaler reads two at a time), and which rows they are.
-    uint32_t pictureRows[2][pixels::kPixelWidth] = {};
+    uint32_t pictureRows[2][platform::kPictureWidth] = {};
     int pictureRowY[2] = {-1, -1};
     int pictureRowNewest = 0;
     bool needPresent = true;  // the whole window is to be drawn again (a new size, an expose)
@@ -33,11 +34,12 @@ struct Window {
     std::atomic<bool> wakePending{false};
     // The pointer as the game sees it, and where the real mouse is.
     bool visible = false;
-    int buttons = 0, x = 0, y = 0, mouseX = 0, mouseY = 0;
+    platform::PointerModel pointer;
+    int mouseX = 0, mouseY = 0;
     bool touch = false;  // the last press came from a touch screen
-    int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
     int closesInARow = 0;
+    bool closeEndsAtOnce = false;      // the setup screen: a close ends the program
     bool closeWanted = false;          // closed: the QUIT click is still to be given
     bool closeReleasePending = false;  // the QUIT click is down
     // Test and benchmark hooks.

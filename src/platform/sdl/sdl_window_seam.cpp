@@ -7,6 +7,7 @@
 
 #include "platform/host/quiet_stderr.h"
 #include "platform/pixels/window_glyphs.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/sdl/frame_dump.h"
@@ -29,7 +30,7 @@ void traceLine(const char* what, int value) {
 }
 
 sdl::Placement windowPlacement() {
-    int width = 640, height = 400;
+    int width = platform::kPictureWidth, height = platform::kPictureHeight;
     windowSize(width, height);
     return sdl::placeScreen(width, height, win().scaling);
 }
@@ -78,7 +79,7 @@ void openWindow() {
     w.window = SDL_CreateWindow("VOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 SDL_WINDOW_RESIZABLE);
     if (!w.window) fail(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(w.window, 320, 200);
+    SDL_SetWindowMinimumSize(w.window, platform::kPictureWidth / 2, platform::kPictureHeight / 2);
 }
 
 // The window's pixels, and where the picture goes in them; null when there is nothing to draw in.
@@ -119,7 +120,8 @@ void dumpFrame(const Canvas& c) {
     frame.sequence = w.frames;
     frame.blinkShown = w.drawnBlinkShown;
     frame.pointerCell = w.drawnPointerCell;
-    frame.cells.assign(platform::videoMemory(), platform::videoMemory() + platform::kVisibleBytes);
+    const uint8_t* shown = platform::shownPicture();
+    frame.cells.assign(shown, shown + platform::kVisibleBytes);
     frame.rgb.resize(static_cast<size_t>(c.width) * c.height * 3);
     if (SDL_ConvertPixels(c.width, c.height, c.surface->format->format, c.surface->pixels, c.surface->pitch,
                           SDL_PIXELFORMAT_RGB24, frame.rgb.data(), c.width * 3) == 0)
@@ -170,16 +172,16 @@ void present(sdl::PixelRect area) {
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
     Window& w = win();
-    int pointerCell = w.visible ? w.y / 8 * 80 + w.x / 8 : -1;
+    int pointerCell = w.visible ? w.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
-    const uint8_t* video = platform::videoMemory();
-    pixels::CellRect cells = pixels::refreshLooks(w.looks, video, blinkShown, pointerCell);
+    pixels::CellRect cells = pixels::refreshLooks(w.looks, platform::shownPicture(), blinkShown, pointerCell);
     w.drawnBlinkShown = blinkShown;
     w.drawnPointerCell = pointerCell;
     sdl::PixelRect area;
     if (!cells.empty()) {
-        area = {cells.firstColumn * 8, cells.firstRow * 16, (cells.lastColumn - cells.firstColumn + 1) * 8,
-                (cells.lastRow - cells.firstRow + 1) * 16};
+        constexpr int kWidth = platform::kGlyphWidth, kHeight = platform::kGlyphHeight;
+        area = {cells.firstColumn * kWidth, cells.firstRow * kHeight, (cells.lastColumn - cells.firstColumn + 1) * kWidth,
+                (cells.lastRow - cells.firstRow + 1) * kHeight};
         traceLine("frame", (cells.lastRow - cells.firstRow + 1) * (cells.lastColumn - cells.firstColumn + 1));
     }
     if (!cells.empty() || w.needPresent) present(area);

@@ -5,21 +5,27 @@
 
 #include "platform/glyphs.h"
 #include "platform/utf8.h"
+#include "platform/video_memory.h"
 
 namespace sdl {
+namespace {
+
+constexpr int kWidth = platform::kPictureWidth, kHeight = platform::kPictureHeight;
+
+}  // namespace
 
 Placement placeScreen(int windowWidth, int windowHeight, Scaling scaling) {
-    int scale = std::min(windowWidth / 640, windowHeight / 400);
+    int scale = std::min(windowWidth / kWidth, windowHeight / kHeight);
     Placement p;
     if (scale >= 1 && scaling == Scaling::wholeMultiples) {
-        p.width = 640 * scale;
-        p.height = 400 * scale;
-    } else if (windowWidth * 400 <= windowHeight * 640) {  // the width limits: round the height
+        p.width = kWidth * scale;
+        p.height = kHeight * scale;
+    } else if (windowWidth * kHeight <= windowHeight * kWidth) {  // the width limits: round the height
         p.width = std::max(windowWidth, 1);
-        p.height = std::max((windowWidth * 400 + 320) / 640, 1);
+        p.height = std::max((windowWidth * kHeight + kWidth / 2) / kWidth, 1);
     } else {
         p.height = std::max(windowHeight, 1);
-        p.width = std::max((windowHeight * 640 + 200) / 400, 1);
+        p.width = std::max((windowHeight * kWidth + kHeight / 2) / kHeight, 1);
     }
     p.width = std::min(p.width, std::max(windowWidth, 1));
     p.height = std::min(p.height, std::max(windowHeight, 1));
@@ -32,18 +38,18 @@ WindowSize windowSizeFor(int areaWidth, int areaHeight, Scaling scaling) {
     // Room for the title bar and frame that the window manager adds.
     constexpr int kDecoration = 64;
     Placement p = placeScreen(areaWidth, areaHeight - kDecoration, scaling);
-    if (p.width < 640 || p.height < 400) return {};
+    if (p.width < kWidth || p.height < kHeight) return {};
     return {p.width, p.height};
 }
 
 PointerPixel pointerPixelAt(const Placement& placement, int windowX, int windowY) {
-    long px = (static_cast<long>(windowX) - placement.x) * 640 / placement.width;
-    long py = (static_cast<long>(windowY) - placement.y) * 400 / placement.height;
+    long px = (static_cast<long>(windowX) - placement.x) * kWidth / placement.width;
+    long py = (static_cast<long>(windowY) - placement.y) * kHeight / placement.height;
     if (windowX < placement.x) px = 0;
     if (windowY < placement.y) py = 0;
-    int column = static_cast<int>(std::clamp(px, 0L, 639L) / 8);
-    int row = static_cast<int>(std::clamp(py, 0L, 399L) / 16);
-    return {8 * column, 8 * row};
+    int column = static_cast<int>(std::clamp(px, 0L, kWidth - 1L) / platform::kGlyphWidth);
+    int row = static_cast<int>(std::clamp(py, 0L, kHeight - 1L) / platform::kGlyphHeight);
+    return {platform::kPointerCellPixels * column, platform::kPointerCellPixels * row};
 }
 
 int buttonIndex(int sdlButton) {

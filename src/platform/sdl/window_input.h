@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/video_memory.h"
+
 namespace sdl {
 
 // Where the 640x400 picture lies in a window (or output) of the given size.
 struct Placement {
-    int x = 0, y = 0, width = 640, height = 400;
+    int x = 0, y = 0, width = platform::kPictureWidth, height = platform::kPictureHeight;
 };
 // How the picture is sized: as large as fits with its aspect kept (drawn sharp, picture_scale.h),
 // or by whole multiples alone, every picture pixel a square of window pixels.

@@ -32,8 +32,8 @@ void composeFrame(const uint8_t* video, bool blinkHidden, int pointerColumn, int
     for (int cell = 0; cell < kCells; ++cell) {
         frame.cells[cell] = cellLook(video[2 * cell], video[2 * cell + 1], blinkHidden);
     }
-    if (pointerColumn < 1 || pointerColumn > 80 || pointerRow < 1 || pointerRow > 25) return;
-    int cell = (pointerRow - 1) * 80 + pointerColumn - 1;
+    if (pointerColumn < 1 || pointerColumn > platform::kScreenColumns || pointerRow < 1 || pointerRow > platform::kScreenRows) return;
+    int cell = (pointerRow - 1) * platform::kScreenColumns + pointerColumn - 1;
     uint8_t inverted = video[2 * cell + 1] ^ kPointerMask;
     frame.cells[cell] = cellLook(video[2 * cell], inverted, blinkHidden);
 }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/video_memory.h"
+
 namespace terminal {
 
-constexpr int kCells = 80 * 25;
+constexpr int kCells = platform::kScreenCells;
 
 struct CellLook {
     char32_t glyph = U' ';

@@ -3,31 +3,23 @@
 
 #include <cstring>
 
+#include "platform/palette.h"
+
 namespace terminal {
 namespace {
 
 // Text-mode colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI order.
 constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-struct Rgb {
-    int red, green, blue;
-};
-constexpr Rgb kVgaPalette[16] = {
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
-};
-
 void appendRgb(std::string& out, int selector, int colour) {
-    const Rgb& rgb = kVgaPalette[colour & 15];
+    uint32_t rgb = palette::kRgb[colour & 15];
     out += std::to_string(selector);
     out += ";2;";
-    out += std::to_string(rgb.red);
+    out += std::to_string(rgb >> 16);
     out += ';';
-    out += std::to_string(rgb.green);
+    out += std::to_string((rgb >> 8) & 0xFF);
     out += ';';
-    out += std::to_string(rgb.blue);
+    out += std::to_string(rgb & 0xFF);
 }
 
 void appendForeground(std::string& out, ColourMode mode, int colour) {

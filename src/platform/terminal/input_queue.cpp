@@ -8,26 +8,9 @@
 namespace terminal {
 namespace {
 
-constexpr int kColumns = 80;
-constexpr int kRows = 25;
-
-// The cell under the mouse, kept on the 80x25 screen, as the pixel a text-mode driver reports.
-void moveTo(PointerModel& pointer, int column, int row) {
-    pointer.x = 8 * (std::clamp(column, 1, kColumns) - 1);
-    pointer.y = 8 * (std::clamp(row, 1, kRows) - 1);
-}
-
-void release(PointerModel& pointer, int bit) {
-    if ((pointer.buttons & (1 << bit)) == 0) return;
-    pointer.buttons &= ~(1 << bit);
-    ++pointer.releases[bit];
-    pointer.releaseX[bit] = pointer.x;
-    pointer.releaseY[bit] = pointer.y;
-}
-
 // Applies one event; true when it pressed or released a button.
 bool apply(InputQueue& queue, InputEvent event) {
-    PointerModel& pointer = queue.pointer;
+    platform::PointerModel& pointer = queue.pointer;
     event.column -= queue.offset.columns;
     event.row -= queue.offset.rows;
     int before = pointer.buttons;
@@ -35,17 +18,17 @@ bool apply(InputQueue& queue, InputEvent event) {
         case EventKind::key: platform::admitKey(queue.keys, event.key); return false;
         case EventKind::modeReport:
         case EventKind::cursorReport: return false;
-        case EventKind::motion: moveTo(pointer, event.column, event.row); return false;
+        case EventKind::motion: pointer.moveToCell(event.row, event.column); return false;
         case EventKind::press:
-            moveTo(pointer, event.column, event.row);
-            pointer.buttons |= 1 << maskBitOf(event.button);
+            pointer.moveToCell(event.row, event.column);
+            pointer.press(maskBitOf(event.button));
             break;
         case EventKind::release:
-            moveTo(pointer, event.column, event.row);
+            pointer.moveToCell(event.row, event.column);
             if (event.button == 3) {  // X10 does not say which: every held button goes up
-                for (int bit = 0; bit < 3; ++bit) release(pointer, bit);
+                for (int bit = 0; bit < 3; ++bit) pointer.release(bit);
             } else {
-                release(pointer, maskBitOf(event.button));
+                pointer.release(maskBitOf(event.button));
             }
             break;
     }
@@ -94,13 +77,6 @@ void takeIn(InputQueue& queue) {
         queue.events.pop_front();
         if (apply(queue, event)) return;
     }
-}
-
-Releases readReleases(PointerModel& pointer, int bit) {
-    if (bit < 0 || bit > 2) return {};
-    Releases result{pointer.releases[bit], pointer.releaseX[bit], pointer.releaseY[bit]};
-    pointer.releases[bit] = 0;
-    return result;
 }
 
 }  // namespace terminal

@@ -5,24 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/pointer_model.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/page_offset.h"
 
 namespace terminal {
 
-struct PointerModel {
-    int buttons = 0;          // bit 0 left, bit 1 right, bit 2 middle
-    int x = 0;                // pixels, 8 per cell: 0..632
-    int y = 0;                // 0..192
-    int releases[3] = {};     // by mask bit, since last read
-    int releaseX[3] = {};
-    int releaseY[3] = {};
-};
-
 struct InputQueue {
     std::deque<InputEvent> events;  // decoded, not yet taken in
     std::deque<std::string> keys;   // taken in, not yet polled
-    PointerModel pointer;
+    platform::PointerModel pointer;
     PageOffset offset;  // where the page sits on the terminal: mouse cells are counted from it
 };
 
@@ -36,13 +28,5 @@ void queueEvent(InputQueue& queue, const InputEvent& event);
 // Takes in queued events up to and including the first one that presses or releases a button, so
 // that a press and its release that arrive together are still seen one after the other.
 void takeIn(InputQueue& queue);
-
-// The release count of mask bit `bit` since the last call, with the place of the last one.
-struct Releases {
-    int count = 0;
-    int x = 0;
-    int y = 0;
-};
-Releases readReleases(PointerModel& pointer, int bit);
 
 }  // namespace terminal

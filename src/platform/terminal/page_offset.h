@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/video_memory.h"
+
 namespace terminal {
 
 struct PageOffset {
@@ -11,7 +13,7 @@ struct PageOffset {
 };
 
 constexpr PageOffset pageOffsetFor(int columns, int rows) {
-    return {std::max(rows - 25, 0) / 2, std::max(columns - 80, 0) / 2};
+    return {std::max(rows - platform::kScreenRows, 0) / 2, std::max(columns - platform::kScreenColumns, 0) / 2};
 }
 
 }  // namespace terminal

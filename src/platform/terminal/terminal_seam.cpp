@@ -13,11 +13,13 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
+#include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
 
@@ -25,6 +27,7 @@ namespace platform {
 namespace {
 
 using namespace terminal;
+using namespace terminalmachine;
 
 constexpr int kMouseAnswerMs = 200;  // how long a terminal may take to answer the mouse query
 constexpr int kGrowWaitMs = 500;     // how long a terminal may take to grow when asked
@@ -37,132 +40,47 @@ struct Display {
     InputQueue input;
     bool pointerVisible = false;
     bool noticeShown = false;
-    int columns = 80;
-    int rows = 25;
+    int columns = kScreenColumns;
+    int rows = kScreenRows;
 };
 Display display;
+bool quitClickHeld = false;  // the click that Ctrl+C gave is down
 
-// What the signal handlers need: plain values only.
-volatile sig_atomic_t taken = 0;  // the terminal is in the game's modes
-volatile sig_atomic_t resized = 0;
-volatile sig_atomic_t hangUpSignalled = 0;  // SIGHUP, SIGTERM, or the terminal read its end
-volatile sig_atomic_t quitSignalled = 0;    // SIGINT: a click on QUIT
-termios original{};
-int savedStderr = -1;
-int wakePipe[2] = {-1, -1};
-char signalStack[64 * 1024];
+}  // namespace
 
-// Async-signal-safe: hands the terminal back as it was found.
-void restoreTerminal() {
-    if (!taken) return;
-    taken = 0;
-    ssize_t ignored = write(STDOUT_FILENO, kHandBack, lengthOf(kHandBack));
-    (void)ignored;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &original);
-    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
-}
+// A stop or a suspension waits for no terminal: output still unwritten then is given up.
+bool terminalmachine::outputGivenUp() { return hangUpSignalled || suspendSignalled; }
 
-void onFatalSignal(int signal) {
-    restoreTerminal();
-    raise(signal);  // the handler was reset: on return the signal ends the process as usual
-}
-
-// The game ends these itself at its next wait for the player, so it can save first; a second signal
-// only sets the flag again and never interrupts the save.
-void onStop(int signal) {
-    int saved = errno;
-    if (signal == SIGINT) {
-        quitSignalled = 1;
-    } else {
-        hangUpSignalled = 1;
-    }
-    ssize_t ignored = write(wakePipe[1], "s", 1);
-    (void)ignored;
-    errno = saved;
-}
-
-void onResize(int) {
-    int saved = errno;
-    resized = 1;
-    ssize_t ignored = write(wakePipe[1], "r", 1);
-    (void)ignored;
-    errno = saved;
-}
-
-void installSignals() {
-    stack_t stack{};
-    stack.ss_sp = signalStack;
-    stack.ss_size = sizeof signalStack;
-    sigaltstack(&stack, nullptr);
-    struct sigaction fatal {};
-    fatal.sa_handler = onFatalSignal;
-    fatal.sa_flags = SA_RESETHAND | SA_ONSTACK;
-    sigemptyset(&fatal.sa_mask);
-    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        sigaction(signal, &fatal, nullptr);
-    }
-    struct sigaction stop {};
-    stop.sa_handler = onStop;
-    stop.sa_flags = SA_RESTART;
-    sigfillset(&stop.sa_mask);
-    // SIGQUIT from outside (Ctrl+\ is off) is a request to stop like SIGTERM.
-    for (int signal : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) {
-        sigaction(signal, &stop, nullptr);
-    }
-    signal(SIGPIPE, SIG_IGN);
-    struct sigaction resize {};
-    resize.sa_handler = onResize;
-    resize.sa_flags = SA_RESTART;
-    sigemptyset(&resize.sa_mask);
-    sigaction(SIGWINCH, &resize, nullptr);
-}
-
-void writeAll(const char* bytes, size_t length) {
+// Standard output does not block: a terminal that stops reading holds the game up only until a stop
+// or a suspension is asked for, and those are looked at every tenth of a second while it waits.
+void terminalmachine::writeAll(const char* bytes, size_t length) {
     while (length > 0) {
         ssize_t written = write(STDOUT_FILENO, bytes, length);
         if (written > 0) {
             bytes += written;
             length -= static_cast<size_t>(written);
-        } else if (written < 0 && errno == EAGAIN) {
+        } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (outputGivenUp()) {
+                forgetShown(display.shown);  // what the terminal shows is no longer known
+                return;
+            }
             pollfd out{STDOUT_FILENO, POLLOUT, 0};
             poll(&out, 1, 100);
-        } else if (!(written < 0 && errno == EINTR)) {
+        } else {
             return;  // the terminal is gone; its hang-up ends the program
         }
     }
 }
 
-void writeAll(const std::string& bytes) { writeAll(bytes.data(), bytes.size()); }
+namespace {
+
+using terminalmachine::writeAll;
+void writeAll(const std::string& bytes) { terminalmachine::writeAll(bytes.data(), bytes.size()); }
 
 double nowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Raw keys and mouse bytes, no echo, no output processing; Ctrl-C still interrupts, while Ctrl-\ and
-// Ctrl-Z are off, since a stopped or dumped game would leave the terminal in its modes.
-void enterRawMode() {
-    termios raw = original;
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
-    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
-    raw.c_cflag |= CS8;
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
-    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
-    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-}
-
-// Libraries that print to stderr (audio without a device) must not write over the game's screen.
-void silenceStderr() {
-    if (!isatty(STDERR_FILENO)) return;
-    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (quiet < 0) return;
-    savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-    dup2(quiet, STDERR_FILENO);
-    close(quiet);
 }
 
 void querySize() {
@@ -173,7 +91,7 @@ void querySize() {
     display.shown.offset = display.input.offset = pageOffsetFor(display.columns, display.rows);
 }
 
-bool roomEnough() { return display.columns >= 80 && display.rows >= 25; }
+bool roomEnough() { return display.columns >= kScreenColumns && display.rows >= kScreenRows; }
 
 // Reads what the terminal has sent. Reads do not block (VMIN 0), so an empty read after poll
 // reported input means the terminal has hung up.
@@ -193,17 +111,15 @@ void readTerminal() {
     }
 }
 
-void drainWakePipe() {
-    char buffer[64];
-    while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
-    }
-}
-
 // Blocks until terminal input, a wake (or a resize) or the timeout; true when woken through the pipe.
+// A suspension asked for is carried out here, before and after the wait.
 bool pollOnce(int timeoutMs) {
+    answerJobControl();
     pollfd fds[2] = {{wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     int count = taken && !hangUpSignalled ? 2 : 1;
-    if (poll(fds, static_cast<nfds_t>(count), timeoutMs) <= 0) return false;
+    int ready = poll(fds, static_cast<nfds_t>(count), timeoutMs);
+    answerJobControl();
+    if (ready <= 0) return false;
     if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
     if ((fds[0].revents & POLLIN) == 0) return false;
     drainWakePipe();
@@ -252,10 +168,10 @@ bool refreshDisplay() {
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
-        column = display.input.pointer.x / 8 + 1;
-        row = display.input.pointer.y / 8 + 1;
+        column = display.input.pointer.x / kPointerCellPixels + 1;
+        row = display.input.pointer.y / kPointerCellPixels + 1;
     }
-    composeFrame(videoMemory(), hidden, column, row, display.frame);
+    composeFrame(shownPicture(), hidden, column, row, display.frame);
     writeAll(renderChanges(display.shown, display.frame, display.colours));
     return waited;
 }
@@ -296,25 +212,19 @@ int takeModeReport(int mode) {
     return value;
 }
 
-void openWakePipe() {
-    if (wakePipe[0] >= 0) return;
-    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
-}
-
 }  // namespace
 
 void displayWholeMultiples(bool) {}
 void displayOpen() {
     openWakePipe();
     if (taken || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
-    if (tcgetattr(STDIN_FILENO, &original) != 0) return;
+    std::string unfit = unfitTerminalLine(std::getenv("TERM"));
+    if (!unfit.empty()) endProcess(1, unfit);  // before anything is written to it
     display.colours = colourModeFrom(std::getenv("COLORTERM"));
     installSignals();
-    silenceStderr();
-    enterRawMode();
-    taken = 1;
+    if (!takeTerminal()) return;
+    resized = 0;  // the page is empty already
     std::atexit(restoreTerminal);
-    writeAll(kTakeOver, lengthOf(kTakeOver));
     growIfSmall();
 }
 
@@ -329,26 +239,42 @@ int pointerDetect() {
         answer = takeModeReport(kMouseMode);
     }
     if (answer >= 0 && !mouseModeUsable(answer)) return 0;
-    pointerWarp(320, 96);  // where a driver's reset puts it: the middle of the screen
+    pointerWarp(kPointerHomeX, kPointerHomeY);
     return 3;
 }
+
+namespace {
+
+// Ctrl+C counts as a click on QUIT. It is given the next time the game looks at the pointer with no
+// button down, which is its next wait for a click, so that an action running when it came (a throw,
+// a tune, a key's click) does not swallow it; it is released at the wait after.
+void giveQuitClick() {
+    PointerModel& pointer = display.input.pointer;
+    if (!quitSignalled || quitClickHeld || pointer.buttons != 0) return;
+    quitSignalled = 0;
+    quitClickHeld = true;
+    pointer.moveToCell(kQuitClickRow, kQuitClickColumn);
+    pointer.press(0);
+}
+
+void releaseQuitClick() {
+    if (!quitClickHeld) return;
+    quitClickHeld = false;
+    display.input.pointer.release(0);
+}
+
+}  // namespace
 
 void pointerSetVisible(bool visible) { display.pointerVisible = visible; }
 
 PointerState pointerRead() {
-    const PointerModel& pointer = display.input.pointer;
-    return {pointer.buttons, pointer.x, pointer.y};
+    giveQuitClick();
+    return display.input.pointer.state();
 }
 
-ReleaseReport pointerReadReleases(int button) {
-    Releases releases = readReleases(display.input.pointer, button);
-    return {display.input.pointer.buttons, releases.count, releases.x, releases.y};
-}
+ReleaseReport pointerReadReleases(int button) { return display.input.pointer.takeReleases(button); }
 
-void pointerWarp(int x, int y) {
-    display.input.pointer.x = std::clamp(x, 0, 639);
-    display.input.pointer.y = std::clamp(y, 0, 199);
-}
+void pointerWarp(int x, int y) { display.input.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot move the mouse anyway
 
@@ -361,29 +287,16 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
-void playerNameChosen(const std::string&) {}  // PLAYER.CFG is the player's own file
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
-
-// SIGINT counts as a click on QUIT: a press and a release at its button.
-void injectQuitClick() {
-    quitSignalled = 0;
-    InputEvent press;
-    press.kind = EventKind::press;
-    press.column = kQuitClickColumn + display.input.offset.columns;  // in the terminal's cells, as a mouse reports them
-    press.row = kQuitClickRow + display.input.offset.rows;
-    InputEvent release = press;
-    release.kind = EventKind::release;
-    display.input.events.push_back(press);
-    display.input.events.push_back(release);
-}
+void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player
         pollOnce(std::max(timeoutMs, 0));
         return;
     }
-    if (quitSignalled) injectQuitClick();
+    releaseQuitClick();
     double end = nowMs() + std::max(timeoutMs, 0);
     bool waited = refreshDisplay();
     // Bytes that only begin a sequence, and blink changes, do not end the wait.
@@ -392,7 +305,6 @@ void waitForInput(int timeoutMs) {
         std::vector<InputEvent> late;
         decodeTimeout(display.decoder, nowMs(), late);
         for (const InputEvent& event : late) queueEvent(display.input, event);
-        if (quitSignalled) injectQuitClick();
         if (woken || !display.input.events.empty() || nowMs() >= end || hangUpSignalled) break;
         waited = refreshDisplay();
     }
@@ -409,15 +321,26 @@ void wake() {
     errno = saved;
 }
 
+// The last line is written without blocking too, so that a terminal that does not read cannot hold
+// up the end of a stop.
 void endProcess(int status, const std::string& lastLine) {
     std::string tail = lastLine.empty() ? plainRows(platform::videoMemory()) : lastLine + "\n";
     restoreTerminal();
-    if (status != 0) {  // a failure's line goes where diagnostics go
-        ssize_t ignored = write(STDERR_FILENO, tail.data(), tail.size());
-        (void)ignored;
-    } else {
-        writeAll(tail);
+    int fd = status != 0 ? STDERR_FILENO : STDOUT_FILENO;  // a failure's line goes where diagnostics go
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    for (size_t at = 0; at < tail.size();) {
+        ssize_t written = write(fd, tail.data() + at, tail.size() - at);
+        if (written > 0) {
+            at += static_cast<size_t>(written);
+        } else if (written < 0 && errno == EAGAIN && !outputGivenUp()) {
+            pollfd out{fd, POLLOUT, 0};
+            poll(&out, 1, 100);
+        } else if (!(written < 0 && errno == EINTR)) {
+            break;
+        }
     }
+    if (flags >= 0) fcntl(fd, F_SETFL, flags);
     _exit(status);
 }
 

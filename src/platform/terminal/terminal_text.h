@@ -40,6 +40,10 @@ constexpr int kMouseMode = 1000;
 // The answer to kMouseQuery: 0 (not recognised) and 4 (permanently off) say there is no mouse.
 bool mouseModeUsable(int modeValue);
 
+// The one line for a terminal the game cannot draw on (TERM unset, empty or "dumb"); empty when
+// `term` names one it can.
+std::string unfitTerminalLine(const char* term);
+
 // The page shown while the terminal is smaller than the game screen.
 std::string sizeNotice(int columns, int rows);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/pixels/builtin_glyphs.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/video_memory.h"
@@ -25,10 +26,10 @@ void loadGlyphs() { std::memcpy(page().glyphs.rows, pixels::kBuiltInGlyphRows, s
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
     Page& p = page();
-    int pointerCell = p.visible ? p.y / 8 * 80 + p.x / 8 : -1;
+    int pointerCell = p.visible ? p.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
     pixels::CellRect cells =
-        pixels::refreshRaster(*p.raster, p.glyphs, platform::videoMemory(), blinkShown, pointerCell);
+        pixels::refreshRaster(*p.raster, p.glyphs, platform::shownPicture(), blinkShown, pointerCell);
     if (cells.empty()) return;
     int x = cells.firstColumn * pixels::kGlyphWidth, y = cells.firstRow * pixels::kGlyphHeight;
     vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * pixels::kGlyphWidth - x,

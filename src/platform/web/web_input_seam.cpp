@@ -13,26 +13,20 @@
 namespace web {
 namespace {
 
-constexpr sdl::Placement kPicture{0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
+constexpr sdl::Placement kPicture{0, 0, platform::kPictureWidth, platform::kPictureHeight};
 
 bool button(const int* e) {
     Page& p = page();
     int index = sdl::buttonIndex(e[1] + 1);  // the page counts from 0 where SDL counts from 1
     if (index < 0) return false;
     sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[2], e[3]);
-    p.x = at.x;
-    p.y = at.y;
+    p.pointer.moveToPixel(at.x, at.y);
     if (e[0] == kPress || e[0] == kTouch) {
         p.touch = e[0] == kTouch;
-        p.buttons |= 1 << index;
+        p.pointer.press(index);
         return true;
     }
-    if (!(p.buttons & 1 << index)) return false;
-    p.buttons &= ~(1 << index);
-    ++p.releases[index];
-    p.releaseX[index] = at.x;
-    p.releaseY[index] = at.y;
-    return true;
+    return p.pointer.release(index);
 }
 
 bool typed(char32_t point) {
@@ -57,8 +51,7 @@ bool takeEvent(const int* e) {
     switch (e[0]) {
         case kMove: {
             sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[1], e[2]);
-            p.x = at.x;
-            p.y = at.y;
+            p.pointer.moveToPixel(at.x, at.y);
             return false;
         }
         case kPress:
@@ -95,24 +88,16 @@ using namespace web;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
+void closeEndsAtOnce(bool) {}  // closing the page ends the game where it stands
 void pointerSetVisible(bool visible) { page().visible = visible; }
-PointerState pointerRead() { return {page().buttons, page().x, page().y}; }
+PointerState pointerRead() { return page().pointer.state(); }
 bool pointerTouched() { return page().touch; }
 void textFieldAt(int row, int column, int width) { vor_page_text_field(row, column, width); }
 
-ReleaseReport pointerReadReleases(int button) {
-    Page& p = page();
-    if (button < 0 || button > 2) return {p.buttons, 0, 0, 0};
-    ReleaseReport report{p.buttons, p.releases[button], p.releaseX[button], p.releaseY[button]};
-    p.releases[button] = 0;
-    return report;
-}
+ReleaseReport pointerReadReleases(int button) { return page().pointer.takeReleases(button); }
 
 // A page cannot move the mouse: the game's pointer goes there until the mouse moves.
-void pointerWarp(int x, int y) {
-    page().x = std::clamp(x, 0, 639) / 8 * 8;
-    page().y = std::clamp(y, 0, 199) / 8 * 8;
-}
+void pointerWarp(int x, int y) { page().pointer.moveToPixel(x, y); }
 
 // The arrow keys move the drawn pointer; the mouse's next move takes it back.
 void pointerPlace(int x, int y) { pointerWarp(x, y); }

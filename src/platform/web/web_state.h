@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pixels/raster.h"
+#include "platform/pointer_model.h"
 
 namespace web {
 
@@ -15,9 +16,8 @@ struct Page {
     std::unique_ptr<pixels::Raster> raster;
     // The pointer as the game sees it.
     bool visible = false;
-    int buttons = 0, x = 0, y = 0;
+    platform::PointerModel pointer;
     bool touch = false;  // the last press came from a finger
-    int releases[3] = {}, releaseX[3] = {}, releaseY[3] = {};
     std::deque<std::string> keys;
 };
 

@@ -107,17 +107,67 @@ TEST_F(SdlWindow, KeysPlayATurn) {
     EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
 }
 
-// On the setup screen a click on QUIT's place does nothing; closing again ends the program at once.
-TEST_F(SdlWindow, ClosingTwiceEndsAtOnce) {
+// A name typed at setup is written to PLAYER.CFG, and the next start offers it.
+TEST_F(SdlWindow, ATypedNameIsKeptForTheNextStart) {
+    std::ofstream(directory_ / "PLAYER.CFG", std::ios::binary) << "Ann\r\n";
+    start();
+    sdl::FrameDump frame;
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
+    pressKey("N e w b i e Return");
+    auto board = [&](const sdl::FrameDump& f) { return showsRows(f, board_, 1, 2) && textAt(f, 4, 56, 6) == "Newbie"; };
+    ASSERT_TRUE(program_->waitFrame(board, frame)) << "no board under the name typed";
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    ASSERT_TRUE(program_->waitExit(15));
+    std::ifstream written(directory_ / "PLAYER.CFG", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "Newbie\r\n");
+
+    start();
+    auto offered = [&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_) && textAt(f, 5, 44, 6) == "Newbie"; };
+    EXPECT_TRUE(program_->waitFrame(offered, frame)) << "the name was not offered again";
+}
+
+// The door: after the farewell's one-second pause the window is gone at once (no wait for the audio
+// device or a thread). A margin for a loaded machine; the frames are polled every 50 ms.
+TEST_F(SdlWindow, AfterTheFarewellsPauseTheWindowEndsAtOnce) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    pressKey("q");  // no throw: nothing to save, straight to the farewell
+    auto farewell = [](const sdl::FrameDump& f) { return textAt(f, 1, 1, 26) == "Thank you for playing VOR."; };
+    ASSERT_TRUE(program_->waitFrame(farewell, frame)) << "no farewell";
+    auto shown = std::chrono::steady_clock::now();
+    ASSERT_TRUE(program_->waitExit(5));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - shown).count();
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_LT(took, 1.0 + 0.2 + 0.4);
+    RecordProperty("secondsFarewellToExit", std::to_string(took));
+}
+
+// On the setup screen there is nothing to save: one close ends the program at once, saying nothing.
+TEST_F(SdlWindow, ClosingOnTheSetupScreenEndsAtOnce) {
     start();
     sdl::FrameDump frame;
     ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
     ASSERT_TRUE(server_->closeWindow("VOR"));
-    EXPECT_FALSE(program_->waitExit(1.5)) << "one close on the setup screen ended the program";
+    ASSERT_TRUE(program_->waitExit(5)) << "a close on the setup screen did not end the program";
+    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->output(), "");
+}
+
+// On the board a close is a click on QUIT; closing again before any other click ends at once.
+TEST_F(SdlWindow, ClosingTwiceOnTheBoardEndsAtOnce) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    clickCell(frame, 13, 40);  // ROLL: a game to save
+    ASSERT_TRUE(server_->closeWindow("VOR"));
+    std::string question = "You haven't finished this game.  Would  ";
+    auto asked = [&](const sdl::FrameDump& f) { return textAt(f, 16, 39, question.size()) == question; };
+    ASSERT_TRUE(program_->waitFrame(asked, frame)) << "the close did not ask";
     ASSERT_TRUE(server_->closeWindow("VOR"));
     ASSERT_TRUE(program_->waitExit(15)) << "the second close did not end the program";
     EXPECT_EQ(program_->status(), 0);
-    EXPECT_EQ(program_->output(), "");
+    EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
 }
 
 // A setup screen with blinking cells: the window shows them and hides them in turn, by itself.

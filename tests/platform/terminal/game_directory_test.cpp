@@ -136,4 +136,44 @@ TEST(GameDirectory, AFifoInPlaceOfAnyFileReadNeverHoldsTheGame) { playPastEveryF
 
 TEST(GameDirectory, AnEndlessDeviceInPlaceOfAnyFileReadNeverHoldsTheGame) { playPastEveryFile(Bad::endless); }
 
+// Another user who may only read the game directory neither takes its lock, so the owner still
+// starts, nor resumes the owner's saved game, which it could not delete: the panel says why.
+TEST(GameDirectory, AReaderNeitherLocksTheOwnerOutNorTakesTheirGame) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
+    vortest::PtyProgram owner;
+    owner.copyGameImages();
+    owner.start();
+    ASSERT_TRUE(owner.waitFor("John Doe"));
+    owner.send("\r");
+    ASSERT_TRUE(owner.waitFor("Hello, John Doe."));
+    owner.send(vortest::clickAt(13, 42));  // ROLL
+    owner.readFor(4.0);
+    owner.signal(SIGTERM);
+    ASSERT_GE(owner.waitForEnd(), 0);
+    ASSERT_TRUE(fs::exists(fs::path(owner.directory()) / "GAMESAVE.0"));
+    fs::permissions(owner.directory(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+
+    vortest::PtyProgram reader;
+    reader.shareDirectoryOf(owner);
+    reader.user = 5199;
+    reader.start();
+    ASSERT_TRUE(reader.waitFor("John Doe"));
+    reader.send("\r");
+    EXPECT_TRUE(reader.waitFor("A saved game of yours is here, but VOR", 5.0)) << "resumed, or said nothing";
+    EXPECT_EQ(reader.output().find("Retrieving"), std::string::npos);
+
+    vortest::PtyProgram again;
+    again.shareDirectoryOf(owner);
+    again.start();
+    EXPECT_TRUE(again.waitFor("John Doe")) << "locked out by the reader";
+    EXPECT_EQ(again.output().find("already running"), std::string::npos);
+    again.send("\r");
+    EXPECT_TRUE(again.waitFor("Retrieving your previous game...", 5.0));
+    again.signal(SIGTERM);
+    reader.signal(SIGTERM);
+    EXPECT_GE(again.waitForEnd(), 0);
+    EXPECT_GE(reader.waitForEnd(), 0);
+}
+
 }  // namespace

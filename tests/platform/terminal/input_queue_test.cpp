@@ -70,22 +70,22 @@ TEST(InputQueue, PressAndReleaseArrivingTogetherAreSeenOneAfterTheOther) {
     terminal::takeIn(queue);
     EXPECT_EQ(queue.pointer.buttons, 0);
     EXPECT_TRUE(queue.events.empty());
-    terminal::Releases releases = terminal::readReleases(queue.pointer, 0);
+    platform::ReleaseReport releases = queue.pointer.takeReleases(0);
     EXPECT_EQ(releases.count, 1);
     EXPECT_EQ(releases.x, 8 * 70);
     EXPECT_EQ(releases.y, 8 * 12);
-    EXPECT_EQ(terminal::readReleases(queue.pointer, 0).count, 0);
+    EXPECT_EQ(queue.pointer.takeReleases(0).count, 0);
 }
 
 TEST(InputQueue, ReleasesAreCountedPerButton) {
     InputQueue queue;
     feed(queue, "\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<2;2;1M\x1b[<0;3;1M\x1b[<0;3;1m\x1b[<2;4;1m\x1b[<1;1;1m");
     for (int step = 0; step < 8; ++step) terminal::takeIn(queue);
-    EXPECT_EQ(terminal::readReleases(queue.pointer, 0).count, 2);
-    terminal::Releases right = terminal::readReleases(queue.pointer, 1);
+    EXPECT_EQ(queue.pointer.takeReleases(0).count, 2);
+    platform::ReleaseReport right = queue.pointer.takeReleases(1);
     EXPECT_EQ(right.count, 1);
     EXPECT_EQ(right.x, 24);
-    EXPECT_EQ(terminal::readReleases(queue.pointer, 2).count, 0);  // the middle one was never down
+    EXPECT_EQ(queue.pointer.takeReleases(2).count, 0);  // the middle one was never down
 }
 
 TEST(InputQueue, X10ReleaseLiftsEveryHeldButton) {
@@ -93,8 +93,8 @@ TEST(InputQueue, X10ReleaseLiftsEveryHeldButton) {
     feed(queue, "\x1b[M !!\x1b[M\"!!\x1b[M#!!");
     for (int step = 0; step < 3; ++step) terminal::takeIn(queue);
     EXPECT_EQ(queue.pointer.buttons, 0);
-    EXPECT_EQ(terminal::readReleases(queue.pointer, 0).count, 1);
-    EXPECT_EQ(terminal::readReleases(queue.pointer, 1).count, 1);
+    EXPECT_EQ(queue.pointer.takeReleases(0).count, 1);
+    EXPECT_EQ(queue.pointer.takeReleases(1).count, 1);
 }
 
 TEST(InputQueue, KeysWaitForThePollInOrder) {

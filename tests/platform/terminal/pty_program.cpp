@@ -2,6 +2,7 @@
 #include "pty_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -16,6 +17,27 @@
 
 namespace vortest {
 namespace {
+
+// The shell's side of a job: the program in a process group of its own, made the foreground one, its
+// pid told through `tell`; the shell ends with the program's status. Only the program's ending is
+// waited for, so its stops and continues are the test's to see.
+[[noreturn]] void runAsJob(const char* binary, int tell) {
+    pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        execl(binary, binary, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ssize_t told = ::write(tell, &job, sizeof job);
+    (void)told;
+    int status = 0;
+    while (waitpid(job, &status, 0) != job) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -47,6 +69,7 @@ PtyProgram::PtyProgram() {
 }
 
 PtyProgram::~PtyProgram() {
+    if (program_ > 0 && program_ != child_) kill(program_, SIGKILL);
     if (child_ > 0) {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
@@ -71,7 +94,15 @@ void PtyProgram::start(int columns, int rows) {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(columns);
     size.ws_row = static_cast<unsigned short>(rows);
-    child_ = forkpty(&master_, nullptr, nullptr, &size);
+    int fresh = -1, freshSlave = -1;  // the modes a new terminal has, given to this one
+    if (openpty(&fresh, &freshSlave, nullptr, nullptr, nullptr) == 0) {
+        tcgetattr(freshSlave, &modesAtStart_);
+        close(fresh);
+        close(freshSlave);
+    }
+    int tell[2] = {-1, -1};
+    if (asJob && pipe2(tell, O_CLOEXEC) != 0) tell[0] = tell[1] = -1;
+    child_ = program_ = forkpty(&master_, nullptr, &modesAtStart_, &size);
     if (child_ == 0) {
         if (chdir(directory_.c_str()) != 0) _exit(126);
         setenv("HOME", home_.path().c_str(), 1);
@@ -82,9 +113,39 @@ void PtyProgram::start(int columns, int rows) {
             if (value) setenv(name.c_str(), value, 1);
             else unsetenv(name.c_str());
         }
+        if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
+        if (asJob) runAsJob(binary, tell[1]);
         execl(binary, binary, static_cast<char*>(nullptr));
         _exit(127);
     }
+    if (asJob) {
+        close(tell[1]);
+        if (::read(tell[0], &program_, sizeof program_) != sizeof program_) program_ = child_;
+        close(tell[0]);
+    }
+}
+
+char PtyProgram::state() const {
+    std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return '?';
+    size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
+}
+
+bool PtyProgram::waitForState(char wanted, double seconds) {
+    double end = now() + seconds;
+    while (state() != wanted) {
+        if (now() > end) return false;
+        pump(20);
+    }
+    return true;
+}
+
+termios PtyProgram::modes() const {
+    termios now{};
+    tcgetattr(master_, &now);
+    return now;
 }
 
 void PtyProgram::resize(int columns, int rows) {
@@ -95,11 +156,14 @@ void PtyProgram::resize(int columns, int rows) {
 }
 
 void PtyProgram::send(std::string_view bytes) {
+    int flags = fcntl(master_, F_GETFL);
+    if (!reading) fcntl(master_, F_SETFL, flags | O_NONBLOCK);
     ssize_t written = ::write(master_, bytes.data(), bytes.size());
     (void)written;
+    if (!reading) fcntl(master_, F_SETFL, flags);
 }
 
-void PtyProgram::signal(int number) { kill(child_, number); }
+void PtyProgram::signal(int number) { kill(program_, number); }
 
 void PtyProgram::closeTerminal() {
     close(master_);
@@ -107,6 +171,10 @@ void PtyProgram::closeTerminal() {
 }
 
 void PtyProgram::pump(int timeoutMs) {
+    if (!reading) {
+        poll(nullptr, 0, timeoutMs);
+        return;
+    }
     if (master_ < 0) return;
     pollfd in{master_, POLLIN, 0};
     if (poll(&in, 1, timeoutMs) <= 0) return;

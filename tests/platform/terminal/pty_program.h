@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,16 @@ public:
     // Variables set for the program (a null value unsets it).
     std::vector<std::pair<std::string, const char*>> environment;
 
+    // Runs the program as a shell runs a job: in a process group of its own in the terminal's
+    // foreground, under a parent in the terminal's session, so that the terminal's suspend character
+    // and SIGTSTP can stop it. Signals then go to the program, not to that parent.
+    bool asJob = false;
+    // False: the terminal stops reading what the program writes, and what is sent to it is sent
+    // without waiting (bytes it has no room for are lost), until it is set again.
+    bool reading = true;
+    // The user the program runs as (a test run by root only); 0: the test's own.
+    uid_t user = 0;
+
     void start(int columns = 80, int rows = 25);
     void resize(int columns, int rows);
     void send(std::string_view bytes);
@@ -50,6 +61,13 @@ public:
     // Reads for `seconds`, whatever comes.
     void readFor(double seconds);
     const std::string& output() const { return output_; }
+    // The program's state letter in /proc ('T' stopped, 'S' sleeping...); '?' when it has gone.
+    char state() const;
+    // Waits until the program's state is `wanted`; false after `seconds`.
+    bool waitForState(char wanted, double seconds = 5.0);
+    // The terminal's modes now, and the ones it had before the program started.
+    termios modes() const;
+    const termios& modesAtStart() const { return modesAtStart_; }
     const std::string& directory() const { return directory_; }
 
 private:
@@ -58,6 +76,8 @@ private:
     vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     bool ownsDirectory_ = true;
     pid_t child_ = -1;
+    pid_t program_ = -1;  // the program itself: the child, or the job's process under it
+    termios modesAtStart_{};
     int master_ = -1;
     bool answered_ = false;
     std::string output_;

@@ -179,4 +179,72 @@ TEST(TerminalSignals, AStopThatCannotSaveSaysWhyAfterTheHandBack) {
         << output.substr(handedBack);
 }
 
+// Ctrl+C while an action runs (a throw by key or by click, a key's click on a die) is kept until the
+// next wait for a click, and then asks as QUIT does.
+TEST(TerminalSignals, InterruptDuringAnActionAsksOnceItHasEnded) {
+    struct Case {
+        const char* name;
+        std::string action;
+        double delay;
+    };
+    const Case cases[] = {
+        {"all dice kept, R", "12345R", 0.5},
+        {"a click on ROLL", vortest::clickAt(13, 42), 0.5},
+        {"the key of a die", "1", 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vortest::PtyProgram program;
+        startAndThrow(program);
+        size_t before = program.output().size();
+        program.send(c.action);
+        program.readFor(c.delay);
+        program.send("\x03");
+        EXPECT_TRUE(program.waitFor("You haven't finished this game.", 8.0, before)) << "the Ctrl+C was lost";
+        program.send(vortest::clickAt(22, 52));  // NO
+        EXPECT_GE(program.waitForEnd(), 0);
+    }
+}
+
+// A terminal that stops reading while it is sent motion reports: SIGTERM still saves and ends the
+// game within a second or two, though nothing more can be written to the terminal.
+TEST(TerminalSignals, AStopIsHonouredWhenTheTerminalNoLongerReads) {
+    vortest::PtyProgram program;
+    startAndThrow(program);
+    program.reading = false;
+    for (int report = 0; report < 5000; ++report) {
+        program.send("\x1b[<35;" + std::to_string(1 + report % 80) + ";" + std::to_string(1 + report % 25) + "M");
+        program.readFor(0.001);  // one report a time, each drawn on its own
+    }
+    program.signal(SIGTERM);
+    program.readFor(2.0);
+    EXPECT_TRUE(program.state() == 'Z' || program.state() == '?') << "still running: " << program.state();
+    program.reading = true;
+    EXPECT_GE(program.waitForEnd(), 0);
+    EXPECT_TRUE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));
+    EXPECT_TRUE(fs::exists(fs::path(program.directory()) / "BRDSAVE.0"));
+}
+
+// On a terminal that cannot address the cursor the program says so in one line and ends, writing
+// nothing else; the Linux console is drawn on as any other.
+TEST(TerminalSignals, ATerminalThatCannotAddressTheCursorGetsOneLine) {
+    for (const char* term : {"dumb", "", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(term ? term : "unset");
+        vortest::PtyProgram program;
+        program.environment.emplace_back("TERM", term);
+        program.start();
+        int status = program.waitForEnd();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        std::string expected = "VOR needs a terminal that can address the cursor and show colour (TERM is " +
+                               std::string(term && *term ? "\"dumb\"" : "not set") + ").\r\n";
+        EXPECT_EQ(program.output(), expected);
+    }
+    vortest::PtyProgram console;
+    console.environment.emplace_back("TERM", "linux");
+    console.start();
+    EXPECT_TRUE(console.waitFor("John Doe"));
+    console.signal(SIGTERM);
+    EXPECT_GE(console.waitForEnd(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,78 @@
+// P and F on the board: the setting turned over and written, and the notice that says so.
+#include "board/setting_keys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/preview.h"
+#include "platform/overlay.h"
+#include "platform/palette.h"
+#include "platform/platform.h"
+#include "platform/video_memory.h"
+#include "platform/settings.h"
+
+namespace {
+
+// Over the key hint line at the foot of the board, in colours of its own: yellow on magenta.
+constexpr int kNoticeRow = 25;
+constexpr uint8_t kNoticeLook = palette::yellow + 16 * palette::magenta;
+constexpr double kNoticeSeconds = 3.0;
+
+struct SettingText {
+    const settings::Setting& setting;
+    const char* on;
+    const char* off;
+};
+
+const SettingText& textOf(SettingKey which) {
+    static const SettingText kPreview{settings::kPreview,
+                                      "P  Preview on: an empty box shows what the dice would score there",
+                                      "P  Preview off"};
+    static const SettingText kQuickDice{settings::kQuickDice, "F  Quick dice on: a throw takes half a second",
+                                        "F  Quick dice off: the dice roll at their own pace"};
+    return which == SettingKey::preview ? kPreview : kQuickDice;
+}
+
+// The notice's end on the monotonic clock; 0 when none is up.
+struct NoticeRecord {
+    double until = 0;
+};
+NoticeRecord notice;
+
+void showNotice(const std::string& text) {
+    std::string line = " " + text;
+    line.resize(platform::kScreenColumns, ' ');
+    std::vector<platform::OverlayCell> cells;
+    for (size_t i = 0; i < line.size(); ++i) {
+        cells.push_back({kNoticeRow, static_cast<int>(i) + 1, static_cast<uint8_t>(line[i]), kNoticeLook});
+    }
+    platform::overlaySet(platform::OverlayLayer::notice, std::move(cells));
+    notice.until = platform::monotonicSeconds() + kNoticeSeconds;
+}
+
+}  // namespace
+
+void turnSetting(SettingKey which) {
+    const SettingText& text = textOf(which);
+    bool on = settings::toggle(text.setting);
+    showNotice(on ? text.on : text.off);
+    if (which == SettingKey::preview) updatePreview(KeyPlace::board);  // P is a key of the board alone
+}
+
+int noticeWaitMs(int longest) {
+    if (notice.until == 0) return longest;
+    double left = notice.until - platform::monotonicSeconds();
+    return std::clamp(static_cast<int>(std::ceil(left * 1000.0)), 0, longest);
+}
+
+void expireNotice() {
+    if (notice.until == 0 || platform::monotonicSeconds() < notice.until) return;
+    resetNotice();
+}
+
+void resetNotice() {
+    notice = NoticeRecord{};
+    platform::overlaySet(platform::OverlayLayer::notice, {});
+}

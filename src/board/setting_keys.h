@@ -1,0 +1,16 @@
+// The player's settings on keys of the board: a key turns its setting over, keeps it in
+// SETTINGS.CFG, and a notice over the picture's bottom row says what it is now.
+#pragma once
+
+#include "board/key_table.h"
+
+void turnSetting(SettingKey which);
+
+// How long the waits for the player may block before the notice is due to go (milliseconds);
+// `longest` when no notice is up.
+int noticeWaitMs(int longest);
+// Takes the notice away once its time is up.
+void expireNotice();
+
+// Tests: no notice.
+void resetNotice();

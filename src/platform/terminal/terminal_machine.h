@@ -1,0 +1,38 @@
+// What the terminal program's two machine files share: the signal flags, the terminal's modes taken
+// and handed back, the wake pipe, and the job control of Ctrl+Z.
+#pragma once
+
+#include <signal.h>
+
+#include <cstddef>
+
+namespace platform::terminalmachine {
+
+// Set by the signal handlers; plain values only.
+extern volatile sig_atomic_t taken;             // the terminal is in the game's modes
+extern volatile sig_atomic_t resized;           // SIGWINCH, or a take-over after which all is drawn anew
+extern volatile sig_atomic_t hangUpSignalled;   // SIGHUP, SIGTERM, SIGQUIT, or the terminal read its end
+extern volatile sig_atomic_t quitSignalled;     // SIGINT: a click on QUIT
+extern volatile sig_atomic_t suspendSignalled;  // SIGTSTP (Ctrl+Z): hand the terminal back and stop
+extern int wakePipe[2];
+
+void openWakePipe();
+void drainWakePipe();
+void installSignals();
+
+// Takes the terminal from the modes it is in now: raw input, non-blocking output, standard error
+// silenced, the game's screen modes on; false when standard input is no terminal.
+bool takeTerminal();
+// Async-signal-safe: hands the terminal back as it was found.
+void restoreTerminal();
+// A suspension asked for is carried out (the terminal handed back, the process stopped until
+// SIGCONT, the terminal taken again); a SIGCONT after a stop from outside takes the terminal again.
+// Either way `resized` is then set, so that the whole page is drawn anew.
+void answerJobControl();
+
+// Whether a stop or a suspension is asked for, so that output still unwritten is given up.
+bool outputGivenUp();
+// Writes to the terminal, giving up when a stop or a suspension is asked for while it cannot write.
+void writeAll(const char* bytes, size_t length);
+
+}  // namespace platform::terminalmachine

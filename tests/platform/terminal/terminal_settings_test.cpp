@@ -1,0 +1,61 @@
+// The settings' keys in the terminal program: F makes a throw of five dice end within half a second
+// as the terminal shows it, P shows the preview over the box under the pointer, each with its
+// notice on the bottom row, and SETTINGS.CFG keeps them for the next start.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/terminal/pty_program.h"
+
+namespace {
+
+// The count of rolls left, drawn once the last die has settled: the cursor goes to its cell.
+constexpr std::string_view kThrowDone = "\x1b[20;48H";
+constexpr double kLoadMargin = 0.5;
+
+TEST(TerminalSettings, QuickDiceAndThePreviewByKeys) {
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    program.mouseAnswer = "\x1b[?1000;0$y";  // by keys alone: the pointer is where the arrows put it
+    program.start();
+    ASSERT_TRUE(program.waitFor("Not available"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    program.send("f");
+    ASSERT_TRUE(program.waitFor("Quick dice on"));
+    program.send("p");
+    ASSERT_TRUE(program.waitFor("Preview on"));
+
+    size_t beforeThrow = program.output().size();
+    auto pressed = std::chrono::steady_clock::now();
+    program.send("r");
+    ASSERT_TRUE(program.waitFor(kThrowDone, 10.0, beforeThrow)) << "the throw did not end";
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+    EXPECT_LT(took, 0.5 + kLoadMargin);
+    testing::Test::RecordProperty("secondsKeyToThrowDone", std::to_string(took));
+
+    size_t beforeArrow = program.output().size();
+    program.send("\x1b[A");  // Up: Ones of the first column, an empty box after a throw
+    ASSERT_TRUE(program.waitFor("\x1b[3;22H", 5.0, beforeArrow));
+    program.readFor(0.3);
+    std::string drawn = program.output().substr(beforeArrow);
+    EXPECT_NE(drawn.find("32;47m"), std::string::npos) << "no green on grey: " << testing::PrintToString(drawn);
+
+    program.send("Q");
+    ASSERT_TRUE(program.waitFor("You haven't finished this game."));
+    program.send("N");
+    int status = program.waitForEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream file(program.directory() + "/SETTINGS.CFG");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("quick-dice on\r\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("preview on\r\n"), std::string::npos) << text.str();
+}
+
+}  // namespace
