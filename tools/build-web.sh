@@ -9,7 +9,7 @@ jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build" -j "$jobs" --target vor_images vor_builtin_glyphs >/dev/null
+cmake --build "$top/build" -j "$jobs" --target vor_images vor_builtin_glyphs vor_coach_table >/dev/null
 
 # Debian's em++ runs on Debian's node modules, whichever node comes first on PATH.
 export NODE_PATH=/usr/share/nodejs

@@ -6,7 +6,7 @@ src=$(cd "${1:-$(dirname "$0")/../src}" && pwd)
 
 # The game's layers, bottom first (docs/ARCHITECTURE.md draws them): each uses only those before it.
 # Every folder under platform/ is the seam or a backend, below them all.
-layers="screen core board files rules game"
+layers="screen core coach board files rules game"
 
 # One line "from to" per #include of a header of src/ in another folder.
 edges=$(cd "$src" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort | while read -r file; do

@@ -26,11 +26,20 @@ struct Piece {
     bool lightGroup;  // top-left edge group, else bottom-right
 };
 
-void drawPieces(const Piece* pieces, int count, int row, int column, int lightEdge, int darkEdge) {
-    for (int k = 0; k < count; ++k) {
-        setColors(pieces[k].lightGroup ? lightEdge : darkEdge, palette::blue);
-        moveCursor(row + pieces[k].row, column + pieces[k].column);
-        printText(pieces[k].text);
+// The frame of a button `width` cells wide and three high, on blue: the top-left group (the top
+// edge, the left side, the bottom-left corner) in `lightEdge`, the bottom-right group in `darkEdge`.
+void drawFrame(int row, int column, int width, int lightEdge, int darkEdge) {
+    std::string edge;
+    for (int k = 0; k < width - 2; ++k) edge += cp437("─");
+    const Piece pieces[] = {
+        {0, 0, cp437("┌") + edge, true}, {0, width - 1, cp437("┐"), false},
+        {1, 0, cp437("│"), true},        {1, width - 1, cp437("│"), false},
+        {2, 0, cp437("└"), true},        {2, 1, edge + cp437("┘"), false},
+    };
+    for (const Piece& piece : pieces) {
+        setColors(piece.lightGroup ? lightEdge : darkEdge, palette::blue);
+        moveCursor(row + piece.row, column + piece.column);
+        printText(piece.text);
     }
 }
 
@@ -61,12 +70,7 @@ std::string_view labelAt(int row, int column) {
 }
 
 void drawSmallButton(int column, int lightEdge, int darkEdge, std::string_view label, int labelColor) {
-    static const Piece pieces[] = {
-        {0, 0, cp437("┌──────────"), true}, {0, 11, cp437("┐"), false},
-        {1, 0, cp437("│"), true},           {1, 11, cp437("│"), false},
-        {2, 0, cp437("└"), true},           {2, 1, cp437("──────────┘"), false},
-    };
-    drawPieces(pieces, 6, kSmallButtonRow, column, lightEdge, darkEdge);
+    drawFrame(kSmallButtonRow, column, kSmallButtonWidth, lightEdge, darkEdge);
     drawLabel(kSmallButtonRow + 1, column + 3, label, labelColor);
 }
 
@@ -80,12 +84,7 @@ void waitForLetGo() {
 
 void drawMainButton(int row, int column, int lightEdge, int darkEdge, std::string_view label,
                     int labelColor) {
-    static const Piece pieces[] = {
-        {0, 0, cp437("┌────────"), true}, {0, 9, cp437("┐"), false},
-        {1, 0, cp437("│"), true},         {1, 9, cp437("│"), false},
-        {2, 0, cp437("└"), true},         {2, 1, cp437("────────┘"), false},
-    };
-    drawPieces(pieces, 6, row, column, lightEdge, darkEdge);
+    drawFrame(row, column, kButtonWidth, lightEdge, darkEdge);
     drawLabel(row + 1, column + 2, label, labelColor);
 }
 
@@ -111,25 +110,7 @@ bool soundIsOn() { return soundSwitchLooksOn(readAttr(kSoundLabelRow, kSoundLabe
 
 void toggleSoundSwitch() {
     bool on = soundIsOn();
-    int light = on ? kLight : kDark;
-    int dark = on ? kDark : kLight;
-    setColors(light, palette::blue);
-    const std::string bar = cp437("│");
-    const int x = kSoundColumn;
-    const int top = kTopButtonsRow, right = kSoundColumn + kButtonWidth - 1;
-    moveCursor(top, x);
-    printText(cp437("┌────────"));
-    moveCursor(top + 1, x);
-    printText(bar);
-    moveCursor(top + 2, x);
-    printText(cp437("└"));
-    setColors(dark, palette::blue);
-    moveCursor(top, right);
-    printText(cp437("┐"));
-    moveCursor(top + 1, right);
-    printText(bar);
-    moveCursor(top + 2, kSoundColumn + 1);
-    printText(cp437("────────┘"));
+    drawFrame(kTopButtonsRow, kSoundColumn, kButtonWidth, on ? kLight : kDark, on ? kDark : kLight);
     drawLabel(kSoundLabelRow, kSoundLabelColumn, "\x0e DICE", on ? kRaisedLabel : kPressedLabel);
     if (!on) toneEffect(1);
 }

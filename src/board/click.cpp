@@ -115,6 +115,7 @@ Cell waitForPress(KeyPlace keys) {
 
 Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
+    if (at == kHintPress) return {kTargetHint, 0, 0, {}};
     return pressTarget(at, pressTapped);
 }
 

@@ -11,6 +11,7 @@ enum TargetCode : int16_t {
     kTargetNothing = 0, kTargetUpperBox = 1,  // 2..9: the lower boxes, Two Pair .. Chance
     kTargetDie = 10, kTargetRoll = 11, kTargetScores = 12, kTargetSound = 13, kTargetQuit = 14,
     kTargetYes = 15, kTargetNo = 16, kTargetOops = 17, kTargetHelp = 18,
+    kTargetHint = 19,  // not a place on the screen: the hint key on the board
 };
 
 // What a click hit, handed to the action that acts on it.
@@ -32,7 +33,8 @@ void waitForRelease();
 // Waits until no button is held, then until one goes down (or a key that stands for a click at
 // `keys` comes, board/keyboard.h): the cell of that press.
 Cell waitForPress(KeyPlace keys);
-// The press hit-tested on the board (a tap counts for the element nearest to it, board/touch_target.h).
+// The press hit-tested on the board (a tap counts for the element nearest to it, board/touch_target.h);
+// the hint key gives kTargetHint.
 Target waitForClick(KeyPlace keys);
 // Until YES or NO is clicked (every other click is ignored): the answer in game.answerYes.
 void waitForYesNo();

@@ -52,6 +52,7 @@ const Entry kTable[] = {
     {KeyPlace::board, "O", kOops},
     {KeyPlace::board, "!", kOops},
     {KeyPlace::board, keystroke::kBackspace, kOops},
+    {KeyPlace::board, "T", {KeyAction::hint, 0, 0, Arrow::up}},
     {KeyPlace::board, "H", kHelp},
     {KeyPlace::board, "?", kHelp},
     {KeyPlace::board, keystroke::kF1, kHelp},

@@ -16,7 +16,7 @@ enum class Arrow { up, down, left, right };
 enum class SettingKey { preview, quickDice };
 
 struct KeyAction {
-    enum Kind { none, click, clickUnderPointer, arrow, turnSetting };
+    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;

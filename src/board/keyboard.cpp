@@ -47,6 +47,10 @@ bool takeKeyClick(KeyPlace place, Cell& at) {
             turnSetting(action.setting);
             continue;
         }
+        if (action.kind == KeyAction::hint) {
+            at = kHintPress;
+            return true;
+        }
         if (action.kind == KeyAction::clickUnderPointer) {
             platform::PointerState pointer = pointerState();
             action.row = pixelToCell(pointer.y);

@@ -97,8 +97,6 @@ FieldRead readNumberFieldChecked(int16_t& value) {
     return FieldRead::ok;
 }
 
-bool readNumberField(int16_t& value) { return readNumberFieldChecked(value) == FieldRead::ok; }
-
 bool readTextField(std::string& value) {
     skipBlanks();
     if (atEnd()) return false;

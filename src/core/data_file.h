@@ -17,11 +17,11 @@ bool dataFileIsOpen();
 // Each read gives false, and leaves its variable as it was, when the file is closed or at its end.
 // Lines may end with CR LF or with a bare LF.
 bool readWholeLine(std::string& line);
-bool readNumberField(int16_t& value);
 bool readTextField(std::string& value);
 
-// readNumberField telling the end of the file apart from a field that is not a 16-bit number
-// (optional "-", then digits only); an invalid field is consumed like any other.
+// A number field, telling the end of the file apart from a field that is not a 16-bit number
+// (optional "-", then digits only); an invalid field is consumed like any other and leaves the
+// variable as it was.
 enum class FieldRead { ok, atEnd, invalid };
 FieldRead readNumberFieldChecked(int16_t& value);
 

@@ -16,16 +16,6 @@ ErrorWay handleError(Failure failure, Operation operation) {
         case Operation::quitSlotProbe:
             return missing ? ErrorWay::freeSlot : ErrorWay::skip;
         case Operation::showHelp:
-        case Operation::saveScreenImage:
-        case Operation::rollDice:
-        case Operation::toggleDie:
-        case Operation::toggleSoundSwitch:
-        case Operation::pressButton:
-        case Operation::pressSmallButton:
-        case Operation::delaySeconds:
-        case Operation::undoLastScore:
-        case Operation::oopsOn:
-        case Operation::oopsOff:
         case Operation::setupScreens:
         case Operation::mastersScreen:
             imageErrorEnd();
@@ -35,7 +25,6 @@ ErrorWay handleError(Failure failure, Operation operation) {
         case Operation::writeStateFile:
         case Operation::deleteBoardImage:
         case Operation::endProgram:
-        case Operation::other:
             return ErrorWay::skip;
     }
     return ErrorWay::skip;

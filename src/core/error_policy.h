@@ -12,13 +12,12 @@ enum class Operation {
     resumeBoardImage,   // start-up scan: loading or deleting the resumed game's board image
     quitSlotProbe,      // saveOnQuit: probing a slot's state file for a free slot
     // Fatal whatever the failure: screens that must be there for the game to go on.
-    showHelp, saveScreenImage, rollDice, toggleDie, toggleSoundSwitch, pressButton,
-    pressSmallButton, delaySeconds, undoLastScore, oopsOn, oopsOff,
+    showHelp,           // the help pages
     setupScreens,       // runPlayerSetup from loading SETUP.IMG on
     mastersScreen,      // showMastersScreen from saving the screen on
     // Skipped: the step is passed over and the operation goes on.
     readPlayerConfig, readScores, updateMastersTable, writeStateFile, deleteBoardImage,
-    endProgram, other,
+    endProgram,
 };
 
 enum class ErrorWay {

@@ -53,7 +53,7 @@ struct GameState {
 
     // --- For the whole run ----------------------------------------------------
     Text playerName;                // up to 19 characters, set once by setup
-    Text versionText;               // "2.1"
+    Text versionText;               // the program's version ("2.1"), set at start-up
 
     // --- Saved-game flow: the slot in hand and its file names ---------------
     int16_t slot = 0;               // 0..9

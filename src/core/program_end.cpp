@@ -1,6 +1,7 @@
 // The ends: LASTSCRN.IMG removed, the farewell or the error line on a cleared screen, the process ended.
 #include "core/program_end.h"
 
+#include "core/clock_wait.h"
 #include "core/error_policy.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -57,12 +58,4 @@ void hangUp() {
     platform::endProcess(0, kFarewell);
 }
 
-void pauseOneSecond() {
-    double end = platform::monotonicSeconds() + 1.0;
-    for (;;) {
-        if (!platform::keyPoll().empty()) return;
-        double left = end - platform::monotonicSeconds();
-        if (left <= 0) return;
-        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
-    }
-}
+void pauseOneSecond() { waitSeconds(1.0, true); }

@@ -1,6 +1,7 @@
 // The game directory's lock file, and the names of the files the game writes there.
 #include "files/game_directory.h"
 
+#include "files/record_file.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -19,7 +20,7 @@ bool isSlotFile(std::string_view name, std::string_view prefix) {
 }  // namespace
 
 bool isGameFile(std::string_view name) {
-    return name == "SCORES.DAT" || name == "PLAYER.CFG" || name == settings::kFileName || name == "LASTSCRN.IMG" || isSlotFile(name, "GAMESAVE.") ||
+    return name == "SCORES.DAT" || name == "PLAYER.CFG" || name == settings::kFileName || name == "LASTSCRN.IMG" || isSlotFile(name, "GAMESAVE.") || isRecordFileName(name) ||
            isSlotFile(name, "BRDSAVE.");
 }
 

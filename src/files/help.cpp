@@ -48,7 +48,7 @@ void showHelp() {
                 break;
             case kHelpQuitColumn:
                 pressSmallButton(kHelpQuitColumn, cp437("! Quit"));
-                closeSideScreen(Operation::showHelp);
+                closeSideScreen();
                 return;
             case kHelpNextColumn:
                 pressSmallButton(kHelpNextColumn, cp437("Next »"));

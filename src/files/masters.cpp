@@ -131,7 +131,7 @@ void showMastersScreen() {
     pointerShow();
     waitForPress(KeyPlace::masters);
     pointerHide();
-    closeSideScreen(Operation::mastersScreen);
+    closeSideScreen();
 }
 
 void resetMasters() { masters = MastersRecord{}; }

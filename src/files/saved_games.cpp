@@ -1,4 +1,5 @@
 // Saved games: the slot scan at start-up, the save on quit and the save without a question.
+#include "files/game_record.h"
 #include "files/saved_games.h"
 
 #include <cstring>
@@ -153,7 +154,10 @@ void giveBoardBack(FileError why) {
 bool resumeSavedGame() {
     for (int16_t slot = 0; slot < kSlots; ++slot) {
         selectSlot(slot);
-        if (resumeSlot()) return true;
+        if (resumeSlot()) {
+            recordResume();
+            return true;
+        }
     }
     if (saving.gameLeftForOwner) showMessage(kMessageSavedGameLeft);
     return false;
@@ -177,7 +181,10 @@ void saveOnQuit() {
     }
     showMessage(kMessageSaving);
     pauseOneSecond();
-    if (writeGameFile()) endProgram();
+    if (writeGameFile()) {
+        recordSave();
+        endProgram();
+    }
     giveBoardBack(dropSlot());
 }
 
@@ -190,6 +197,7 @@ bool saveWithoutAsking() {
     }
     bool saved = (saving.quitQuestionUp || writeBoardImage() == ImageResult::ok) && writeGameFile();
     if (!saved) saving.saveFailure = failureReason(dropSlot());
+    if (saved) recordSave();
     return saved;
 }
 

@@ -33,7 +33,7 @@ void loadSideImage(const char* image, Operation operation) {
     if (loaded != ImageResult::ok) handleError(failureOf(loaded), operation);
 }
 
-void closeSideScreen(Operation) {
+void closeSideScreen() {
     if (!side.lastScreenWritten || loadScreenImage(kLastScreen) != ImageResult::ok) {
         std::memcpy(screen.video, side.board, kVideoBytes);
     }

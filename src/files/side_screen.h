@@ -10,8 +10,8 @@
 void openSideScreen(const char* image, Operation operation);
 // Loads another image while the side screen is up (the next help page).
 void loadSideImage(const char* image, Operation operation);
-// Loads LASTSCRN.IMG back and deletes it.
-void closeSideScreen(Operation operation);
+// Loads LASTSCRN.IMG back (or the board held in memory, when that cannot be done) and deletes it.
+void closeSideScreen();
 
 // The board's video memory while a side screen hides it, else nullptr.
 const uint8_t* boardBehindSideScreen();

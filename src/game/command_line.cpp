@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/record_commands.h"
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -21,6 +23,8 @@ constexpr std::string_view kAbout =
     "       H, ?, F1 HELP   arrows: a box of the card          Enter: score that box\n"
     "       P preview: an empty box shows what the dice would score there (on/off)\n"
     "       F quick dice: a throw in half a second (on/off)\n"
+    "       T a hint: the coach marks the dice to throw again and points to ROLL, or\n"
+    "         points to the box to score; it never throws or scores itself\n"
     "Help:  Left, PgUp, P back   Right, PgDn, N, Space on   Esc, Q back to the game\n"
     "\n"
     "The game directory, $XDG_DATA_HOME/vor (by default ~/.local/share/vor), holds\n"
@@ -29,10 +33,16 @@ constexpr std::string_view kAbout =
     "\n"
     "  --whole-multiples  vor-sdl: scale the picture by whole multiples alone (every\n"
     "                     pixel square), not as large as fits, for this run\n"
+    "  --review [N]       the coach's review of your Nth last finished game (1, the\n"
+    "                     last, by default): each decision beside the coach's, with\n"
+    "                     the estimated loss in expected final score\n"
+    "  --stats [--player NAME]  your record (or NAME's): scores, columns, bonuses,\n"
+    "                     Quintros and the estimated loss per decision\n"
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n";
 
 constexpr std::string_view kUsage = " [--whole-multiples | --help | --version]\n";
+constexpr std::string_view kRecordUsage = " --review [N] | --stats [--player NAME]\n";
 
 // Writes every piece to `stream` and flushes it; false when any of it could not be written.
 bool writeAll(std::FILE* stream, std::initializer_list<std::string_view> pieces) {
@@ -40,6 +50,17 @@ bool writeAll(std::FILE* stream, std::initializer_list<std::string_view> pieces)
         if (std::fwrite(piece.data(), 1, piece.size(), stream) != piece.size()) return false;
     }
     return std::fflush(stream) == 0;
+}
+
+// A whole number of 1 or more, in plain digits.
+bool positive(std::string_view text, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= 1;
 }
 
 std::string_view programName(int argc, const char* const* argv) {
@@ -60,14 +81,29 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
         return std::nullopt;
     }
     if (argc == 2 && first == "--help") {
-        return writeAll(out, {"Usage: ", name, kUsage, "\n", kAbout}) ? 0 : 1;
+        return writeAll(out, {"Usage: ", name, kUsage, "       ", name, kRecordUsage, "\n", kAbout}) ? 0 : 1;
     }
     if (argc == 2 && first == "--version") {
         return writeAll(out, {"VOR ", VOR_VERSION, "\n"}) ? 0 : 1;
     }
+    if (first == "--review" && argc <= 3) {
+        int n = 1;
+        if (argc == 3 && !positive(argv[2], n)) {
+            writeAll(err, {name, ": --review takes the number of a finished game (1, the last, or more), not '", argv[2], "'\n"});
+            return 1;
+        }
+        return reviewCommand(name, n, out, err);
+    }
+    if (first == "--stats" && (argc == 2 || (argc == 4 && std::string_view(argv[2]) == "--player"))) {
+        std::optional<std::string> player;
+        if (argc == 4) player = argv[3];
+        return statsCommand(name, player, out, err);
+    }
     // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
-    bool known = first == "--help" || first == "--version" || first == "--whole-multiples";
-    std::string_view wrong = known ? argv[2] : first;
-    writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, kUsage});
+    bool known = first == "--help" || first == "--version" || first == "--whole-multiples" || first == "--review" ||
+                 first == "--stats";
+    int taken = first == "--review" ? 2 : first == "--stats" && std::string_view(argv[2]) == "--player" && argc > 3 ? 3 : 1;
+    std::string_view wrong = known ? argv[taken + 1 < argc ? taken + 1 : argc - 1] : first;
+    writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, kUsage, "       ", name, kRecordUsage});
     return kUsageError;
 }

@@ -12,12 +12,15 @@
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "files/coach_table.h"
 #include "files/game_directory.h"
+#include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
 #include "files/side_screen.h"
+#include "game/hint.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -41,7 +44,7 @@ std::string saveOnHangUp() {
 }  // namespace
 
 void startProgram() {
-    game.versionText = "2.1";
+    game.versionText = VOR_VERSION;  // the build's project version: "2.1"
     claimGameDirectory();
     settings::readSettings();
     setHangUpSave(saveOnHangUp);
@@ -58,6 +61,7 @@ void startProgram() {
 
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
+    recordNewGame();
     game.gameOver = kFalse;
     for (int row = 1; row <= 14; ++row) {
         for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
@@ -136,6 +140,9 @@ void dispatchTarget(const Target& target) {
             pressButton(target.cell);
             showHelp();
             break;
+        case kTargetHint:
+            giveHint();
+            break;
         default:
             break;
     }
@@ -164,6 +171,8 @@ void resetProgramState() {
     resetSideScreen();
     resetMasters();
     resetScoring();
+    resetCoachTable();
+    resetGameRecord();
     releaseGameDirectory();
     settings::resetSettings();
     resetNotice();

@@ -180,6 +180,27 @@ FileStatus writeFileAtomically(const char* target, const std::string& bytes) {
     return FileStatus::ok;
 }
 
+FileStatus appendToFile(const char* name, const std::string& bytes) {
+    int fd = -1;
+    int error = run(name, WriteStep::create, [&] {
+        return (fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)) >= 0;
+    });
+    if (error != 0) return failWith(error);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return failWith(EINVAL);
+    }
+    error = run(name, WriteStep::write, [&] { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (error == 0) error = run(name, WriteStep::sync, [&] { return ::fsync(fd) == 0; });
+    ::close(fd);
+    // A file this append made is only there after a crash once its directory is on disk.
+    if (error == 0 && info.st_size == 0) error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
+    if (error != 0) return failWith(error);
+    lastError = FileError::none;
+    return FileStatus::ok;
+}
+
 // The directory is synced after the deletion, so that a crash cannot undo it after what the game
 // does next (a resume deleting a board image after its state file, a new SCORES.DAT).
 FileStatus deleteFile(const char* name) {

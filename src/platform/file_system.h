@@ -22,6 +22,10 @@ FileStatus readWholeFile(const char* name, std::string& bytes, size_t maxBytes);
 // old file (or none) and no temporary.
 FileStatus writeFileAtomically(const char* name, const std::string& bytes);
 
+// Adds `bytes` at the end of the file (created when missing, never through a link) in one write, and
+// syncs it: a crash or a full disk costs at most these bytes, cut short. Not for a FIFO or a device.
+FileStatus appendToFile(const char* name, const std::string& bytes);
+
 // Deletes the file and syncs its directory.
 FileStatus deleteFile(const char* name);
 bool fileExists(const char* name);

@@ -1,6 +1,6 @@
 // The one seam between the game and the machine: display, pointer, keyboard, waiting, clock,
-// random source, tone device and the end of the process. Three backends implement it (terminal,
-// SDL2 window, scripted for tests); CMake links exactly one of them. Unless a comment says
+// random source, tone device and the end of the process. Four backends implement it (terminal,
+// SDL2 window, browser, scripted for tests); each program links exactly one of them. Unless a comment says
 // otherwise, every function is called from the game thread only and returns without blocking.
 #pragma once
 

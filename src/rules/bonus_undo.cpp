@@ -6,6 +6,7 @@
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
+#include "files/game_record.h"
 #include "core/score_rules.h"
 #include "rules/tally.h"
 #include "screen/cp437.h"
@@ -73,6 +74,7 @@ void awardBonusRoll() {
     game.bonusJustAwarded = kTrue;
     game.quintroRolled = kFalse;
     game.bonusPoints = static_cast<int16_t>(game.bonusPoints + 100);
+    recordBonusRoll();
     tallyScoreCard();
 }
 
@@ -114,6 +116,7 @@ void oopsOff() {
 void undoLastScore() {
     // The flag outlives an undo until the next throw, so a second undo in the same turn would
     // take off a Quintro that is no longer on the card: only a 50 taken back lowers the count.
+    recordUndo(game.undoRow, game.undoColumn);
     bool fiftyTakenBack = game.undoRow == kRowQuintro && game.scoreCard[kRowQuintro][game.undoColumn] == 50;
     game.scoreCard[game.undoRow][game.undoColumn] = -1;
     game.turnCount = static_cast<int16_t>(game.turnCount - 2);

@@ -1,13 +1,16 @@
 // The five dice: the ROLL action, one die's throw, selecting, sorting and the delay.
 #include "rules/rolling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/buttons.h"
 #include "board/dice.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "core/clock_wait.h"
 #include "core/game_state.h"
+#include "files/game_record.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rules/bonus_undo.h"
@@ -40,11 +43,15 @@ void turnFrame(int column, float pace) {
 void rollDice() {
     int16_t die = 0;
     int16_t thrown = 0;
+    int16_t before[5];
+    bool marked[5] = {};
+    std::copy(game.dice + 1, game.dice + 6, before);
     for (int column = dieScreenColumn(1); column <= dieScreenColumn(5); column += kDieWidth) {
         ++die;
         if (readChar(kDiceTopRow, column) != kSelectedDieCorner) continue;
         if (game.undoAvailable) oopsOff();
         ++thrown;
+        marked[die - 1] = true;
         throwDie(die);
     }
     game.targetX = kAfterThrowColumn;
@@ -57,6 +64,7 @@ void rollDice() {
     game.quintroScored = kFalse;
     game.bonusJustAwarded = kFalse;
     sortDice();
+    recordThrow(game.rollsLeft + 1, marked, before);
     for (int other = 2; other <= 5; ++other) {
         if (game.dice[other] != game.dice[1]) game.quintroRolled = kFalse;
     }
@@ -90,13 +98,4 @@ void sortDice() {
     }
 }
 
-// Measured on the monotonic clock, so a delay across midnight still ends after its length;
-// the remaining time is slept away in the platform's wait.
-void delaySeconds(float seconds) {
-    double start = platform::monotonicSeconds();
-    for (;;) {
-        double left = seconds - (platform::monotonicSeconds() - start);
-        if (left < 0) return;
-        platform::waitForInput(static_cast<int>(left * 1000.0) + 1);
-    }
-}
+void delaySeconds(float seconds) { waitSeconds(seconds, false); }

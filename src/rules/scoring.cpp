@@ -6,6 +6,7 @@
 
 #include "board/layout.h"
 #include "board/messages.h"
+#include "files/game_record.h"
 #include "core/game_state.h"
 #include "core/score_rules.h"
 #include "rules/tally.h"
@@ -26,6 +27,12 @@ PendingZero pending;
 
 uint8_t* panelRow(int k) { return screen.video + (kPanelFirstRow - 1 + k) * kScreenColumns * 2; }
 
+// The scoring is kept in the player's record, then the tally ends the turn.
+void enter(const Target& box) {
+    recordScore(box.row, box.column);
+    tallyScoreCard(box);
+}
+
 bool askAboutZero(const Target& box) {
     pending.row = box.row;
     pending.column = box.column;
@@ -38,11 +45,11 @@ bool askAboutZero(const Target& box) {
 // A zero needs the player's YES; a NO empties the box again and leaves the turn open.
 void confirmOrTally(const Target& box) {
     if (cardBox(box) != 0) {
-        tallyScoreCard(box);
+        enter(box);
         return;
     }
     if (askAboutZero(box)) {
-        tallyScoreCard(box);
+        enter(box);
     } else {
         cardBox(box) = -1;
         showMessage(kMessageZeroDeclined);
@@ -71,7 +78,7 @@ void scoreBox(const Target& box) {
     }
     // Chance is never zero once the dice have been thrown, so it asks nothing.
     if (box.row == kRowChance) {
-        tallyScoreCard(box);
+        enter(box);
     } else {
         confirmOrTally(box);
     }

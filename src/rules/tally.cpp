@@ -7,6 +7,7 @@
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
+#include "files/game_record.h"
 #include "files/masters.h"
 #include "rules/bonus_undo.h"
 #include "screen/text_screen.h"
@@ -94,5 +95,6 @@ void checkGameOver() {
     if (!game.gameOver) return;
     oopsOff();
     game.rollsLeft = 0;
+    recordEnd();
     updateMastersTable();
 }

@@ -98,6 +98,15 @@ TEST(KeyTable, HelpPagesPrevNextAndQuit) {
     }
 }
 
+// T asks for the coach's hint on the board and clicks nothing; elsewhere it means nothing.
+TEST(KeyTable, TheHintKeyIsTheBoardsAlone) {
+    for (std::string key : {"T", "t"}) {
+        EXPECT_EQ(keyAction(KeyPlace::board, key).kind, KeyAction::hint);
+        EXPECT_EQ(keyAction(KeyPlace::question, key).kind, KeyAction::none);
+        EXPECT_EQ(keyAction(KeyPlace::help, key).kind, KeyAction::none);
+    }
+}
+
 TEST(KeyTable, MastersScreenTakesAnyKeyAsAClick) {
     for (std::string key : {"a", "\r", "\x1b", " ", "Q", "\x7f"}) {
         EXPECT_EQ(keyAction(KeyPlace::masters, key).kind, KeyAction::clickUnderPointer);
@@ -126,7 +135,7 @@ TEST(KeyTable, OtherKeysMeanNothingOnTheBoard) {
     for (const BoardKey& key : kBoardKeys) used.insert(key.keys.begin(), key.keys.end());
     for (const auto& setting : kSettingKeys) used.insert(setting.first.begin(), setting.first.end());
     for (int byte = 1; byte < 256; ++byte) {
-        if (used.count(static_cast<char>(byte)) || byte == '\r') continue;
+        if (used.count(static_cast<char>(byte)) || byte == '\r' || byte == 'T' || byte == 't') continue;
         EXPECT_EQ(keyAction(KeyPlace::board, std::string(1, static_cast<char>(byte))).kind, KeyAction::none) << byte;
     }
     for (int scan : {0, 60, 71, 73, 79, 81, 82, 83, 133, 134}) {

@@ -58,7 +58,7 @@ TEST_F(DataFile, FieldsReadFromLines) {
             const Read& read = c.reads[i];
             if (read.kind == 'n') {
                 int16_t value = 99;
-                ASSERT_EQ(readNumberField(value), read.ok);
+                ASSERT_EQ(readNumberFieldChecked(value) == FieldRead::ok, read.ok);
                 EXPECT_EQ(value, read.ok ? std::stoi(read.text) : 99);
             } else {
                 std::string value = "unchanged";
@@ -109,7 +109,7 @@ TEST_F(DataFile, AtMostOneFileOpenAndNoWritesWithoutOne) {
     ASSERT_EQ(openDataFile("A.DAT"), FileStatus::ok);
     ASSERT_EQ(openDataFile("B.DAT"), FileStatus::ok);
     int16_t value = 0;
-    EXPECT_TRUE(readNumberField(value));
+    EXPECT_EQ(readNumberFieldChecked(value), FieldRead::ok);
     EXPECT_EQ(value, 2);
     EXPECT_EQ(openDataFile("MISSING.DAT"), FileStatus::notFound);
     EXPECT_FALSE(dataFileIsOpen());

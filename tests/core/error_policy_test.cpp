@@ -4,54 +4,27 @@
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "platform/scripted/scripted.h"
+#include "screen/text_screen.h"
 #include "support/game_run.h"
 
 namespace {
 
-enum class Way { skip, passSlot, freeSlot, fatal };
-
-Way wayOf(Failure failure, Operation operation) {
-    vortest::resetProgram();
-    try {
-        switch (handleError(failure, operation)) {
-            case ErrorWay::skip: return Way::skip;
-            case ErrorWay::passSlot: return Way::passSlot;
-            case ErrorWay::freeSlot: return Way::freeSlot;
+// The fatal way: whatever the failure, the program ends at once with the image error alone on a
+// cleared screen, status 0 (the operations that take it are tested through their screens).
+TEST(ErrorPolicy, TheFatalWayEndsOnAClearedScreenWithTheImageError) {
+    for (Failure failure : {Failure::notFound, Failure::other}) {
+        vortest::resetProgram();
+        moveCursor(12, 30);
+        printText("the board");
+        try {
+            handleError(failure, Operation::showHelp);
+            ADD_FAILURE() << "went on";
+        } catch (const scripted::Exit& exit) {
+            EXPECT_EQ(exit.lastLine, "Error: Image file not found.");
+            EXPECT_EQ(exit.status, 0);
         }
-    } catch (const scripted::Exit& exit) {
-        EXPECT_EQ(exit.lastLine, "Error: Image file not found.");
-        EXPECT_EQ(exit.status, 0);
-    }
-    return Way::fatal;
-}
-
-TEST(ErrorPolicy, EachOperationTakesItsWay) {
-    const struct {
-        Operation operation;
-        Way missing, other;
-    } table[] = {
-        {Operation::resumeStateFile, Way::passSlot, Way::skip},
-        {Operation::resumeBoardImage, Way::fatal, Way::skip},
-        {Operation::quitSlotProbe, Way::freeSlot, Way::skip},
-        {Operation::showHelp, Way::fatal, Way::fatal},
-        {Operation::saveScreenImage, Way::fatal, Way::fatal},
-        {Operation::rollDice, Way::fatal, Way::fatal},
-        {Operation::pressButton, Way::fatal, Way::fatal},
-        {Operation::oopsOff, Way::fatal, Way::fatal},
-        {Operation::setupScreens, Way::fatal, Way::fatal},
-        {Operation::mastersScreen, Way::fatal, Way::fatal},
-        {Operation::readPlayerConfig, Way::skip, Way::skip},
-        {Operation::readScores, Way::skip, Way::skip},
-        {Operation::updateMastersTable, Way::skip, Way::skip},
-        {Operation::writeStateFile, Way::skip, Way::skip},
-        {Operation::deleteBoardImage, Way::skip, Way::skip},
-        {Operation::endProgram, Way::skip, Way::skip},
-        {Operation::other, Way::skip, Way::skip},
-    };
-    for (const auto& row : table) {
-        SCOPED_TRACE(static_cast<int>(row.operation));
-        EXPECT_EQ(wayOf(Failure::notFound, row.operation), row.missing);
-        EXPECT_EQ(wayOf(Failure::other, row.operation), row.other);
+        EXPECT_EQ(vortest::screenRow(1).substr(0, 28), "Error: Image file not found.");
+        EXPECT_EQ(vortest::screenRow(12), std::string(80, ' '));
     }
 }
 
@@ -60,7 +33,7 @@ TEST(ErrorPolicy, ClosesTheOpenDataFileSoLaterReadsFail) {
     dir.write("SCORES.DAT", "1,\"a\",\"b\"\r\n2,\"c\",\"d\"\r\n");
     ASSERT_EQ(openDataFile("SCORES.DAT"), FileStatus::ok);
     int16_t score = 7;
-    ASSERT_TRUE(readNumberField(score));
+    ASSERT_EQ(readNumberFieldChecked(score), FieldRead::ok);
     handleError(Failure::other, Operation::readScores);
     EXPECT_FALSE(dataFileIsOpen());
     std::string text = "kept";

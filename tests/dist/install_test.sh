@@ -56,6 +56,7 @@ done
 HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail "launcher exit status"
 games=$home/.local/share/vor
 [ -e "$games/MAIN.IMG" ] || fail "images not copied"
+[ -e "$games/COACH.TBL" ] || fail "the coach's table not copied"
 head -n 1 "$games/PLAYER.CFG" | grep -q '^;' || fail "PLAYER.CFG comment line"
 [ "$(sed -n 2p "$games/PLAYER.CFG" | tr -d '\r')" != "" ] || fail "PLAYER.CFG name"
 

@@ -269,6 +269,11 @@ TEST_F(SavedGames, DeletionsAreSyncedBeforeTheGameGoesOn) {
     ASSERT_TRUE(resumeSavedGame());
     std::vector<std::string> resumed = vortest::recordedFileCalls();
     vortest::recordFileCalls(false);
+    // The player's record takes note of the resume once the slot is gone.
+    auto record = std::find_if(resumed.begin(), resumed.end(),
+                               [](const std::string& call) { return call.find(".REC") != std::string::npos; });
+    EXPECT_NE(record, resumed.end());
+    resumed.erase(record, resumed.end());
     std::string directory = std::filesystem::canonical(dir.path()).string();
     const std::vector<std::string> expected = {"unlink GAMESAVE.0", "fsync " + directory + "/", "unlink BRDSAVE.0",
                                                "fsync " + directory + "/"};

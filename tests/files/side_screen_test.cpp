@@ -26,7 +26,7 @@ TEST_F(SideScreen, TheBoardComesBackWhateverBecameOfItsFile) {
             if (fault != none) dir.remove("LASTSCRN.IMG");
             if (fault == damaged) dir.write("LASTSCRN.IMG", "short");
             if (fault == replacedByADirectory) std::filesystem::create_directory(dir.path() + "/LASTSCRN.IMG");
-            closeSideScreen(Operation::showHelp);
+            closeSideScreen();
         });
         EXPECT_EQ(exit.lastLine, "returned");
         EXPECT_TRUE(filestest::sameBytes(filestest::shownVideo(), board));

@@ -168,3 +168,22 @@ TEST_F(FileSystem, TheDirectoryLockAdmitsOneHolder) {
 }
 
 }  // namespace
+
+// The record's appends: each adds its bytes at the end; never into a FIFO or through a planted link.
+namespace {
+
+TEST_F(FileSystem, AnAppendAddsAtTheEndAndNeverThroughALinkOrIntoAFifo) {
+    ASSERT_EQ(appendToFile("LOG.REC", "one\n"), FileStatus::ok);
+    ASSERT_EQ(appendToFile("LOG.REC", "two\n"), FileStatus::ok);
+    EXPECT_EQ(dir.read("LOG.REC"), "one\ntwo\n");
+    ASSERT_EQ(::symlink("LOG.REC", "LINK.REC"), 0);
+    EXPECT_EQ(appendToFile("LINK.REC", "three\n"), FileStatus::failed);
+    ASSERT_EQ(::mkfifo("FIFO.REC", 0600), 0);
+    EXPECT_EQ(appendToFile("FIFO.REC", "four\n"), FileStatus::failed);
+    EXPECT_EQ(dir.read("LOG.REC"), "one\ntwo\n");
+    failFileWritesForTest("LOG.REC", WriteStep::write, ENOSPC, 1);
+    EXPECT_EQ(appendToFile("LOG.REC", "five\n"), FileStatus::failed);
+    EXPECT_EQ(lastFileError(), FileError::diskFull);
+}
+
+}  // namespace

@@ -104,7 +104,7 @@ class PictureOnAPhoneTest(PhoneTest):
                 game.wait_for(lambda: "nothing will be kept" in game.body_text(), "the notice")
                 time.sleep(0.3)  # the canvas makes room for it
                 boxes = game.driver.execute_script("""
-                    return ['screen', 'notice', 'turn'].map(function (id) {
+                    return ['screen', 'notice', 'turn', 'hint'].map(function (id) {
                         var e = document.getElementById(id), r = e.getBoundingClientRect();
                         return [id, r.left, r.top, r.right, r.bottom, e.scrollWidth <= e.clientWidth + 1];
                     });""")
@@ -117,6 +117,13 @@ class PictureOnAPhoneTest(PhoneTest):
                     self.assertLessEqual(right, width + 0.5, name)
                     self.assertLessEqual(bottom, height + 0.5, name)
                     self.assertTrue(unclipped, name)
+                hint = game.driver.find_element("id", "hint")
+                self.assertTrue(hint.is_displayed(), "the Hint button")
+                screen = boxes[0]
+                hint_box = [box for box in boxes if box[0] == "hint"][0]
+                overlaps = not (hint_box[3] <= screen[1] or hint_box[1] >= screen[3] or
+                                hint_box[4] <= screen[2] or hint_box[2] >= screen[4])
+                self.assertFalse(overlaps, "the Hint button over the board")
 
 
 class TapsTest(PhoneTest):

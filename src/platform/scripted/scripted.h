@@ -58,7 +58,7 @@ const TextField& textField();           // the field the player types into now (
 // Called with video memory at every refresh of the display, until the next reset.
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher);
 
-// Tone device of the scripted platform (scripted_tone.cpp).
+// Tone device of the scripted platform (scripted_tone_seam.cpp).
 struct Tone {
     double start;    // virtual seconds
     int frequency;   // 0 for a silence

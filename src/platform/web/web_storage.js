@@ -11,6 +11,7 @@ Module['preRun'].push(function () {
     page.loadImages(function (name, bytes) { FS.writeFile(dir + '/' + name, bytes); }, function () {
       FS.chdir(dir);
       removeRunDependency('vor-directory');
+      page.loadLater(function (name, bytes) { FS.writeFile(dir + '/' + name, bytes); });
     });
   }
 

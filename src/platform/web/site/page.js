@@ -138,8 +138,23 @@
     }).catch(function () {}).then(done);
   };
 
+  // The coach's table is large beside the images: it comes after the first screen, before any hint.
+  page.loadLater = function (write) {
+    fetch('COACH.TBL').then(function (file) {
+      if (!file.ok) return;  // no table: the hint does nothing
+      return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
+    }).catch(function () {});
+  };
+
+  // The hint for touch: the T key, as if typed on the board.
+  document.getElementById('hint').addEventListener('click', function () {
+    queue([5, 'T'.codePointAt(0), 0, 0]);
+    canvas.focus();
+  });
+
   page.end = function (status, lastLine) {
     canvas.hidden = true;
+    document.getElementById('hint').hidden = true;
     document.getElementById('last-line').textContent = lastLine;
     document.getElementById('farewell').hidden = false;
     document.getElementById('again').focus();

@@ -1,0 +1,12 @@
+// The coach's table of column values, read from COACH.TBL in the game directory at its first use.
+#pragma once
+
+#include "coach/column_values.h"
+
+constexpr const char* kCoachTableFile = "COACH.TBL";
+
+// The table, or nullptr while the file is missing or damaged (each call tries again until it reads).
+const ColumnTable* coachTable();
+
+// Tests: the table forgotten, to be read again.
+void resetCoachTable();

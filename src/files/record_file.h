@@ -1,0 +1,55 @@
+// The player's record file: its name, its lines and its games. One text file per player in the game
+// directory (docs/RECORD.md describes the format): a header line, then one line per event of a game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int kRecordVersion = 1;
+constexpr int kRecordKeptGames = 1000;   // the file is cut back to these when it holds 100 more
+constexpr size_t kRecordMaxBytes = 16 << 20;
+
+// The record file of a player: "R" and seven hex digits of the name, ".REC".
+std::string recordFileName(const std::string& player);
+// Whether `name` has the form of a record file's name.
+bool isRecordFileName(std::string_view name);
+
+// The state of a game in a save or resume line: the 42 boxes (column by column), the bonus points,
+// the throws left, the five dice and the Quintro count.
+using GameSnapshot = std::array<int16_t, 42 + 1 + 1 + 5 + 1>;
+// A new game's: every box empty, three throws, no dice.
+GameSnapshot emptySnapshot();
+
+struct RecordEvent {
+    enum Kind : uint8_t { newGame, throwDice, score, oops, bonus, end, save, resume };
+    Kind kind = newGame;
+    std::vector<int> numbers;  // the event's fields, as in docs/RECORD.md
+    std::string text;          // a new game's date and time
+};
+
+// One line for `event`: its words, a checksum, and a line feed.
+std::string recordLine(const RecordEvent& event);
+std::string recordHeader(const std::string& player);
+// The event of one line (without its line feed); false when the line is damaged.
+bool readRecordLine(std::string_view line, RecordEvent& event);
+
+struct RecordedGame {
+    std::string started;             // the date and time of its start, or "" from a resume
+    bool fromStart = true;           // false: recorded from a resume whose start is not in the record
+    bool finished = false;
+    int finalScore = 0;
+    GameSnapshot first{};            // where it was taken up (all empty from the start)
+    std::vector<RecordEvent> events; // throws, scores, oops, bonus rolls, in order
+};
+
+struct Record {
+    std::string player;
+    std::vector<RecordedGame> games;  // oldest first
+    int damagedLines = 0;
+};
+
+// The games of a record file's bytes; false when the header is not a record's.
+bool readRecord(std::string_view bytes, Record& record);

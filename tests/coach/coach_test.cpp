@@ -1,0 +1,184 @@
+// The coach's engine on cases small enough to check by hand, and the column values it stands on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "coach/advice.h"
+#include "coach/throw_values.h"
+#include "core/score_rules.h"
+
+namespace {
+
+const ColumnTable& shippedTable() {
+    static ColumnTable table = [] {
+        ColumnTable t;
+        std::ifstream in(VOR_DATA_DIR "/COACH.TBL", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_TRUE(t.readBytes(bytes.str()));
+        return t;
+    }();
+    return table;
+}
+
+// A card with every box filled with `fill` but the boxes given, which are left empty.
+struct CardWith {
+    Card card;
+    explicit CardWith(int16_t fill = 0) {
+        for (auto& row : card) std::fill(row, row + 4, fill);
+    }
+    CardWith& open(int row, int column) {
+        card[row][column] = -1;
+        return *this;
+    }
+    CardWith& set(int row, int column, int16_t points) {
+        card[row][column] = points;
+        return *this;
+    }
+};
+
+constexpr bool kNoneMarked[5] = {};
+
+TEST(CoachDiceSets, EveryKeepsThrowsAddUpToCertainty) {
+    const DiceSets& sets = diceSets();
+    float all = 0;
+    for (float p : sets.firstChance) all += p;
+    EXPECT_NEAR(all, 1.0, 1e-5);
+    for (int k = 0; k < kKeeps; ++k) {
+        float sum = 0;
+        for (int i = sets.outcomeStart[k]; i < sets.outcomeStart[k + 1]; ++i) sum += sets.outcomes[i].chance;
+        EXPECT_NEAR(sum, 1.0, 1e-5) << "keep " << k;
+    }
+}
+
+TEST(CoachColumnValues, TheShippedTableIsTheSolvedColumn) {
+    EXPECT_NEAR(shippedTable().value(0, 0), 274.657, 0.01);
+    // One box left, Chance, no upper bonus at stake: the best of three throws keeping 4, 5 and 6.
+    int chanceOnly = ((1 << 14) - 1) & ~(1 << (kRowChance - 1));
+    EXPECT_NEAR(shippedTable().value(chanceOnly, 0), 23.33, 0.01);
+    ColumnTable copy;
+    EXPECT_TRUE(copy.readBytes(shippedTable().bytes()));
+    EXPECT_EQ(copy.value(0, 0), shippedTable().value(0, 0));
+    ColumnTable other(13);
+    EXPECT_FALSE(other.readBytes(shippedTable().bytes())) << "a table of other rows is refused";
+    EXPECT_FALSE(ColumnTable().readBytes("VOR column values 1\n14 3\n")) << "a short table is refused";
+}
+
+// The same method on the common thirteen rows: a full house of three and two, straights of four and
+// five in a row.
+TEST(CoachColumnValues, TheSameMethodGivesTheCommonThirteenRowValue) {
+    ColumnRules rules;
+    rules.rows = 13;
+    const DiceSets& sets = diceSets();
+    for (int r = 0; r < kResults; ++r) {
+        const FaceCounts& c = sets.results[r];
+        int sum = 0, most = 0, pairs = 0, run = 0, longest = 0;
+        for (int f = 0; f < 6; ++f) {
+            sum += c[f] * (f + 1);
+            most = std::max<int>(most, c[f]);
+            pairs += c[f] == 2;
+            run = c[f] > 0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        for (int row = 1; row <= 6; ++row) rules.score[row][r] = static_cast<int16_t>(c[row - 1] * row);
+        rules.score[7][r] = static_cast<int16_t>(most >= 3 ? sum : 0);
+        rules.score[8][r] = static_cast<int16_t>(most >= 4 ? sum : 0);
+        rules.score[9][r] = static_cast<int16_t>(most == 3 && pairs == 1 ? 25 : 0);
+        rules.score[10][r] = static_cast<int16_t>(longest >= 4 ? 30 : 0);
+        rules.score[11][r] = static_cast<int16_t>(longest == 5 ? 40 : 0);
+        rules.score[12][r] = static_cast<int16_t>(most == 5 ? 50 : 0);
+        rules.score[13][r] = static_cast<int16_t>(sum);
+    }
+    EXPECT_NEAR(solveColumn(rules, 2).value(0, 0), 245.871, 0.001);
+}
+
+TEST(CoachAdvice, TheLastBoxChanceWithOneThrowLeftRethrowsTheDiceBelowFour) {
+    CardWith c;
+    c.open(kRowChance, 1);
+    TurnPlan plan(shippedTable(), c.card, 0);
+    int16_t dice[5] = {6, 1, 5, 3, 4};
+    CoachAdvice advice = plan.advise(dice, kNoneMarked, 1);
+    ASSERT_EQ(advice.best.kind, CoachAction::Kind::roll);
+    const bool expected[5] = {false, true, false, true, false};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(advice.best.rethrow[i], expected[i]) << "die " << i + 1;
+    EXPECT_NEAR(advice.best.expected, 6 + 5 + 4 + 3.5 + 3.5, 1e-3);
+    EXPECT_NEAR(plan.scoreValue(dice, kRowChance, 1), 19, 1e-3);
+    EXPECT_EQ(advice.considered.size(), 1u + 31u) << "the box, and every keep of fewer than five dice";
+}
+
+TEST(CoachAdvice, TheLastBoxQuintroWithThreeThrowsIsWorthFiftyTimesItsChance) {
+    CardWith c;
+    c.open(kRowQuintro, 1);
+    int points = cardPoints(c.card, 0);
+    TurnPlan plan(shippedTable(), c.card, 0);
+    EXPECT_NEAR(plan.startValue() - points, 50 * 0.04603, 5e-4);
+    int16_t dice[5] = {2, 5, 2, 1, 2};
+    bool marked[5] = {true, true, true, true, true};
+    CoachAdvice advice = plan.advise(dice, marked, 2);
+    const bool keepTheTwos[5] = {false, true, false, true, false};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(advice.best.rethrow[i], keepTheTwos[i]) << "die " << i + 1;
+    // Two dice to turn into twos in two throws: each does with chance 1 - (5/6)^2, but the second throw
+    // of a die that came up right at once is not needed.
+    double each = 1 - std::pow(5.0 / 6.0, 2);
+    EXPECT_NEAR(advice.best.expected - points, 50 * each * each, 1e-3);
+}
+
+TEST(CoachAdvice, TheLastBoxSixesWeighsTheUpperBonus) {
+    CardWith c;  // the other upper boxes of column 2 hold 45: three sixes or more earn the 35
+    c.set(1, 2, 3).set(2, 2, 6).set(3, 2, 9).set(4, 2, 12).set(5, 2, 15).open(6, 2);
+    int points = cardPoints(c.card, 0);
+    TurnPlan plan(shippedTable(), c.card, 0);
+    double p = 1 - std::pow(5.0 / 6.0, 3);  // each die ends a six within three throws
+    double threeOrMore = 0;
+    for (int n = 3; n <= 5; ++n)
+        threeOrMore += std::tgamma(6) / (std::tgamma(n + 1) * std::tgamma(6 - n)) * std::pow(p, n) * std::pow(1 - p, 5 - n);
+    EXPECT_NEAR(plan.startValue() - points, 2 * (6 * 5 * p + 35 * threeOrMore), 0.01);
+}
+
+TEST(CoachAdvice, WithNoThrowLeftItNamesTheBestBox) {
+    CardWith c;
+    c.open(kRowQuintro, 1).open(kRowChance, 3).open(kRowFullHouse, 2);
+    TurnPlan plan(shippedTable(), c.card, 0);
+    struct Case {
+        int16_t dice[5];
+        int row, column;
+    } cases[] = {
+        {{4, 4, 4, 4, 4}, kRowQuintro, 1},
+        {{3, 3, 5, 5, 5}, kRowFullHouse, 2},
+        {{6, 6, 5, 5, 1}, kRowChance, 3},
+    };
+    for (const Case& k : cases) {
+        CoachAdvice advice = plan.advise(k.dice, kNoneMarked, 0);
+        EXPECT_EQ(advice.best.kind, CoachAction::Kind::score);
+        EXPECT_EQ(advice.best.row, k.row) << k.dice[0] << k.dice[4];
+        EXPECT_EQ(advice.best.column, k.column) << k.dice[0] << k.dice[4];
+        EXPECT_EQ(advice.considered.size(), 3u);
+    }
+}
+
+TEST(CoachAdvice, BeforeTheFirstThrowItRollsAllFive) {
+    CardWith c(-1);
+    TurnPlan plan(shippedTable(), c.card, 0);
+    int16_t dice[5] = {};
+    CoachAdvice advice = plan.advise(dice, kNoneMarked, 3);
+    EXPECT_EQ(advice.best.kind, CoachAction::Kind::roll);
+    for (bool r : advice.best.rethrow) EXPECT_TRUE(r);
+    EXPECT_GT(advice.best.expected, 1800);
+}
+
+// With the three Quintro boxes at 50, five equal dice earn 100 and the turn again.
+TEST(CoachAdvice, FiveEqualDiceAfterThreeFiftiesAreWorthTheBonusRoll) {
+    CardWith on, off;
+    on.set(kRowQuintro, 1, 50).set(kRowQuintro, 2, 50).set(kRowQuintro, 3, 50).open(kRowChance, 1);
+    off.set(kRowQuintro, 1, 50).set(kRowQuintro, 2, 50).set(kRowQuintro, 3, 0).open(kRowChance, 1);
+    int16_t dice[5] = {2, 2, 2, 2, 3};
+    const bool threeOnly[5] = {false, false, false, false, true};
+    TurnPlan withBonus(shippedTable(), on.card, 0), without(shippedTable(), off.card, 0);
+    EXPECT_NEAR(without.rollValue(dice, threeOnly, 1) - cardPoints(off.card, 0), 8 + 3.5, 1e-3);
+    EXPECT_GT(withBonus.rollValue(dice, threeOnly, 1) - cardPoints(on.card, 0),
+              8 + 3.5 + 100.0 / 6 - 1) << "one chance in six of the bonus roll and the turn again";
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The hint key on the scripted board: the coach's advice shown by the marks of the dice and the pointer,
+// the marks made as clicks on those dice make them, and nothing done where no advice belongs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/layout.h"
+#include "coach/advice.h"
+#include "core/game_state.h"
+#include "files/coach_table.h"
+#include "platform/platform.h"
+#include "platform/scripted/scripted.h"
+#include "support/board_clicks.h"
+#include "support/full_game.h"
+#include "support/game_run.h"
+
+namespace {
+
+using vortest::clickCell;
+using vortest::screenText;
+
+void press(const std::string& key) { scripted::key(key, vortest::kClickPause); }
+
+std::pair<int, int> pointerCell() {
+    platform::PointerState at = platform::pointerRead();
+    return {at.y / 8 + 1, at.x / 8 + 1};
+}
+
+bool marked(int die) { return screenText(7, 39 + 8 * (die - 1), 1) == "╔"; }
+std::string diceFrames() {
+    std::string frames;
+    for (int row = 7; row <= 11; ++row) frames += screenText(row, 39, 40) + "\n";
+    return frames;
+}
+
+const std::pair<int, int> kRollCell{13, 43};
+
+// The coach's advice for an empty card, as the engine gives it.
+CoachAdvice adviceOnEmptyCard(std::vector<int> faces, int rollsLeft) {
+    Card card;
+    for (auto& row : card) std::fill(row, row + 4, static_cast<int16_t>(-1));
+    int16_t dice[5];
+    for (int i = 0; i < 5; ++i) dice[i] = static_cast<int16_t>(faces[i]);
+    const bool none[5] = {};
+    return TurnPlan(*coachTable(), card, 0).advise(dice, none, rollsLeft);
+}
+
+struct Shown {
+    std::string frames;
+    std::vector<std::pair<int, int>> tones;
+    std::pair<int, int> pointer;
+    scripted::Exit exit;
+};
+
+Shown run(const std::function<void()>& script) {
+    vortest::resetProgram();
+    press("\r");
+    script();
+    Shown r;
+    r.exit = vortest::runProgram();
+    r.frames = diceFrames();
+    for (const scripted::Tone& tone : scripted::tones()) r.tones.push_back({tone.frequency, tone.steps});
+    r.pointer = pointerCell();
+    return r;
+}
+
+class HintFlow : public testing::Test {
+protected:
+    vortest::GameDirectory dir;
+};
+
+TEST_F(HintFlow, BeforeTheFirstThrowThePointerGoesToRoll) {
+    Shown r = run([] { press("t"); });
+    EXPECT_EQ(r.pointer, kRollCell);
+    EXPECT_EQ(game.rollsLeft, 3) << "T never throws";
+    EXPECT_EQ(game.dice[1], 0);
+}
+
+TEST_F(HintFlow, AfterAThrowTheAdvisedDiceAreMarkedAsClicksMarkThemAndThePointerGoesToRoll) {
+    const std::vector<int> faces = {2, 2, 5, 3, 4};
+    Shown byHint = run([&] {
+        vortest::roll(faces);
+        press("T");
+    });
+    ASSERT_NE(coachTable(), nullptr);
+    CoachAdvice advice = adviceOnEmptyCard(faces, 2);
+    ASSERT_EQ(advice.best.kind, CoachAction::Kind::roll);
+    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), advice.best.rethrow[die - 1]) << "die " << die;
+    EXPECT_EQ(byHint.pointer, kRollCell);
+    EXPECT_EQ(game.rollsLeft, 2) << "T never throws";
+    Shown byClicks = run([&] {
+        vortest::roll(faces);
+        for (int die = 1; die <= 5; ++die)
+            if (advice.best.rethrow[die - 1]) vortest::clickDie(die);
+    });
+    EXPECT_EQ(byHint.frames, byClicks.frames);
+    EXPECT_EQ(byHint.tones, byClicks.tones) << "the same tunes as the clicks";
+}
+
+TEST_F(HintFlow, AdviceToScoreClearsTheMarksAndPointsAtTheBox) {
+    const std::vector<int> faces = {5, 5, 5, 5, 5};
+    CoachAdvice advice;
+    Shown r = run([&] {
+        vortest::roll(faces);
+        press("1");
+        press("3");
+        press("t");
+    });
+    advice = adviceOnEmptyCard(faces, 2);
+    ASSERT_EQ(advice.best.kind, CoachAction::Kind::score);
+    EXPECT_EQ(advice.best.row, 13);
+    for (int die = 1; die <= 5; ++die) EXPECT_FALSE(marked(die)) << "die " << die;
+    EXPECT_EQ(r.pointer, std::make_pair(19, 5 * advice.best.column + 17));
+    EXPECT_EQ(game.scoreCard[13][advice.best.column], -1) << "T never scores";
+}
+
+TEST_F(HintFlow, WithNoThrowLeftThePointerGoesToTheBoxAndTheDiceStayAsTheyAre) {
+    auto threeThrows = [] {
+        vortest::roll({1, 2, 3, 4, 6});
+        vortest::clickDie(5);
+        vortest::roll({6});
+        vortest::clickDie(5);
+        vortest::roll({5});
+    };
+    Shown before = run(threeThrows);
+    Shown r = run([&] {
+        threeThrows();
+        press("t");
+    });
+    EXPECT_EQ(game.rollsLeft, 0);
+    EXPECT_EQ(r.frames, before.frames);
+    EXPECT_EQ(r.tones, before.tones);
+    CoachAdvice advice = adviceOnEmptyCard({1, 2, 3, 4, 5}, 0);
+    EXPECT_EQ(r.pointer, std::make_pair(boxScreenRow(advice.best.row), boxScreenColumn(advice.best.column)));
+}
+
+// At a question, off the board and after the last box, T is a key of no meaning.
+TEST_F(HintFlow, AtAQuestionOffTheBoardAndAtTheEndItDoesNothing) {
+    struct Case {
+        const char* where;
+        std::function<void()> to;
+    } cases[] = {
+        {"the zero question", [] { vortest::roll({1, 2, 3, 4, 6}); clickCell(19, 22); }},
+        {"the help pages", [] { clickCell(22, 70); }},
+        {"the quit question", [] { vortest::roll({1, 2, 3, 4, 6}); clickCell(13, 70); }},
+        {"the end of a game",
+         [] {
+             for (int turn = 0; turn < 42; ++turn) {
+                 vortest::roll(vortest::kColumnTurns[turn % 14].dice);
+                 vortest::clickBox(vortest::kColumnTurns[turn % 14].row, turn / 14 + 1);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Shown without = run(c.to);
+        std::string screen;
+        for (int row = 1; row <= 25; ++row) screen += vortest::screenRow(row);
+        Shown with = run([&] {
+            c.to();
+            press("t");
+        });
+        std::string after;
+        for (int row = 1; row <= 25; ++row) after += vortest::screenRow(row);
+        EXPECT_EQ(after, screen);
+        EXPECT_EQ(with.pointer, without.pointer);
+        EXPECT_EQ(with.tones, without.tones);
+    }
+}
+
+}  // namespace
