@@ -2,11 +2,23 @@
 # Installs the Debian packages that building (and, with "test", testing) VOR needs, when missing.
 set -eu
 
-packages="cmake g++ make pkg-config libsdl2-dev zlib1g-dev console-setup-linux"
+# The fuzzers' runtime (libFuzzer, the sanitizers) of the clang that is installed, or of Debian's
+# default clang when none is yet.
+clang_runtime() {
+    major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+    if [ -n "$major" ] && apt-cache show "libclang-rt-$major-dev" >/dev/null 2>&1; then
+        echo "libclang-rt-$major-dev"
+    else
+        echo libclang-rt-dev
+    fi
+}
+
+packages="cmake g++ make pkg-config libsdl2-dev libx11-dev zlib1g-dev console-setup-linux"
 if [ "${1:-}" = "test" ]; then
-    packages="$packages libgtest-dev xvfb xdotool openbox clang libclang-rt-14-dev desktop-file-utils appstream man-db"
-    # The Debian package: its build, lintian, and tmux for playing the unpacked game.
-    packages="$packages build-essential debhelper dpkg-dev lintian git tmux"
+    packages="$packages libgtest-dev xvfb xdotool openbox clang $(clang_runtime) desktop-file-utils appstream man-db"
+    # The Debian package: its build, lintian, tmux for playing the unpacked game, and autopkgtest for
+    # its as-installed tests.
+    packages="$packages build-essential debhelper dpkg-dev lintian git tmux autopkgtest"
 fi
 if [ "${1:-}" = "web" ] || [ "${1:-}" = "test" ]; then
     packages="$packages emscripten"

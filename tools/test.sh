@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds VOR twice (release, then with AddressSanitizer and UBSan), warnings as
-# errors, and runs every test in both, with every benchmark run briefly, a few seconds of fuzzing of
-# every file reader and the browser's page in between.
+# Installs what is missing, builds VOR three times (release, then with AddressSanitizer and UBSan, then
+# with ThreadSanitizer), warnings as errors, and runs every test in each, with the terminal game built
+# alone (without the window), every benchmark run briefly, the Debian package and its as-installed
+# tests, a few seconds of fuzzing of every file reader and the browser's page in between.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
@@ -17,6 +18,12 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -D
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
 
+# The terminal game alone, as a server builds it (no SDL, zlib or console fonts): the build and the
+# tests of the program and its install.
+cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
+cmake --build "$top/build-terminal" -j "$jobs"
+(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers)\.')
+
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
 
 # The Debian package, built in a copy of the tree (running the tests there once more), then checked.
@@ -26,10 +33,22 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
 # The browser's page, built with Emscripten and played in headless Chromium.
 sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
-VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl" /usr/bin/python3 "$top/tests/web/test_page.py"
+VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
 (cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)
+
+# ThreadSanitizer: every process of the suite (the programs the tests start among them) writes its
+# reports to one folder, and any report fails the run.
+cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON
+cmake --build "$top/build-tsan" -j "$jobs"
+rm -f "$top/build-tsan/thread-reports"/race.*
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure)
+if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
+    cat "$top/build-tsan/thread-reports"/race.*
+    echo "test.sh: ThreadSanitizer's reports above" >&2
+    exit 1
+fi

@@ -1,10 +1,9 @@
-// The hit-test of a click, the waits for the player, and the YES/NO wait.
+// The hit-test of a click and the waits for the player.
 #include "board/click.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "board/buttons.h"
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/preview.h"
@@ -105,6 +104,7 @@ Cell waitForPress(KeyPlace keys) {
         pressTapped = sample.buttons != 0 && platform::pointerTouched();
         if (sample.buttons != 0 || takeKeyClick(keys, at)) {
             clearPreview();
+            resetNotice();  // what the click does may change the screen under it
             return at;
         }
         updatePreview(keys);
@@ -117,18 +117,4 @@ Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
     if (at == kHintPress) return {kTargetHint, 0, 0, {}};
     return pressTarget(at, pressTapped);
-}
-
-// Its clicks act on nothing but the answer's button: what the question is about stays as it was.
-void waitForYesNo() {
-    for (;;) {
-        pointerShow();
-        Target answer = waitForClick(KeyPlace::question);
-        pointerHide();
-        if (answer.code == kTargetYes || answer.code == kTargetNo) {
-            pressButton(answer.cell);
-            game.answerYes = answer.code == kTargetYes ? kTrue : kFalse;
-            return;
-        }
-    }
 }

@@ -1,4 +1,4 @@
-// Clicks: the target codes, the hit-test, every wait for the player and the YES/NO wait.
+// Clicks: the target codes, the hit-test and every wait for the player.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +36,3 @@ Cell waitForPress(KeyPlace keys);
 // The press hit-tested on the board (a tap counts for the element nearest to it, board/touch_target.h);
 // the hint key gives kTargetHint.
 Target waitForClick(KeyPlace keys);
-// Until YES or NO is clicked (every other click is ignored): the answer in game.answerYes.
-void waitForYesNo();

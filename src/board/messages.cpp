@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "board/buttons.h"
 #include "board/click.h"
 #include "board/dice.h"
 #include "board/layout.h"
 #include "core/game_state.h"
 #include "core/score_rules.h"
+#include "screen/pointer.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 
@@ -62,6 +64,21 @@ const PanelText* gameOverRemark() {
     }
     playMusic("MBL16O1AG+F+EDC+O0BL4A");
     return &kRemarks[kRemarkNotMasters];
+}
+
+// Until YES or NO is clicked: the answer in game.answerYes. The question's clicks act on nothing but
+// the answer's button, so what the question is about stays as it was.
+void waitForYesNo() {
+    for (;;) {
+        pointerShow();
+        Target answer = waitForClick(KeyPlace::question);
+        pointerHide();
+        if (answer.code == kTargetYes || answer.code == kTargetNo) {
+            pressButton(answer.cell);
+            game.answerYes = answer.code == kTargetYes ? kTrue : kFalse;
+            return;
+        }
+    }
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ void resetProgramState() {
     resetCoachTable();
     resetGameRecord();
     releaseGameDirectory();
+    forgetFileErrors();
     settings::resetSettings();
     resetNotice();
     clearPreview();

@@ -12,48 +12,37 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/write_steps.h"
+
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kRandomLetters = 12;
 constexpr int kNameTries = 16;
 
-FileError lastError = FileError::none;
-std::string fixedLetters;  // tests: the letters of the next temporary's first try
-int lockFd = -1;
-
-struct InjectedFault {
-    std::string nameEnd;
-    WriteStep step = WriteStep::create;
-    int error = 0;  // 0: none
-    int times = -1;  // how many more writes fail; -1: all
+// What the file system remembers between calls, for the life of the program: the reason of the
+// last failure (the program's reset forgets it) and the directory's lock (held until released).
+struct FileMemory {
+    FileError lastError = FileError::none;
 };
-InjectedFault fault;
+FileMemory memory;
+int lockFd = -1;
 
 FileStatus failWith(int error) {
     switch (error) {
-        case ENOSPC: case EDQUOT: lastError = FileError::diskFull; break;
-        case EACCES: case EPERM: lastError = FileError::noPermission; break;
-        case EROFS: lastError = FileError::readOnly; break;
-        case EIO: lastError = FileError::ioError; break;
-        default: lastError = FileError::other; break;
+        case ENOSPC: case EDQUOT: memory.lastError = FileError::diskFull; break;
+        case EACCES: case EPERM: memory.lastError = FileError::noPermission; break;
+        case EROFS: memory.lastError = FileError::readOnly; break;
+        case EIO: memory.lastError = FileError::ioError; break;
+        default: memory.lastError = FileError::other; break;
     }
     return FileStatus::failed;
-}
-
-// The injected failure of `step` for `name`, as an errno value; 0 when the step may go on.
-int injected(std::string_view name, WriteStep step) {
-    if (fault.error == 0 || fault.step != step) return 0;
-    if (name.size() < fault.nameEnd.size() || name.substr(name.size() - fault.nameEnd.size()) != fault.nameEnd) return 0;
-    int error = fault.error;
-    if (fault.times > 0 && --fault.times == 0) fault.error = 0;
-    return error;
 }
 
 // Runs one step: 0 when it went well, else its errno value (or the one injected for it).
 template <typename Step>
 int run(std::string_view name, WriteStep step, Step&& body) {
-    if (int error = injected(name, step)) return error;
+    if (int error = writesteps::injectedFailure(name, step)) return error;
     return body() ? 0 : errno;
 }
 
@@ -91,22 +80,30 @@ std::string directoryOf(const std::string& name) {
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// Letters from the kernel's random source, so no other user can guess the name in advance.
-std::string randomLetters() {
+// Letters from the kernel's random source, so no other user can guess the name in advance; false
+// (with errno set) when the source cannot be read: then no name is made up.
+bool randomLetters(std::string& letters) {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char bytes[kRandomLetters];
-    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
-        for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(::getpid() + i * 37);
+    ssize_t got;
+    while ((got = getrandom(bytes, sizeof bytes, 0)) < 0 && errno == EINTR) {
     }
-    std::string letters;
+    if (got != static_cast<ssize_t>(sizeof bytes)) {
+        if (got >= 0) errno = EIO;
+        return false;
+    }
+    letters.clear();
     for (unsigned char byte : bytes) letters.push_back(kLetters[byte % (sizeof kLetters - 1)]);
-    return letters;
+    return true;
 }
 
 // A new temporary beside `name`, never an existing file or a link planted under its name.
 int createTemporary(const std::string& name, std::string& temporary) {
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        temporary = name + std::string(kTemporaryMark) + (attempt == 0 && !fixedLetters.empty() ? fixedLetters : randomLetters());
+        const char* fixed = attempt == 0 ? writesteps::firstTemporaryLetters() : nullptr;
+        std::string letters = fixed ? fixed : "";
+        if (!fixed && !randomLetters(letters)) return -1;
+        temporary = name + std::string(kTemporaryMark) + letters;
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -141,7 +138,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-FileError lastFileError() { return lastError; }
+FileError lastFileError() { return memory.lastError; }
+
+void forgetFileErrors() { memory = FileMemory{}; }
 
 FileStatus readWholeFile(const char* name, std::string& bytes, size_t maxBytes) {
     // Non-blocking, so that a FIFO put in a file's place opens at once instead of waiting for a writer.
@@ -176,7 +175,7 @@ FileStatus writeFileAtomically(const char* target, const std::string& bytes) {
     // The rename is only durable once the directory itself is on disk.
     error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
     if (error != 0) return failWith(error);
-    lastError = FileError::none;
+    memory.lastError = FileError::none;
     return FileStatus::ok;
 }
 
@@ -197,7 +196,7 @@ FileStatus appendToFile(const char* name, const std::string& bytes) {
     // A file this append made is only there after a crash once its directory is on disk.
     if (error == 0 && info.st_size == 0) error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
     if (error != 0) return failWith(error);
-    lastError = FileError::none;
+    memory.lastError = FileError::none;
     return FileStatus::ok;
 }
 
@@ -285,11 +284,3 @@ void releaseDirectory() {
     ::close(lockFd);
     lockFd = -1;
 }
-
-void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error, int times) {
-    fault = InjectedFault{std::string(nameEnd), step, error, times};
-}
-
-void fixTemporaryLettersForTest(const char* letters) { fixedLetters = letters; }
-
-void failFileWritesForTest(bool fail) { failFileWritesForTest("", WriteStep::rename, fail ? EIO : 0); }

@@ -11,6 +11,8 @@ enum class FileStatus { ok, notFound, failed };
 // Why the last failed step failed, in the terms a player can act on.
 enum class FileError { none, diskFull, noPermission, readOnly, ioError, other };
 FileError lastFileError();
+// The program's reset: no failure remembered.
+void forgetFileErrors();
 
 // Reads the whole file into `bytes`. notFound when it does not exist; failed when it is not a
 // regular file (a FIFO or a device is never waited on) or holds more than `maxBytes`.
@@ -44,12 +46,3 @@ void removeStaleTemporaries(bool (*isGameFile)(std::string_view name));
 enum class LockStatus { taken, busy, unavailable };
 LockStatus lockDirectory(const char* lockName);
 void releaseDirectory();
-
-// Tests: the steps of an atomic write, and a failure with `error` (an errno value) injected at
-// one of them for the next `times` writes (-1: every one) of a file whose name ends with `nameEnd`.
-enum class WriteStep { create, write, sync, rename, syncDirectory };
-void failFileWritesForTest(std::string_view nameEnd, WriteStep step, int error, int times = -1);
-// Tests: the first name tried for each following temporary is NAME.tmp-<letters> ("": random).
-void fixTemporaryLettersForTest(const char* letters);
-// Tests: every following write fails after its temporary was written (false: none fails).
-void failFileWritesForTest(bool fail);

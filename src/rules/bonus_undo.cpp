@@ -1,13 +1,13 @@
 // Five equal dice: the title sweep and the bonus roll with its block letters; the OOPS undo.
 #include "rules/bonus_undo.h"
 
-#include "board/buttons.h"
 #include "board/dice.h"
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "files/game_record.h"
 #include "core/score_rules.h"
+#include "rules/oops.h"
 #include "rules/tally.h"
 #include "screen/cp437.h"
 #include "screen/sound.h"
@@ -29,18 +29,19 @@ constexpr TitleLine kTitle[3] = {
 };
 
 struct Letter {
-    int row;
-    int column;
+    int row;     // 0..2 from the panel's first row
+    int column;  // from the panel's first column
     const char* text;
 };
 
-// BONUS!, light red on red, in the order it is drawn.
+// BONUS!, light red on red, in the order it is drawn; rows and columns counted from the panel's
+// first cell (board/layout.h).
 constexpr Letter kBonusLetters[] = {
-    {16, 43, "█▀▀▀█"}, {17, 43, "█▀▀▀█"}, {18, 43, "▀▀▀▀▀"}, {16, 49, "█▀▀▀█"}, {17, 49, "█"},
-    {17, 53, "█"},     {18, 49, "▀▀▀▀▀"}, {16, 55, "█▀█"},   {16, 59, "█"},     {17, 55, "█"},
-    {17, 57, "█"},     {17, 59, "█"},     {18, 55, "▀"},     {18, 57, "▀▀▀"},   {16, 61, "█"},
-    {16, 65, "█"},     {17, 61, "█"},     {17, 65, "█"},     {18, 61, "▀▀▀▀▀"}, {16, 67, "█▀▀▀▀"},
-    {16, 73, "█"},     {17, 67, "▀▀▀▀█"}, {17, 73, "▀"},     {18, 67, "▀▀▀▀▀"}, {18, 73, "▀"},
+    {0, 4, "█▀▀▀█"}, {1, 4, "█▀▀▀█"}, {2, 4, "▀▀▀▀▀"}, {0, 10, "█▀▀▀█"}, {1, 10, "█"},
+    {1, 14, "█"},     {2, 10, "▀▀▀▀▀"}, {0, 16, "█▀█"},   {0, 20, "█"},     {1, 16, "█"},
+    {1, 18, "█"},     {1, 20, "█"},     {2, 16, "▀"},     {2, 18, "▀▀▀"},   {0, 22, "█"},
+    {0, 26, "█"},     {1, 22, "█"},     {1, 26, "█"},     {2, 22, "▀▀▀▀▀"}, {0, 28, "█▀▀▀▀"},
+    {0, 34, "█"},     {1, 28, "▀▀▀▀█"}, {1, 34, "▀"},     {2, 28, "▀▀▀▀▀"}, {2, 34, "▀"},
 };
 
 constexpr const char* kFanfare = "MFL16O0AO1AO1C+O2C+O1DO2DO1EO2EO1F+O2F+O1G+O2G+O1AO2A";
@@ -65,7 +66,7 @@ void awardBonusRoll() {
     panelLine(kPanelFirstRow + 2, palette::white, blank);
     setColors(palette::lightRed, palette::red);
     for (const Letter& letter : kBonusLetters) {
-        moveCursor(letter.row, letter.column);
+        moveCursor(kPanelFirstRow + letter.row, kPanelColumn + letter.column);
         printText(cp437(letter.text));
     }
     playMusic(kFanfare);
@@ -76,15 +77,6 @@ void awardBonusRoll() {
     game.bonusPoints = static_cast<int16_t>(game.bonusPoints + 100);
     recordBonusRoll();
     tallyScoreCard();
-}
-
-// OOPS enabled has the raised look with a grey label, disabled the pressed look in dark grey.
-void drawOops(bool enabled) {
-    if (enabled) {
-        drawMainButton(kBottomButtonsRow, kOopsColumn, palette::lightBlue, palette::black, "! OOPS", palette::grey);
-    } else {
-        drawMainButton(kBottomButtonsRow, kOopsColumn, palette::black, palette::lightBlue, "! OOPS", palette::darkGrey);
-    }
 }
 
 }  // namespace
@@ -98,19 +90,6 @@ void celebrateQuintro() {
     for (int k = 0; k < 3; ++k) panelLine(kPanelFirstRow + k, kTitle[k].blinkColor, kTitle[k].text);
     if (quintroFiftiesOnScreen() < 3) return;
     awardBonusRoll();
-}
-
-void oopsOn(const Target& scored) {
-    game.undoAvailable = kTrue;
-    game.undoColumn = scored.column;
-    game.undoRow = scored.row;
-    game.undoRollsLeft = game.rollsLeft;
-    drawOops(true);
-}
-
-void oopsOff() {
-    game.undoAvailable = kFalse;
-    drawOops(false);
 }
 
 void undoLastScore() {

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rules/bonus_undo.h"
+#include "rules/oops.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
 

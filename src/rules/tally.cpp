@@ -9,7 +9,7 @@
 #include "core/game_state.h"
 #include "files/game_record.h"
 #include "files/masters.h"
-#include "rules/bonus_undo.h"
+#include "rules/oops.h"
 #include "screen/text_screen.h"
 
 namespace {

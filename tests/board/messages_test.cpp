@@ -31,50 +31,55 @@ void fillPanel(const char* marker) {
 void show(int message) { showMessage(static_cast<Message>(message)); }
 void ask(int question) { askYesNo(static_cast<Message>(question)); }
 
-std::vector<scripted::Tone> tonesOf(void (*action)(int), int argument) {
+// A note as heard: its frequency (0 a rest) and its length in device steps.
+struct Note {
+    int frequency, steps;
+    bool operator==(const Note&) const = default;
+};
+
+// What the action plays, to the end of its last note.
+std::vector<Note> tonesOf(void (*action)(int), int argument) {
     resetSound();
     scripted::resetTones();
     action(argument);
-    platform::waitForInput(3000);
-    return scripted::tones();
+    for (double end = scripted::now() + 3.0; scripted::now() < end;) platform::waitForInput(100);
+    std::vector<Note> heard;
+    for (const scripted::Tone& tone : scripted::tones()) heard.push_back({tone.frequency, tone.steps});
+    return heard;
 }
 
-void playString(int index) {
-    static const char* const tunes[] = {"MBL32O2DEFG", "MBL32O1GG+AA+BA+AG+G", "MBL8O1EO0E", "MBL16O5CP16C"};
-    playMusic(tunes[index]);
-}
-
-bool sameTones(const std::vector<scripted::Tone>& a, const std::vector<scripted::Tone>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].frequency != b[i].frequency || a[i].steps != b[i].steps) return false;
-    }
-    return true;
-}
+// The tunes as the player hears them: each note of the background music sounds for 7/8 of its
+// length, the rest of it silent.
+const std::vector<Note> kTuneDeclined = {{294, 21}, {0, 3}, {330, 21}, {0, 3}, {349, 21}, {0, 3}, {392, 21}, {0, 3}};
+const std::vector<Note> kTuneFilled = {{196, 21}, {0, 3}, {208, 21}, {0, 3}, {220, 21}, {0, 3},
+                                       {233, 21}, {0, 3}, {247, 21}, {0, 3}, {233, 21}, {0, 3},
+                                       {220, 21}, {0, 3}, {208, 21}, {0, 3}, {196, 21}, {0, 3}};
+const std::vector<Note> kTuneRefused = {{165, 87}, {0, 12}, {82, 87}, {0, 12}};
+const std::vector<Note> kTuneQuestion = {{2093, 43}, {0, 6}, {0, 50}, {2093, 43}, {0, 6}};
 
 TEST_F(Board, FixedMessagesWithTheirTunes) {
     const struct {
         Message number;
         const char* lines[3];
-        int tune;  // index for playString, -1 none
+        const std::vector<Note>* tune;  // none: silent
     } cases[] = {
         {kMessageZeroDeclined, {"Good choice!  Too many zeros and you'll ", "end up losing before you even finish the",
-             "game.                                   "}, 0},
+             "game.                                   "}, &kTuneDeclined},
         {kMessageBoxFilled, {"Oops!  You've already entered a score in", "that slot.  Look for an alternative way ",
-             "to play those dice.                     "}, 1},
-        {kMessageNoThrowsLeft, {"Sorry, but you'll have to play those    ", "dice before continuing.                 ", nullptr}, 2},
-        {kMessageNewTurnDie, {"Remember, this is a new turn.  You need ", "to roll the dice first.                 ", nullptr}, 2},
+             "to play those dice.                     "}, &kTuneFilled},
+        {kMessageNoThrowsLeft, {"Sorry, but you'll have to play those    ", "dice before continuing.                 ", nullptr}, &kTuneRefused},
+        {kMessageNewTurnDie, {"Remember, this is a new turn.  You need ", "to roll the dice first.                 ", nullptr}, &kTuneRefused},
         {kMessageNoDiceChosen, {"Point and click on the dice you wish to ", "roll.  Repeat the procedure to deselect ",
-             "the dice you've selected.               "}, 2},
-        {kMessageNewTurnBox, {"You must like that roll.  It's too bad  ", "you can't use it now, huh?              ", nullptr}, 2},
-        {kMessageSaving, {"Saving...                               ", nullptr, nullptr}, -1},
-        {kMessageRetrieving, {"Retrieving your previous game...        ", nullptr, nullptr}, -1},
+             "the dice you've selected.               "}, &kTuneRefused},
+        {kMessageNewTurnBox, {"You must like that roll.  It's too bad  ", "you can't use it now, huh?              ", nullptr}, &kTuneRefused},
+        {kMessageSaving, {"Saving...                               ", nullptr, nullptr}, nullptr},
+        {kMessageRetrieving, {"Retrieving your previous game...        ", nullptr, nullptr}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         SetUp();
         fillPanel("#");
-        std::vector<scripted::Tone> played = tonesOf(show, c.number);
+        std::vector<Note> played = tonesOf(show, c.number);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(panelLine(16 + k), c.lines[k] ? c.lines[k] : kBlanks);
             EXPECT_EQ(attrAt(16 + k, 39), 15 + 16);
@@ -82,12 +87,7 @@ TEST_F(Board, FixedMessagesWithTheirTunes) {
             EXPECT_EQ(screenText(16 + k, 79, 2), "##");
             EXPECT_EQ(screenText(16 + k, 38, 1), "#");
         }
-        if (c.tune < 0) {
-            EXPECT_TRUE(played.empty());
-        } else {
-            EXPECT_FALSE(played.empty());
-            EXPECT_TRUE(sameTones(played, tonesOf(playString, c.tune)));
-        }
+        EXPECT_EQ(played, c.tune ? *c.tune : std::vector<Note>{});
     }
 }
 
@@ -95,13 +95,12 @@ TEST_F(Board, QuestionsPlayTheirTuneAndWaitForTheAnswer) {
     for (Message number : {kMessageZeroQuestion, kMessageSaveQuestion}) {
         SetUp();
         scripted::click(vortest::kNoRow, vortest::kNoColumn, 0, 5.0);
-        std::vector<scripted::Tone> played = tonesOf(ask, number);
+        std::vector<Note> played = tonesOf(ask, number);
         EXPECT_TRUE(scripted::scriptDone());
         EXPECT_EQ(game.answerYes, 0);
-        std::vector<scripted::Tone> question = tonesOf(playString, 3);
-        ASSERT_GE(played.size(), question.size());
-        played.resize(question.size());  // the NO button's click follows
-        EXPECT_TRUE(sameTones(played, question));
+        ASSERT_GE(played.size(), kTuneQuestion.size());
+        played.resize(kTuneQuestion.size());  // the NO button's click follows
+        EXPECT_EQ(played, kTuneQuestion);
     }
     EXPECT_EQ(panelLine(16), "You haven't finished this game.  Would  ");
     EXPECT_EQ(panelLine(17), "you like to save it for next time?      ");

@@ -6,6 +6,7 @@
 
 #include "core/data_file.h"
 #include "files/files_fixture.h"
+#include "support/write_faults.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=io.github.vordice.vor
-for file in "$bin/vor" "$programs/vor" "$man/man6/vor.6" "$share/applications/$id.desktop" \
+for file in "$bin/vor" "$programs/vor" "$man/man6/vor.6" \
             "$share/applications/$id.terminal.desktop" "$share/metainfo/$id.metainfo.xml" \
             "$share/icons/hicolor/scalable/apps/$id.svg" \
             "$images/SETUP.IMG" "$images/MAIN.IMG" "$images/MASTERS.IMG"; do
@@ -23,12 +23,17 @@ done
 for page in 1 2 3 4 5 6 7 8 9; do
     [ -e "$prefix/$images/HELP.PG$page" ] || fail "missing HELP.PG$page"
 done
+entries="$id.terminal"
 if [ -e "$build/vor-sdl" ]; then
     [ -x "$prefix/$bin/vor-sdl" ] && [ -x "$prefix/$programs/vor-sdl" ] || fail "missing vor-sdl"
+    [ -e "$prefix/$share/applications/$id.desktop" ] || fail "missing $id.desktop"
+    [ "$(readlink "$prefix/$man/man6/vor-sdl.6")" = vor.6 ] || fail "vor-sdl.6 is no link to vor.6"
+    grep -qx "$prefix/$man/man6/vor-sdl.6" "$build/install_manifest.txt" || fail "vor-sdl.6 is not in the install manifest"
+    entries="$id $entries"
 fi
 
 if command -v desktop-file-validate >/dev/null; then
-    for entry in "$id" "$id.terminal"; do
+    for entry in $entries; do
         desktop-file-validate "$prefix/$share/applications/$entry.desktop" || fail "desktop entry $entry"
     done
 fi

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian source and binary packages from a copy of the tree (the tests run in the binary build),
 # checks them with lintian, unpacks the binary package and plays the terminal game from there in a
-# pseudo-terminal up to the setup screen.
+# pseudo-terminal up to the setup screen, then installs it on this machine and runs its as-installed tests
+# (debian/tests) with autopkgtest's null runner, removing it again when it was not installed before.
 # Usage: package_test.sh [JOBS]
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -91,4 +92,20 @@ printf '%s' "$screen" | grep -q 'Player setup' || fail "no setup screen"
 printf '%s' "$screen" | grep -q "Version $upstream" || fail "the setup screen shows no version $upstream"
 printf '%s' "$screen" | grep -qF "$name" || fail "the setup screen shows no name ($name)"
 [ -e "$games/SETUP.IMG" ] || fail "no images in the game directory"
+
+# The as-installed tests, on this machine: one package test at a time installs the package.
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "package: autopkgtest"
+# shellcheck disable=SC2016
+if ! flock /tmp/vor-autopkgtest.lock $sudo sh -c '
+        was=$(dpkg-query -W -f="\${Status}" vor 2>/dev/null || true)
+        status=0
+        autopkgtest --output-dir "$3/autopkgtest" "$1" "$2" -- null >"$3/autopkgtest.log" 2>&1 || status=$?
+        case $was in *"install ok installed"*) ;; *) dpkg --purge vor >/dev/null 2>&1 || true ;; esac
+        exit $status' sh "$deb" "$work/vor_$version.dsc" "$work"; then
+    tail -n 60 "$work/autopkgtest.log"
+    fail "autopkgtest"
+fi
+grep -E '^(command-line|terminal-game|window) ' "$work/autopkgtest/summary" || fail "autopkgtest ran no tests"
 echo "package: ok"

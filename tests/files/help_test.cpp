@@ -8,6 +8,7 @@
 
 #include "files/files_fixture.h"
 #include "files/help.h"
+#include "support/write_faults.h"
 
 namespace {
 

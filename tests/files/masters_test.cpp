@@ -10,6 +10,7 @@
 #include "files/masters.h"
 #include "game/main_loop.h"
 #include "support/game_run.h"
+#include "support/write_faults.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/scripted/scripted.h"
 #include "support/game_run.h"
+#include "support/write_faults.h"
 
 namespace {
 

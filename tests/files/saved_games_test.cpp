@@ -16,6 +16,7 @@
 #include "files/side_screen.h"
 #include "files/state_file.h"
 #include "support/file_calls.h"
+#include "support/write_faults.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "support/board_clicks.h"
 #include "support/full_game.h"
 #include "support/game_run.h"
+#include "support/write_faults.h"
 
 namespace {
 

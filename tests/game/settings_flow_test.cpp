@@ -48,6 +48,12 @@ protected:
                                  std::vector<uint8_t>(video, video + kVisible)});
         });
     }
+    // The last refresh at or before `time`.
+    const Refresh& at(double time) const {
+        size_t i = 0;
+        while (i + 1 < refreshes.size() && refreshes[i + 1].time <= time) ++i;
+        return refreshes.at(i);
+    }
     vortest::GameDirectory dir;
     std::vector<Refresh> refreshes;
 };
@@ -73,16 +79,11 @@ TEST_F(SettingKeys, ThePreviewIsDrawnOverThePictureAndNeverIntoVideoMemory) {
         vortest::runProgram();
         return refreshes;
     };
-    std::vector<Refresh> with = play(true), without = play(false);
+    std::vector<Refresh> without = play(false), with = play(true);  // the run with the preview stays recorded
     ASSERT_GT(with.back().time, 15.5) << "the run ended early";
     ASSERT_EQ(with.size(), without.size());
     for (size_t i = 0; i < with.size(); ++i) ASSERT_EQ(with[i].video, without[i].video) << "refresh " << i;
 
-    auto shownAt = [&](double time) -> const Refresh& {
-        size_t at = 0;
-        while (at + 1 < with.size() && with[at + 1].time <= time) ++at;
-        return with[at];
-    };
     const struct {
         double time;
         int row, column;
@@ -95,7 +96,7 @@ TEST_F(SettingKeys, ThePreviewIsDrawnOverThePictureAndNeverIntoVideoMemory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
-        const Refresh& r = shownAt(c.time);
+        const Refresh& r = at(c.time);
         EXPECT_EQ(cellsOf(r.picture.data(), c.row, c.column, 2), c.shown);
         EXPECT_EQ(lookOf(r.picture.data(), c.row, c.column) == 2 + 16 * 7, c.preview);
         EXPECT_EQ(cellsOf(r.video.data(), c.row, c.column, 2), c.preview ? "__" : c.shown);
@@ -161,11 +162,6 @@ TEST_F(SettingKeys, AKeyTurnsItsSettingOverKeepsItAndANoticeSaysSoForAMoment) {
         scripted::move(5, 60, 1);
         scripted::move(5, 61, 3);
         vortest::runProgram();
-        auto at = [&](double time) -> const Refresh& {
-            size_t i = 0;
-            while (i + 1 < refreshes.size() && refreshes[i + 1].time <= time) ++i;
-            return refreshes[i];
-        };
         std::string notice = c.notice;
         const Refresh& soon = at(2.5);
         EXPECT_EQ(cellsOf(soon.picture.data(), 25, 1, static_cast<int>(notice.size())), notice);
@@ -177,6 +173,19 @@ TEST_F(SettingKeys, AKeyTurnsItsSettingOverKeepsItAndANoticeSaysSoForAMoment) {
             EXPECT_EQ(dir.read(settings::kFileName).rfind("; mine\r\n", 0), 0u) << "the player's line was lost";
         }
     }
+}
+
+// A click takes the notice away at once: what it does may change the screen under the notice.
+TEST_F(SettingKeys, AClickTakesTheNoticeAway) {
+    startRun(nullptr);
+    scripted::type("\r");
+    scripted::key("f", 1);
+    scripted::click(5, 60, 0, 1);  // nothing there
+    scripted::move(5, 61, 0.5);
+    vortest::runProgram();
+    EXPECT_NE(cellsOf(at(1.5).picture.data(), 25, 1, 80), cellsOf(at(1.5).video.data(), 25, 1, 80));
+    const Refresh& after = at(2.6);  // the click at 2, well within the notice's three seconds
+    EXPECT_EQ(cellsOf(after.picture.data(), 25, 1, 80), cellsOf(after.video.data(), 25, 1, 80));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "platform/file_system.h"
 #include "support/game_run.h"
+#include "support/write_faults.h"
 
 namespace {
 

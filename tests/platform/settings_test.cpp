@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/settings.h"
 #include "support/game_run.h"
+#include "support/write_faults.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "rules/board_fixture.h"
 #include "rules/bonus_undo.h"
+#include "rules/oops.h"
 #include "rules/rolling.h"
 #include "screen/text_screen.h"
 

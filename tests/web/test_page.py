@@ -2,12 +2,13 @@
 keys, a saved game kept across a reload, and a second tab refused.
 
 Run from the project after tools/build-web.sh: python3 tests/web/test_page.py (VOR_SITE and VOR_SDL_BINARY
-name the site and the window program when they are not in build-web/site and build/vor-sdl).
+name the site and the window program when they are not in build-web/site and build/vor-sdl-probe, the window with its frame dump).
 """
 import os
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -20,7 +21,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
-WINDOW = os.environ.get("VOR_SDL_BINARY", os.path.join(TOP, "build", "vor-sdl"))
+WINDOW = os.environ.get("VOR_SDL_BINARY", os.path.join(TOP, "build", "vor-sdl-probe"))
 
 
 class PageTest(unittest.TestCase):
@@ -201,6 +202,60 @@ class SavedGameTest(PageTest):
         card = lambda rows: [line[:34] for line in rows]  # noqa: E731
         game.wait_for(lambda: card(game.rows()) == card(board), "the saved card")
         self.assertEqual(game.rows()[6:11], board[6:11], "the dice")
+
+
+class ComfortsTest(PageTest):
+    GREEN = (0x00, 0xAA, 0x00)
+
+    def shows_green(self, game, row, column):
+        """Whether the canvas draws a pixel of the cell in the preview's green."""
+        rgb = game.pixels()
+        for y in range(16 * (row - 1), 16 * row):
+            for x in range(8 * (column - 1), 8 * column):
+                at = (y * 640 + x) * 3
+                if tuple(rgb[at:at + 3]) == self.GREEN:
+                    return True
+        return False
+
+    def throw_and_point_at_ones(self, game):
+        game.keys("r")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        game.keys(Keys.ARROW_UP)  # the first empty box: Ones of the first column
+
+    def test_p_and_f_are_kept_and_the_preview_is_drawn_on_the_canvas_alone(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("p")
+        game.keys("f")
+        self.throw_and_point_at_ones(game)
+        game.wait_for(lambda: self.shows_green(game, 3, 23), "the preview over Ones")
+        self.assertEqual(game.rows()[2][21:23], "__", "video memory keeps the empty box")
+        game.keys("q")
+        game.wait_for_text("You haven't finished this game.")
+        game.keys("n")
+        game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the farewell")
+
+        game.driver.find_element("id", "again").click()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        started = time.monotonic()
+        self.throw_and_point_at_ones(game)
+        self.assertLess(time.monotonic() - started, 0.5 + 1.0, "quick dice were not kept")
+        game.wait_for(lambda: self.shows_green(game, 3, 23), "the preview, kept after the reload")
+
+    def test_the_page_ends_right_after_the_farewells_pause(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("q")
+        game.wait_for_text("Thank you for playing VOR.")
+        shown = time.monotonic()
+        game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the end page")
+        self.assertLess(time.monotonic() - shown, 1.0 + 0.2 + 0.5)
 
 
 class SoundTest(PageTest):

@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-10}
 clicks=${3:-10}
-program=$build/vor-sdl
+program=$build/vor-sdl-probe  # the window with its trace
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 for tool in Xvfb xdotool; do
     command -v $tool >/dev/null || { echo "needs $tool (Debian packages xvfb, xdotool)" >&2; exit 1; }

@@ -1,6 +1,8 @@
 // The start, kick and stop of a thread that sleeps until it is kicked.
 #include "platform/audio/kicked_thread.h"
 
+#include "platform/host/quiet_thread.h"
+
 namespace audio {
 
 void KickedThread::kick(void (*body)()) {
@@ -9,7 +11,7 @@ void KickedThread::kick(void (*body)()) {
     if (!running && body) {
         running = true;
         stopping = false;
-        thread = std::thread(body);
+        thread = host::startWithoutSignals(body);  // SDL's audio thread, started on the keeper's, as well
     }
     wakeUp.notify_one();
 }

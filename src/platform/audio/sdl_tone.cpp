@@ -10,10 +10,13 @@
 namespace audio {
 namespace {
 
+// Opened, closed and asked about on the keeper's thread; `synth` and `bufferSamples` are the
+// callback's while the device is open. What other threads read (tests, tools) is atomic.
 struct Device {
-    std::atomic<SDL_AudioDeviceID> id{0};  // read by tests and tools on other threads
-    int bufferSamples = 0;
-    bool subsystem = false;         // SDL's audio is initialised
+    std::atomic<SDL_AudioDeviceID> id{0};
+    std::atomic<int> rate{0};           // the open device's sample rate, 0 when closed
+    std::atomic<int> bufferSamples{0};  // samples per callback buffer, 0 when closed
+    bool subsystem = false;             // SDL's audio is initialised
     std::atomic<bool> refusing{false};  // about to close: the callback takes no new entry
     SquareSynth synth;
     std::atomic<StartObserver> observer{nullptr};
@@ -35,7 +38,8 @@ bool takeFromQueue(music::Entry& entry, void* context) {
 void fill(void* context, Uint8* stream, int bytes) {
     auto* d = static_cast<Device*>(context);
     // By the time the device asks for more, all but the buffer handed over last has been heard.
-    while (synthTakeHeard(d->synth, d->synth.position - d->bufferSamples) >= 0) music::queueDone();
+    int64_t handedOver = d->bufferSamples.load(std::memory_order_relaxed);
+    while (synthTakeHeard(d->synth, d->synth.position - handedOver) >= 0) music::queueDone();
     synthRender(d->synth, reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)),
                 takeFromQueue, d);
 }
@@ -56,18 +60,23 @@ bool openDevice(Device& d) {
     want.callback = fill;
     want.userdata = &d;
     SDL_AudioSpec have{};
-    d.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (d.id == 0) return false;
+    SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (id == 0) return false;
+    // The device starts paused: its callback first runs after the unpause, which takes the
+    // device's lock, so it sees the voice set up here.
     d.synth = SquareSynth();
     d.synth.rate = have.freq;
     d.bufferSamples = have.samples;
-    SDL_PauseAudioDevice(d.id, 0);
+    d.rate = have.freq;
+    d.id = id;
+    SDL_PauseAudioDevice(id, 0);
     return true;
 }
 
 void closeDevice(Device& d) {
-    SDL_CloseAudioDevice(d.id);
+    SDL_CloseAudioDevice(d.id);  // the callback has run for the last time when this returns
     d.id = 0;
+    d.rate = 0;
     d.bufferSamples = 0;
     d.refusing = false;
     // Whatever was rendered has been heard or never will be: free its places.
@@ -107,8 +116,8 @@ void sdlToneClose() {
     d.subsystem = false;
 }
 
-int sdlToneRate() { return device().id != 0 ? device().synth.rate : 0; }
-int sdlToneBufferSamples() { return device().bufferSamples; }
+int sdlToneRate() { return device().rate.load(); }
+int sdlToneBufferSamples() { return device().bufferSamples.load(); }
 void sdlToneObserve(StartObserver observer) { device().observer.store(observer); }
 
 }  // namespace audio

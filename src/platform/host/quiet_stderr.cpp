@@ -2,12 +2,13 @@
 #include "platform/host/quiet_stderr.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace host {
 namespace {
 
-int savedStderr = -1;
+volatile sig_atomic_t savedStderr = -1;  // read by restoreStderr, which a signal handler may call
 
 }  // namespace
 
@@ -15,16 +16,20 @@ void quietLibraries() {
     if (savedStderr >= 0 || !isatty(STDERR_FILENO)) return;
     int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (quiet < 0) return;
-    savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-    if (savedStderr >= 0) dup2(quiet, STDERR_FILENO);
+    int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
+    if (saved >= 0) {  // without a copy to go back to, standard error stays where it is
+        savedStderr = saved;
+        dup2(quiet, STDERR_FILENO);
+    }
     close(quiet);
 }
 
 void restoreStderr() {
-    if (savedStderr < 0) return;
-    dup2(savedStderr, STDERR_FILENO);
-    close(savedStderr);
+    int saved = savedStderr;
+    if (saved < 0) return;
     savedStderr = -1;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
 }
 
 }  // namespace host

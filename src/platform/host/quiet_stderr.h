@@ -6,7 +6,8 @@ namespace host {
 // When standard error is a terminal, the libraries' lines (a display library probing for a server,
 // ALSA without a sound card) go to /dev/null from here on; a log or a pipe keeps them.
 void quietLibraries();
-// Standard error back where it pointed, before the program prints a line of its own.
+// Standard error back where it pointed, before the program prints a line of its own. Only dup2 and
+// close: async-signal-safe, so a fatal signal's handler may call it.
 void restoreStderr();
 
 }  // namespace host

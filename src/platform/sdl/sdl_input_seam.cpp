@@ -14,12 +14,15 @@ namespace {
 // Closing the window clicks QUIT, so the game's own quit path runs (with its save question). The
 // click is given the next time the game looks at the pointer with no button down, so that it is
 // never lost in an animation. Closing again after that, before any real click, ends the program
-// at once, saving nothing.
+// as a hang-up does: an unfinished game is saved without asking.
 void windowClosed() {
     Window& w = win();
     if (w.closeEndsAtOnce) platform::endProcess(0, "");
     if (w.closeWanted || w.closeReleasePending) return;
-    if (w.closesInARow > 0) platform::endProcess(0, "");
+    if (w.closesInARow > 0) {  // the player insists: what is unfinished is saved, as on a hang-up
+        requestStop();
+        return;
+    }
     w.closeWanted = true;
 }
 

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 
+#include "platform/host/quiet_thread.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -30,13 +30,15 @@ void onSignal(int number) {
 }
 
 // SDL's event queue may not be touched from a signal handler; this thread wakes the game instead.
+// It blocks in read for the life of the process; the pipe's write end is never closed, so an end of
+// file or an error other than EINTR would mean the pipe is gone, and the thread ends.
 void watchSignals() {
     char byte;
     for (;;) {
         ssize_t got = read(signalPipe[0], &byte, 1);
         if (got > 0) {
             platform::wake();
-        } else if (got < 0 && errno != EINTR) {
+        } else if (got == 0 || errno != EINTR) {
             return;
         }
     }
@@ -51,7 +53,12 @@ void installStopSignals() {
     action.sa_flags = SA_RESTART;
     sigfillset(&action.sa_mask);
     for (int number : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) sigaction(number, &action, nullptr);
-    std::thread(watchSignals).detach();
+    host::startWithoutSignals(watchSignals).detach();  // the handler runs on the game thread
+}
+
+void requestStop() {
+    stopSignalled = 1;
+    platform::wake();
 }
 
 bool takeInterrupt() {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <setjmp.h>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -59,5 +60,13 @@ bool takeEvent(const SDL_Event& e);            // true when the event is news fo
 void closeClickReleased();                     // lets go of the click that a close gave
 void installStopSignals();                     // SIGTERM, SIGHUP and SIGINT handled by the game
 bool takeInterrupt();                          // a Ctrl+C came since the last call
+void requestStop();                            // the game saves and ends as on SIGTERM
+// The X server going away ends the game as a hang-up does, instead of Xlib ending the process.
+void watchForLostDisplay();
+bool displayLost();
+// Where the wait goes when the server goes away during it: sigsetjmp on it, then arm it.
+sigjmp_buf& lostDisplayEscape();
+void armLostDisplayEscape(bool armed);
+void waitForEvents(int timeoutMs);  // the wait itself: events until news for the game or the timeout
 
 }  // namespace sdlwindow

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
@@ -13,6 +14,7 @@
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_probes.h"
 #include "platform/video_memory.h"
 
 namespace sdlwindow {
@@ -40,7 +42,7 @@ namespace {
 [[noreturn]] void fail(const std::string& what) {
     host::restoreStderr();
     std::fprintf(stderr, "vor-sdl: %s\n", what.c_str());
-    std::exit(1);
+    host::endNow(1);
 }
 
 // Without a display SDL falls back to a window nobody sees; unless asked for one by SDL_VIDEODRIVER,
@@ -214,10 +216,10 @@ void displayOpen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "wayland") != 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     openWindow();
+    watchForLostDisplay();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    w.dumpPath = std::getenv("VOR_SDL_FRAME_DUMP");
-    if (const char* trace = std::getenv("VOR_SDL_TRACE")) w.trace = std::fopen(trace, "a");
+    openProbes(w);
     w.wakeEvent = SDL_RegisterEvents(1);
     installStopSignals();
     refresh();
@@ -231,6 +233,19 @@ void waitForInput(int timeoutMs) {
         refresh();
         return;
     }
+    if (displayLost()) return;
+    if (sigsetjmp(lostDisplayEscape(), 0) != 0) return;  // the server went away: the game stops next
+    armLostDisplayEscape(true);
+    waitForEvents(timeoutMs);
+    armLostDisplayEscape(false);
+}
+
+}  // namespace platform
+
+namespace sdlwindow {
+
+void waitForEvents(int timeoutMs) {
+    using namespace platform;
     double deadline = monotonicSeconds() + std::max(timeoutMs, 0) / 1000.0;
     for (;;) {
         refresh();
@@ -241,10 +256,14 @@ void waitForInput(int timeoutMs) {
         SDL_Event event;
         bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;
         if (got && takeEvent(event)) break;
-        if (monotonicSeconds() >= deadline) break;
+        if (monotonicSeconds() >= deadline || displayLost()) break;
     }
     refresh();
 }
+
+}  // namespace sdlwindow
+
+namespace platform {
 
 void wake() {
     Window& w = win();
@@ -255,17 +274,25 @@ void wake() {
     SDL_PushEvent(&event);
 }
 
+// With the display gone the program ends with status 1 and says so, after the hang-up's save.
 void endProcess(int status, const std::string& lastLine) {
     Window& w = win();
     w.wakeEvent = 0;
-    if (w.window) SDL_DestroyWindow(w.window);
-    // The video alone: the tone device's keeper may be opening or closing the audio device right now.
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    bool lost = displayLost();
+    if (!lost) {  // nothing more can be asked of a dead connection
+        if (w.window) SDL_DestroyWindow(w.window);
+        // The video alone: the tone device's keeper may be opening or closing the audio device right now.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     if (w.trace) std::fclose(w.trace);
     host::restoreStderr();
-    if (!lastLine.empty()) std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
-    std::fflush(stdout);
-    std::exit(status);
+    if (lost && status == 0) {
+        status = 1;
+        std::fprintf(stderr, "vor-sdl: the display was lost; an unfinished game was saved.\n");
+    } else if (!lastLine.empty()) {
+        std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
+    }
+    host::endNow(status);
 }
 
 }  // namespace platform

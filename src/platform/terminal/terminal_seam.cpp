@@ -13,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/host/process_end.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/terminal/cell_look.h"
@@ -341,7 +342,7 @@ void endProcess(int status, const std::string& lastLine) {
         }
     }
     if (flags >= 0) fcntl(fd, F_SETFL, flags);
-    _exit(status);
+    host::endNow(status);
 }
 
 }  // namespace platform

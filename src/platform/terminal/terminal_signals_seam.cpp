@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "platform/host/quiet_stderr.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 
@@ -28,7 +29,6 @@ namespace {
 volatile sig_atomic_t continued = 0;        // SIGCONT: take the terminal again and redraw it all
 int originalStatusFlags = -1;               // standard output's, before it was made non-blocking
 termios original{};
-int savedStderr = -1;
 char signalStack[64 * 1024];
 
 }  // namespace
@@ -43,7 +43,7 @@ void restoreTerminal() {
     tcflush(STDIN_FILENO, TCIFLUSH);
     tcsetattr(STDIN_FILENO, TCSANOW, &original);
     if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags);
-    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
+    host::restoreStderr();
 }
 
 namespace {
@@ -144,15 +144,6 @@ void makeOutputNonBlocking() {
     if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags | O_NONBLOCK);
 }
 
-// Libraries that print to stderr (audio without a device) must not write over the game's screen.
-void silenceStderr() {
-    if (!isatty(STDERR_FILENO)) return;
-    if (savedStderr < 0) savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);
-    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (quiet < 0) return;
-    dup2(quiet, STDERR_FILENO);
-    close(quiet);
-}
 
 
 // Ctrl+Z or SIGTSTP: the terminal handed back as at the end, and the process stopped as the signal
@@ -189,7 +180,7 @@ void openWakePipe() {
 
 bool takeTerminal() {
     if (tcgetattr(STDIN_FILENO, &original) != 0) return false;
-    silenceStderr();
+    host::quietLibraries();  // audio without a device must not write over the game's screen
     enterRawMode();
     makeOutputNonBlocking();
     taken = 1;

@@ -70,13 +70,17 @@ int64_t fileSamples(const std::string& file) {
 
 int64_t exactEnd(int64_t steps, int rate) { return steps * music::kStepCycles * rate / music::kTimerHz; }
 
-// A driver that would rather pick its own buffer size still gets exactly the one asked for: the
-// dummy driver, left to choose, handed the callback more samples than its buffer held.
-TEST(SdlTone, DummyDriverFillsOnlyTheBufferItHandsOver) {
+// A driver that would rather pick its own buffer size still gets the one asked for, so the tune is
+// reported heard no sooner than it has played: the dummy driver, left to choose, handed the
+// callback more samples than its buffer held, and the queue drained ahead of the sound.
+TEST(SdlTone, DummyDriverReportsTheTuneHeardNoSoonerThanItPlays) {
+    Clock::time_point start = Clock::now();
     if (!openWithTune("dummy")) GTEST_SKIP() << "SDL's dummy audio driver is not available";
-    EXPECT_EQ(audio::sdlToneBufferSamples(), 240);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    double drained = secondsToDrain(start);
+    double buffer = static_cast<double>(audio::sdlToneBufferSamples()) / audio::sdlToneRate();
     audio::sdlToneClose();
+    EXPECT_EQ(music::queueCount(), 0) << "the tune was not played";
+    EXPECT_GT(drained, totalSteps(kTune) * music::kStepSeconds - 2 * buffer);
 }
 
 // The samples the disk driver wrote to `file`, from the voice's first. SDL
@@ -193,10 +197,15 @@ TEST(SilentTone, PlaysTheQueueInRealTime) {
         Clock::time_point start = Clock::now();
         queueAll(kTune);
         audio::silentToneKick();
-        // Halfway through, part of the queue is still waiting.
-        std::this_thread::sleep_for(std::chrono::duration<double>(length / 2));
-        EXPECT_GT(music::queueCount(), 0);
-        EXPECT_LT(music::queueCount(), static_cast<int>(kTune.size()));
+        // No entry is freed before its end in real time (a late look only makes it seem later).
+        int64_t steps = 0;
+        for (size_t heard = 0; heard < kTune.size(); ++heard) {
+            steps += kTune[heard].steps;
+            int left = static_cast<int>(kTune.size() - heard) - 1;
+            Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+            while (music::queueCount() > left && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), steps * music::kStepSeconds) << heard;
+        }
         double drained = secondsToDrain(start);
         EXPECT_GE(drained, length);
         EXPECT_LT(drained, length + kLoadedLateness);

@@ -44,8 +44,8 @@ TEST_F(SdlWindow, ClosingTheWindowClicksQuit) {
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
-// Closed while the dice still roll: the click waits until the game looks for one, and then takes
-// the QUIT path of a game under way, with its save question when the game has one.
+// Closed while the dice still roll: the click waits until the game looks for one, after the throw,
+// and then takes the QUIT path of a game under way, with its save question.
 TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
     start();
     sdl::FrameDump frame;
@@ -53,17 +53,12 @@ TEST_F(SdlWindow, ClosingDuringAThrowStillReachesQuit) {
     clickCell(frame, 13, 40);  // ROLL
     ASSERT_TRUE(server_->closeWindow("VOR"));
     std::string question = "You haven't finished this game.  Would  ";
-    bool asked = false;
-    for (double waited = 0; waited < 30 && !asked && !program_->waitExit(0.1); waited += 0.1) {
-        asked = sdl::readFrameDump(directory_ / "frame.dump", frame) &&
-                textAt(frame, 16, 39, question.size()) == question;
-    }
-    if (asked) {
-        clickCell(frame, 22, 42);  // YES
-        ASSERT_TRUE(program_->waitExit(15)) << "YES did not end the program";
-        EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
-    }
-    ASSERT_GE(program_->status(), 0) << "the close did not reach QUIT";
+    auto asked = [&](const sdl::FrameDump& f) { return textAt(f, 16, 39, question.size()) == question; };
+    ASSERT_TRUE(program_->waitFrame(asked, frame)) << "the close did not reach the save question of QUIT";
+    EXPECT_EQ(textAt(frame, 20, 39, 10), "You have 2") << "the question came before the throw";
+    clickCell(frame, 22, 42);  // YES
+    ASSERT_TRUE(program_->waitExit(15)) << "YES did not end the program";
+    EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
     EXPECT_EQ(program_->status(), 0);
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
@@ -154,8 +149,9 @@ TEST_F(SdlWindow, ClosingOnTheSetupScreenEndsAtOnce) {
     EXPECT_EQ(program_->output(), "");
 }
 
-// On the board a close is a click on QUIT; closing again before any other click ends at once.
-TEST_F(SdlWindow, ClosingTwiceOnTheBoardEndsAtOnce) {
+// On the board a close is a click on QUIT; closing again before any other click ends as a hang-up
+// does, the unfinished game saved without asking.
+TEST_F(SdlWindow, ClosingTwiceOnTheBoardSavesAsAHangUpDoes) {
     start();
     sdl::FrameDump frame;
     reachBoard(frame);
@@ -167,7 +163,28 @@ TEST_F(SdlWindow, ClosingTwiceOnTheBoardEndsAtOnce) {
     ASSERT_TRUE(server_->closeWindow("VOR"));
     ASSERT_TRUE(program_->waitExit(15)) << "the second close did not end the program";
     EXPECT_EQ(program_->status(), 0);
-    EXPECT_FALSE(fs::exists(directory_ / "GAMESAVE.0"));
+    EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
+    EXPECT_TRUE(fs::exists(directory_ / "BRDSAVE.0"));
+}
+
+// The X server going away in the middle of a game: saved as on a hang-up, one line, status 1.
+TEST_F(SdlWindow, ALostDisplaySavesTheGame) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    clickCell(frame, 13, 40);  // ROLL: a game to save
+    std::string rolls = "You have 2 roll(s)";
+    auto thrown = [&](const sdl::FrameDump& f) { return textAt(f, 20, 39, rolls.size()) == rolls; };
+    ASSERT_TRUE(program_->waitFrame(thrown, frame)) << "the throw did not end";
+    server_->stop();
+    ASSERT_TRUE(program_->waitExit(15)) << "still running without its display";
+    EXPECT_EQ(program_->status(), 1);
+    EXPECT_EQ(program_->output(), "");
+    // Standard error is no terminal here, so the test's audio driver has its say before the line.
+    EXPECT_TRUE(program_->errors().ends_with("\nvor-sdl: the display was lost; an unfinished game was saved.\n"))
+        << program_->errors();
+    EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
+    EXPECT_TRUE(fs::exists(directory_ / "BRDSAVE.0"));
 }
 
 // A setup screen with blinking cells: the window shows them and hides them in turn, by itself.
@@ -272,6 +289,10 @@ TEST_F(SdlWindow, DrawsWithoutOpenGlInAFewThreads) {
         for ([[maybe_unused]] const auto& task : fs::directory_iterator(proc + "/task")) ++now;
         threads = std::max(threads, now);
     }
+    // The game's, the signal watcher, the tone keeper and SDL's audio thread.
+#if defined(__SANITIZE_THREAD__)
+    threads -= 1;  // ThreadSanitizer's own
+#endif
     EXPECT_LE(threads, 4);
     std::ifstream maps(proc + "/maps");
     for (std::string line; std::getline(maps, line);) {

@@ -64,10 +64,13 @@ XServer::XServer(const std::string& screen) {
     close(fds[0]);
 }
 
-XServer::~XServer() {
+XServer::~XServer() { stop(); }
+
+void XServer::stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 int XServer::run(const std::string& command) const {
@@ -138,8 +141,8 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X libraries keep their caches to the end
     unsetenv("VOR_FONT");
     if (!hidden.empty())
-        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
-    execl(VOR_SDL_BINARY, "vor-sdl", option, static_cast<char*>(nullptr));
+        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_PROBE_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
+    execl(VOR_SDL_PROBE_BINARY, "vor-sdl", option, static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -163,6 +166,13 @@ bool WindowProgram::waitExit(double seconds) {
 
 std::string WindowProgram::output() const {
     std::ifstream in(directory_ + "/stdout.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WindowProgram::errors() const {
+    std::ifstream in(directory_ + "/stderr.txt");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

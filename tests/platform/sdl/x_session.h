@@ -22,6 +22,8 @@ public:
         name += std::to_string(display_);
         return name;
     }
+    // Ends the server, as when it dies under its clients.
+    void stop();
     // Runs a shell command against this display; gives its exit status.
     int run(const std::string& command) const;
     // Asks the window with this title to close, as a window manager's close button does.
@@ -56,6 +58,7 @@ public:
     bool waitExit(double seconds);
     int status() const { return status_; }
     std::string output() const;
+    std::string errors() const;  // what it wrote to standard error
     pid_t pid() const { return pid_; }
 
 private:

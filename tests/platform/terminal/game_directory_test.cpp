@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -140,7 +141,27 @@ TEST(GameDirectory, AnEndlessDeviceInPlaceOfAnyFileReadNeverHoldsTheGame) { play
 // starts, nor resumes the owner's saved game, which it could not delete: the panel says why.
 TEST(GameDirectory, AReaderNeitherLocksTheOwnerOutNorTakesTheirGame) {
     if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
+    // The other user must reach the program and the directory: the build tree may lie under a
+    // directory only its owner can enter, so both go under a fresh world-searchable one in /tmp.
+    std::string root = "/tmp/vor-reader-XXXXXX";
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+    const char* tmpdir = getenv("TMPDIR");
+    std::string savedTmpdir = tmpdir ? tmpdir : "";
+    setenv("TMPDIR", root.c_str(), 1);
+    struct Cleanup {
+        std::string root, tmpdir;
+        ~Cleanup() {
+            if (tmpdir.empty()) unsetenv("TMPDIR"); else setenv("TMPDIR", tmpdir.c_str(), 1);
+            std::error_code error;
+            fs::remove_all(root, error);
+        }
+    } cleanup{root, savedTmpdir};
+    const std::string program = root + "/vor";
+    fs::copy_file(VOR_BINARY, program);
+
     vortest::PtyProgram owner;
+    owner.binary = program.c_str();
     owner.copyGameImages();
     owner.start();
     ASSERT_TRUE(owner.waitFor("John Doe"));
@@ -156,6 +177,7 @@ TEST(GameDirectory, AReaderNeitherLocksTheOwnerOutNorTakesTheirGame) {
 
     vortest::PtyProgram reader;
     reader.shareDirectoryOf(owner);
+    reader.binary = program.c_str();
     reader.user = 5199;
     reader.start();
     ASSERT_TRUE(reader.waitFor("John Doe"));
@@ -165,6 +187,7 @@ TEST(GameDirectory, AReaderNeitherLocksTheOwnerOutNorTakesTheirGame) {
 
     vortest::PtyProgram again;
     again.shareDirectoryOf(owner);
+    again.binary = program.c_str();
     again.start();
     EXPECT_TRUE(again.waitFor("John Doe")) << "locked out by the reader";
     EXPECT_EQ(again.output().find("already running"), std::string::npos);

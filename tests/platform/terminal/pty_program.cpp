@@ -94,6 +94,8 @@ void PtyProgram::start(int columns, int rows) {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(columns);
     size.ws_row = static_cast<unsigned short>(rows);
+    screen_ = TerminalScreen(columns, rows);
+    shownUpTo_ = output_.size();
     int fresh = -1, freshSlave = -1;  // the modes a new terminal has, given to this one
     if (openpty(&fresh, &freshSlave, nullptr, nullptr, nullptr) == 0) {
         tcgetattr(freshSlave, &modesAtStart_);
@@ -197,13 +199,26 @@ bool PtyProgram::waitFor(std::string_view text, double seconds, size_t from) {
     return true;
 }
 
+bool PtyProgram::waitForRow(int row, std::string_view text, double seconds) {
+    double end = now() + seconds;
+    for (;;) {
+        screen_.feed(std::string_view(output_).substr(shownUpTo_));
+        shownUpTo_ = output_.size();
+        if (screen_.text(row, 1, 1000).find(text) != std::string::npos) return true;
+        if (now() > end) return false;
+        pump(20);
+    }
+}
+
 int PtyProgram::waitForEnd(double seconds) {
+    if (child_ < 0) return endStatus_;  // ended already (never waitpid(-1): that is any program's end)
     double end = now() + seconds;
     for (;;) {
         pump(20);
         int status = 0;
         if (waitpid(child_, &status, WNOHANG) == child_) {
             child_ = -1;
+            endStatus_ = status;
             for (size_t before = 0; before != output_.size();) {
                 before = output_.size();
                 pump(50);

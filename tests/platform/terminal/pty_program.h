@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/terminal/terminal_screen.h"
 #include "support/scratch_directory.h"
 
 namespace vortest {
@@ -56,6 +57,8 @@ public:
     void closeTerminal();  // the terminal window closed: the program's side reads its end
     // Reads what the program writes until `text` has come (after `from`); false after `seconds`.
     bool waitFor(std::string_view text, double seconds = 5.0, size_t from = 0);
+    // Reads what the program writes until the terminal's `row` (from 1) shows `text`; false after `seconds`.
+    bool waitForRow(int row, std::string_view text, double seconds = 5.0);
     // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).
     int waitForEnd(double seconds = 8.0);
     // Reads for `seconds`, whatever comes.
@@ -76,11 +79,14 @@ private:
     vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     bool ownsDirectory_ = true;
     pid_t child_ = -1;
+    int endStatus_ = -1;  // the wait status once it has ended
     pid_t program_ = -1;  // the program itself: the child, or the job's process under it
     termios modesAtStart_{};
     int master_ = -1;
     bool answered_ = false;
     std::string output_;
+    TerminalScreen screen_;
+    size_t shownUpTo_ = 0;  // the output fed to screen_
 };
 
 }  // namespace vortest

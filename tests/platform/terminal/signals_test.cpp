@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,15 +27,36 @@ std::string readFile(const fs::path& path) {
     return bytes.str();
 }
 
-// The program on the real board, with the first throw of a game made.
-void startAndThrow(vortest::PtyProgram& program) {
+// The program on the real board, with the first throw of a game begun.
+void startThrowing(vortest::PtyProgram& program) {
     program.copyGameImages();
     program.start();
     ASSERT_TRUE(program.waitFor("John Doe"));
     program.send("\r");
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
     program.send(vortest::clickAt(13, 42));
-    program.readFor(4.0);  // five dice, five faces each of a tenth of a second
+}
+
+// Five dice of five faces a tenth of a second each, more on a loaded machine; then the count.
+void waitForTheThrow(vortest::PtyProgram& program) {
+    ASSERT_TRUE(program.waitForRow(20, "You have 2 roll(s)", 15.0)) << "the throw did not end";
+}
+
+void startAndThrow(vortest::PtyProgram& program) {
+    startThrowing(program);
+    waitForTheThrow(program);
+}
+
+// One program for each case, their throws made side by side (the dice take their time in each).
+template <typename Case>
+std::vector<std::unique_ptr<vortest::PtyProgram>> programsThrown(const std::vector<Case>& cases) {
+    std::vector<std::unique_ptr<vortest::PtyProgram>> programs;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        programs.push_back(std::make_unique<vortest::PtyProgram>());
+        startThrowing(*programs.back());
+    }
+    for (auto& program : programs) waitForTheThrow(*program);
+    return programs;
 }
 
 void expectExitedAndHandedBack(vortest::PtyProgram& program) {
@@ -46,10 +68,12 @@ void expectExitedAndHandedBack(vortest::PtyProgram& program) {
 }
 
 TEST(TerminalSignals, HangUpAndTerminationSaveTheGameThatTheNextStartResumes) {
-    for (int number : {SIGHUP, SIGTERM, SIGQUIT}) {
+    const std::vector<int> numbers = {SIGHUP, SIGTERM, SIGQUIT};
+    auto programs = programsThrown(numbers);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        int number = numbers[i];
         SCOPED_TRACE(strsignal(number));
-        vortest::PtyProgram program;
-        startAndThrow(program);
+        vortest::PtyProgram& program = *programs[i];
         program.signal(number);
         expectExitedAndHandedBack(program);
         fs::path dir = program.directory();
@@ -95,10 +119,12 @@ TEST(TerminalSignals, TerminationBeforeAnyThrowSavesNothing) {
 // While the terminal is too small the game waits for it to grow; a stop must still save and end.
 TEST(TerminalSignals, DuringTheSizeNoticeAStopSavesTheGame) {
     enum Stop { hangUp, terminate, interrupt, closing };
-    for (Stop stop : {hangUp, terminate, interrupt, closing}) {
+    const std::vector<Stop> stops = {hangUp, terminate, interrupt, closing};
+    auto programs = programsThrown(stops);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        Stop stop = stops[i];
         SCOPED_TRACE(stop);
-        vortest::PtyProgram program;
-        startAndThrow(program);
+        vortest::PtyProgram& program = *programs[i];
         size_t before = program.output().size();
         program.resize(79, 25);
         ASSERT_TRUE(program.waitFor("This one is 79 x 25.", 5.0, before));

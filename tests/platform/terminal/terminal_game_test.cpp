@@ -9,8 +9,8 @@
 namespace {
 
 // After the last die has settled (two and a half seconds of faces, more on a loaded machine), the
-// count of rolls left is drawn: the one change in its row, so the display goes to its cell.
-constexpr std::string_view kThrowDone = "\x1b[20;48H";
+// panel counts the rolls left.
+bool throwEnded(vortest::PtyProgram& program) { return program.waitForRow(20, "You have 2 roll(s)", 15.0); }
 
 TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
     vortest::PtyProgram program;
@@ -21,7 +21,7 @@ TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
     size_t beforeThrow = program.output().size();
     program.send(vortest::clickAt(13, 42));  // ROLL
-    ASSERT_TRUE(program.waitFor(kThrowDone, 10.0, beforeThrow)) << "the throw did not end";
+    ASSERT_TRUE(throwEnded(program)) << "the throw did not end";
     // Faces of thrown dice reached the screen ("o" pips on grey, black on grey: SGR 30;47).
     EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);
 
@@ -50,7 +50,7 @@ TEST(TerminalGame, ATurnByKeysWithoutAMouse) {
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
     size_t beforeThrow = program.output().size();
     program.send("r");  // ROLL
-    ASSERT_TRUE(program.waitFor(kThrowDone, 10.0, beforeThrow)) << "the throw did not end";
+    ASSERT_TRUE(throwEnded(program)) << "the throw did not end";
     EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);  // faces of thrown dice
 
     size_t beforeArrows = program.output().size();

@@ -1,6 +1,9 @@
 // The texts around the game screen: the hand-back, the plain rows left on the main screen, the size notice.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/terminal/input_decoder.h"
 #include "platform/terminal/terminal_text.h"
 
 namespace {
@@ -14,14 +17,29 @@ TEST(TerminalText, HandBackUndoesEveryModeOfTheTakeOver) {
         EXPECT_NE(handBack.find(std::string("\x1b[") + mode + (std::string(mode) == "?25" ? "h" : "l")),
                   std::string::npos);
     }
-    EXPECT_EQ(terminal::lengthOf(terminal::kHandBack), handBack.size());
-    EXPECT_EQ(handBack.substr(handBack.size() - 8), "\x1b[?1049l");  // the main screen last
+    // What the signal-safe path writes, lengthOf(kHandBack) bytes, ends on the main screen.
+    std::string written(terminal::kHandBack, terminal::lengthOf(terminal::kHandBack));
+    EXPECT_EQ(written.substr(written.size() - 8), "\x1b[?1049l");
 }
 
-TEST(TerminalText, MouseAnswersThatMeanNoMouse) {
-    EXPECT_FALSE(terminal::mouseModeUsable(0));
-    EXPECT_FALSE(terminal::mouseModeUsable(4));
-    for (int value : {1, 2, 3}) EXPECT_TRUE(terminal::mouseModeUsable(value));
+// A terminal's answer to the mouse query, as the bytes it sends: only "not recognised" and
+// "permanently off" leave the game without a mouse.
+TEST(TerminalText, TheMouseQuerysAnswers) {
+    const struct {
+        const char* answer;
+        bool mouse;
+    } cases[] = {{"\x1b[?1000;0$y", false}, {"\x1b[?1000;1$y", true}, {"\x1b[?1000;2$y", true},
+                 {"\x1b[?1000;3$y", true}, {"\x1b[?1000;4$y", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer + 1);
+        terminal::InputDecoder decoder;
+        std::vector<terminal::InputEvent> events;
+        terminal::decodeBytes(decoder, c.answer, 0, events);
+        ASSERT_EQ(events.size(), 1u);
+        ASSERT_EQ(events[0].kind, terminal::EventKind::modeReport);
+        EXPECT_EQ(events[0].mode, terminal::kMouseMode);
+        EXPECT_EQ(terminal::mouseModeUsable(events[0].modeValue), c.mouse);
+    }
 }
 
 TEST(TerminalText, PlainRowsAreGlyphsWithoutColoursOrTrailingBlanks) {

@@ -1,0 +1,50 @@
+// The X server going away: the game saves and ends as on a hang-up, instead of Xlib ending the
+// process at once.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <setjmp.h>
+
+#include "platform/sdl/sdl_window.h"
+
+namespace sdlwindow {
+namespace {
+
+std::atomic<bool> lost{false};
+sigjmp_buf escape;
+bool escapeArmed = false;
+
+// Xlib calls both when a connection breaks, the first for any connection, the second for the
+// window's; by default each ends the process. SDL keeps a second connection of its own, whose end
+// would still end it: so while the game waits (where SDL talks to the server) the wait is left at
+// once, as Xlib allows; elsewhere returning from both marks the connection dead and goes on. Either
+// way the game's next wait sees the stop.
+int onIoError(Display*) {
+    lost = true;
+    requestStop();
+    if (escapeArmed) {
+        escapeArmed = false;
+        siglongjmp(escape, 1);
+    }
+    return 0;
+}
+
+void onConnectionLost(Display* display, void*) { onIoError(display); }
+
+}  // namespace
+
+void watchForLostDisplay() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!win().window || !SDL_GetWindowWMInfo(win().window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    XSetIOErrorHandler(onIoError);
+    XSetIOErrorExitHandler(info.info.x11.display, onConnectionLost, nullptr);
+}
+
+bool displayLost() { return lost; }
+
+sigjmp_buf& lostDisplayEscape() { return escape; }
+void armLostDisplayEscape(bool armed) { escapeArmed = armed; }
+
+}  // namespace sdlwindow
