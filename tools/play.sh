@@ -9,8 +9,8 @@ step "Checking the Debian packages the build needs (installing any that are miss
 sh "$top/tools/deps.sh"
 step "Configuring the build in build/"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-step "Building the game: the programs and the screen images (the tests are left for tools/test.sh)"
-cmake --build "$top/build" -j "$(nproc)" --target vor vor-sdl vor_images
+step "Building the game: the programs, the screen images and the coach's table (the tests are left for tools/test.sh)"
+cmake --build "$top/build" -j "$(nproc)" --target vor_installable
 
 # Installed into build/stage as a player's system would have it; its launcher runs the game in
 # ~/.local/share/vor with the screen images and a PLAYER.CFG holding the player's name.

@@ -99,3 +99,10 @@ constexpr int kSetupEndRow = 10;
 constexpr int mastersEntryRow(int entry) { return 6 + 4 * (entry - 1); }
 constexpr int mastersEntryColumn(int entry) { return 10 + 6 * (entry - 1); }
 constexpr int kMastersScoreOffset = 21, kMastersDateOffset = 28;
+
+// --- Over the picture (platform/overlay: drawn by the display, never stored in video memory) -------
+// A setting's notice covers the key hint line at the foot of the board; the preview fills a box's two
+// cells in a look that no figure of the card has.
+constexpr int kNoticeRow = 25;
+constexpr int kNoticeLook = palette::yellow + 16 * palette::magenta;
+constexpr int kPreviewLook = palette::green + 16 * palette::grey;

@@ -8,15 +8,11 @@
 #include "core/game_state.h"
 #include "core/score_rules.h"
 #include "platform/overlay.h"
-#include "platform/palette.h"
 #include "platform/settings.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
 
 namespace {
-
-// Green on the card's grey: a colour no figure of the card is drawn in.
-constexpr uint8_t kPreviewLook = palette::green + 16 * palette::grey;
 
 bool throwOfThisTurn() { return game.rollsLeft < 3 && game.dice[1] != 0 && !game.gameOver; }
 
@@ -39,8 +35,8 @@ void updatePreview(KeyPlace place) {
     std::string score = std::to_string(rowScore(box.row, dice));
     if (score.size() < 2) score.insert(0, 1, ' ');  // right-aligned in the box's two cells, as entered
     platform::overlaySet(platform::OverlayLayer::preview,
-                         {{row, column, static_cast<uint8_t>(score[0]), kPreviewLook},
-                          {row, column + 1, static_cast<uint8_t>(score[1]), kPreviewLook}});
+                         {{row, column, static_cast<uint8_t>(score[0]), static_cast<uint8_t>(kPreviewLook)},
+                          {row, column + 1, static_cast<uint8_t>(score[1]), static_cast<uint8_t>(kPreviewLook)}});
 }
 
 void clearPreview() { platform::overlaySet(platform::OverlayLayer::preview, {}); }

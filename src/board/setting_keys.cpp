@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "board/layout.h"
 #include "board/preview.h"
 #include "platform/overlay.h"
-#include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/video_memory.h"
 #include "platform/settings.h"
 
 namespace {
 
-// Over the key hint line at the foot of the board, in colours of its own: yellow on magenta.
-constexpr int kNoticeRow = 25;
-constexpr uint8_t kNoticeLook = palette::yellow + 16 * palette::magenta;
 constexpr double kNoticeSeconds = 3.0;
 
 struct SettingText {
@@ -46,7 +43,7 @@ void showNotice(const std::string& text) {
     line.resize(platform::kScreenColumns, ' ');
     std::vector<platform::OverlayCell> cells;
     for (size_t i = 0; i < line.size(); ++i) {
-        cells.push_back({kNoticeRow, static_cast<int>(i) + 1, static_cast<uint8_t>(line[i]), kNoticeLook});
+        cells.push_back({kNoticeRow, static_cast<int>(i) + 1, static_cast<uint8_t>(line[i]), static_cast<uint8_t>(kNoticeLook)});
     }
     platform::overlaySet(platform::OverlayLayer::notice, std::move(cells));
     notice.until = platform::monotonicSeconds() + kNoticeSeconds;

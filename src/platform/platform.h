@@ -16,6 +16,11 @@ void displayOpen();
 // alone, every picture pixel a square. Called before displayOpen; the other displays ignore it.
 void displayWholeMultiples(bool wholeMultiples);
 
+// Whether the display has room for text beside the screen: the browser's page, under its canvas.
+bool pageTextShown();
+// Puts `text` (UTF-8 lines) there in place of what was there; the other displays have no such room.
+void showPageText(const std::string& text);
+
 // --- Pointer (the mouse, in the 640x200 pixel space: 8x8 pixels per cell) -----------------
 // Positions are those of a text-mode driver: the top-left pixel of the cell, x = 8 (column - 1),
 // y = 8 (row - 1).

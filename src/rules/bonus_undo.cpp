@@ -93,9 +93,9 @@ void celebrateQuintro() {
 }
 
 void undoLastScore() {
+    recordUndo(game.undoRow, game.undoColumn);
     // The flag outlives an undo until the next throw, so a second undo in the same turn would
     // take off a Quintro that is no longer on the card: only a 50 taken back lowers the count.
-    recordUndo(game.undoRow, game.undoColumn);
     bool fiftyTakenBack = game.undoRow == kRowQuintro && game.scoreCard[kRowQuintro][game.undoColumn] == 50;
     game.scoreCard[game.undoRow][game.undoColumn] = -1;
     game.turnCount = static_cast<int16_t>(game.turnCount - 2);

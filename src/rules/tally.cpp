@@ -8,6 +8,7 @@
 #include "board/messages.h"
 #include "core/game_state.h"
 #include "files/game_record.h"
+#include "files/record_page.h"
 #include "files/masters.h"
 #include "rules/oops.h"
 #include "screen/text_screen.h"
@@ -97,4 +98,5 @@ void checkGameOver() {
     game.rollsLeft = 0;
     recordEnd();
     updateMastersTable();
+    showRecordOnPage();
 }

@@ -2,7 +2,6 @@
 // with video memory untouched, the quick dice on the virtual clock, the notice, and SETTINGS.CFG.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,8 @@ protected:
         dir.remove(settings::kFileName);
         if (file) dir.write(settings::kFileName, file);
         scripted::watchRefreshes([this](const uint8_t* video) {
-            refreshes.push_back({scripted::now(), std::vector<uint8_t>(scripted::shownPicture(), scripted::shownPicture() + kVisible),
+            const uint8_t* picture = scripted::shownPicture();
+            refreshes.push_back({scripted::now(), std::vector<uint8_t>(picture, picture + kVisible),
                                  std::vector<uint8_t>(video, video + kVisible)});
         });
     }

@@ -178,6 +178,75 @@ class TurnTest(PageTest):
         game.wait_for(lambda: game.rows()[row - 1][column - 2:column + 1].strip().isdigit(), "the Chance score")
 
 
+class HintTest(PageTest):
+    # Time from the hint key to the first picture drawn after it (the marks toggled, the pointer moved).
+    TIMED_KEY = """
+        var page = Module.vorPage, draw = page.draw;
+        window.vorHint = {asked: 0, shown: 0};
+        page.draw = function () {
+            if (vorHint.asked && !vorHint.shown) vorHint.shown = performance.now();
+            return draw.apply(this, arguments);
+        };
+        document.addEventListener('keydown', function (event) {
+            if (event.key === 't') { vorHint.asked = performance.now(); vorHint.shown = 0; }
+        }, true);"""
+
+    def hint_ms(self, game):
+        game.keys("t")
+        game.wait_for(lambda: game.driver.execute_script("return vorHint.shown > 0"), "the hint shown", timeout=5)
+        return game.driver.execute_script("return vorHint.shown - vorHint.asked")
+
+    def test_the_hint_key_and_button_mark_the_dice_quickly(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.driver.execute_script(self.TIMED_KEY)
+        game.keys("r")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        first = self.hint_ms(game)
+        game.wait_for(lambda: game.pixels() and True, "a frame")
+        later = []
+        for _ in range(3):
+            game.keys("1")  # a mark changed, for the hint to put back
+            time.sleep(0.5)  # past the moment a key holds its click
+            later.append(self.hint_ms(game))
+        print("hint ms: first %.1f, later %s" % (first, ", ".join("%.1f" % t for t in later)), file=sys.stderr)
+        self.assertLess(first, 3000)
+        self.assertLess(min(later), 50 * 4)  # a loaded 2-core machine: the target is 50
+        self.assertEqual(game.rows()[19][38:77].strip(), "You have 2 roll(s) remaining this turn.")
+        game.driver.find_element("id", "hint").click()  # the button for touch: T as typed
+        game.wait_for_text("You have 2 roll(s) remaining")
+
+
+class CoachGameTest(PageTest):
+    def test_a_game_played_by_hints_ends_with_its_review_and_the_statistics_under_the_screen(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.keys("f")  # quick dice
+        shown = lambda: game.driver.execute_script(  # noqa: E731
+            "return !document.getElementById('record').hidden")
+        deadline = time.monotonic() + 240
+        while not shown() and time.monotonic() < deadline:
+            game.keys("t", Keys.ENTER)  # the coach's move: ROLL, or the box it points to
+            time.sleep(0.6)
+            if game.find("SCORE IT AS ZERO ?"):
+                game.keys("y")
+                time.sleep(0.3)
+        self.assertTrue(shown(), "the review under the screen")
+        text = game.driver.find_element("id", "record").get_attribute("textContent")
+        self.assertIn("Final score ", text)
+        self.assertIn("John Doe: 1 games finished", text)
+        self.assertIn("Estimated loss per decision: 0.00 over the last 1 games, 0.00 over all", text)
+        link = game.driver.find_element("id", "record-link")
+        link.find_element("tag name", "a").click()
+        self.assertFalse(shown(), "the link hides the text")
+        link.find_element("tag name", "a").click()
+        self.assertTrue(shown(), "and shows it again")
+
+
 class SavedGameTest(PageTest):
     def test_quit_yes_and_a_reload_resume_the_game_under_the_name_typed_with_its_dice_and_card(self):
         game = self.open_page()

@@ -223,6 +223,8 @@ void pointerWarp(int x, int y) { state.pointer.moveToPixel(x, y); }
 void pointerPlace(int x, int y) { pointerWarp(x, y); }
 
 void closeEndsAtOnce(bool) {}  // the script has no window to close
+bool pageTextShown() { return false; }  // no page around the screen
+void showPageText(const std::string&) {}
 
 std::string keyPoll() {
     if (state.keys.empty()) return "";

@@ -155,6 +155,8 @@ void textFieldAt(int row, int column, int width) {
     SDL_SetTextInputRect(&field);
 }
 void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
+bool pageTextShown() { return false; }  // no page around the screen
+void showPageText(const std::string&) {}
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     giveCloseClick();

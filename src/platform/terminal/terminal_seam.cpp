@@ -291,6 +291,8 @@ bool keyboardPresent() { return taken != 0; }
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
 void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
+bool pageTextShown() { return false; }  // no page around the screen
+void showPageText(const std::string&) {}
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player

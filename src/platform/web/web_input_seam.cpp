@@ -89,6 +89,8 @@ using namespace web;
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
 void closeEndsAtOnce(bool) {}  // closing the page ends the game where it stands
+bool pageTextShown() { return true; }
+void showPageText(const std::string& text) { vor_page_text(text.c_str()); }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
 bool pointerTouched() { return page().touch; }

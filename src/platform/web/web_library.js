@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
     Module['vorPage'].end(status, UTF8ToString(lastLine));
   },
 
+  vor_page_text: function (text) {
+    Module['vorPage'].showText(UTF8ToString(text));
+  },
+
   vor_page_tone_continues: function () {
     return Module['vorPage'].tones.continues() ? 1 : 0;
   },

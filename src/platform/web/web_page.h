@@ -21,6 +21,7 @@ void vor_page_text_field(int row, int column, int width);
 void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
+void vor_page_text(const char* text);  // UTF-8, for under the canvas
 
 // Tones: whether the samples handed over last are still playing, so that new ones follow
 // them without a gap; then samples at `rate` with the sample offsets where their entries end.

@@ -146,6 +146,21 @@
     }).catch(function () {});
   };
 
+  // The review of the last game and the statistics, after a game ends; the link shows them again.
+  var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
+  page.showText = function (text) {
+    record.textContent = text;
+    record.hidden = false;
+    recordLink.hidden = false;
+    document.body.style.overflow = 'auto';
+  };
+  recordLink.addEventListener('click', function (event) {
+    event.preventDefault();
+    record.hidden = !record.hidden;
+    document.body.style.overflow = record.hidden ? 'hidden' : 'auto';
+    if (!record.hidden) record.scrollIntoView();
+  });
+
   // The hint for touch: the T key, as if typed on the board.
   document.getElementById('hint').addEventListener('click', function () {
     queue([5, 'T'.codePointAt(0), 0, 0]);
