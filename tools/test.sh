@@ -35,6 +35,7 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON

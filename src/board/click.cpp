@@ -7,6 +7,7 @@
 #include "board/keyboard.h"
 #include "board/layout.h"
 #include "board/preview.h"
+#include "board/screen_reader.h"
 #include "board/setting_keys.h"
 #include "board/touch_target.h"
 #include "core/game_state.h"
@@ -108,6 +109,7 @@ Cell waitForPress(KeyPlace keys) {
             return at;
         }
         updatePreview(keys);
+        tellScreenReader(keys);
         waitForPlayer(noticeWaitMs(kIdleWaitMs));
         expireNotice();
     }

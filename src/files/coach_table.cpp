@@ -10,18 +10,22 @@ namespace {
 
 constexpr size_t kMaxTableBytes = 4 << 20;
 
-std::unique_ptr<ColumnTable> table;
+// For the program: the table, read at its first use.
+struct CoachTableRecord {
+    std::unique_ptr<ColumnTable> table;
+};
+CoachTableRecord coach;
 
 }  // namespace
 
 const ColumnTable* coachTable() {
-    if (table) return table.get();
+    if (coach.table) return coach.table.get();
     std::string bytes;
     if (readWholeFile(kCoachTableFile, bytes, kMaxTableBytes) != FileStatus::ok) return nullptr;
     auto read = std::make_unique<ColumnTable>();
     if (!read->readBytes(bytes)) return nullptr;
-    table = std::move(read);
-    return table.get();
+    coach.table = std::move(read);
+    return coach.table.get();
 }
 
-void resetCoachTable() { table.reset(); }
+void resetCoachTable() { coach = CoachTableRecord{}; }

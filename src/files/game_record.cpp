@@ -10,7 +10,11 @@
 
 namespace {
 
-std::string checkedFile;  // the file whose end was checked in this run
+// For the program: the record file whose end this run has checked.
+struct GameRecordRecord {
+    std::string checkedFile;
+};
+GameRecordRecord recording;
 
 std::vector<int> diceNumbers(const int16_t* dice) { return {dice[0], dice[1], dice[2], dice[3], dice[4]}; }
 
@@ -30,7 +34,7 @@ void append(const RecordEvent& event) {
     if (game.playerName.empty()) return;
     std::string name = recordFileName(game.playerName);
     std::string prefix;
-    if (checkedFile != name || event.kind == RecordEvent::newGame) {
+    if (recording.checkedFile != name || event.kind == RecordEvent::newGame) {
         std::string bytes;
         FileStatus read = readWholeFile(name.c_str(), bytes, kRecordMaxBytes);
         if (read == FileStatus::notFound || (read == FileStatus::ok && bytes.empty())) {
@@ -39,7 +43,7 @@ void append(const RecordEvent& event) {
             if (bytes.back() != '\n') prefix.push_back('\n');  // a line cut short by a crash stays alone, damaged
             if (event.kind == RecordEvent::newGame) keepRecordBounded(name, bytes);
         }
-        checkedFile = name;
+        recording.checkedFile = name;
     }
     prefix += recordLine(event);
     appendToFile(name.c_str(), prefix);
@@ -96,4 +100,4 @@ void recordEnd() { append(event(RecordEvent::end, {game.grandTotal})); }
 void recordSave() { append(event(RecordEvent::save, snapshot())); }
 void recordResume() { append(event(RecordEvent::resume, snapshot())); }
 
-void resetGameRecord() { checkedFile.clear(); }
+void resetGameRecord() { recording = GameRecordRecord{}; }

@@ -9,6 +9,7 @@
 #include "board/touch_target.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/screen_reader.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
 #include "files/file_failure.h"
@@ -162,6 +163,7 @@ void runNameEditor(const std::string& configured) {
             pressOkButton();
             accepted = true;
         } else if (key.empty()) {
+            tellScreenReaderOfNameField(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
             waitForPlayer(kPollWaitMs);
             continue;
         } else {

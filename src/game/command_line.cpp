@@ -31,6 +31,9 @@ constexpr std::string_view kAbout =
     "your name in PLAYER.CFG, the settings P and F in SETTINGS.CFG, the masters\n"
     "table SCORES.DAT, saved games and the screen images.\n"
     "\n"
+    "  --screen-reader    vor: the cursor shown where a screen reader should read\n"
+    "                     (the box after an arrow, a message, the dice after a\n"
+    "                     throw); or the line \"screen-reader on\" in SETTINGS.CFG\n"
     "  --whole-multiples  vor-sdl: scale the picture by whole multiples alone (every\n"
     "                     pixel square), not as large as fits, for this run\n"
     "  --review [N]       the coach's review of your Nth last finished game (1, the\n"
@@ -41,7 +44,17 @@ constexpr std::string_view kAbout =
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n";
 
-constexpr std::string_view kUsage = " [--whole-multiples | --help | --version]\n";
+constexpr std::string_view kUsage = " [--screen-reader] [--whole-multiples] | --help | --version\n";
+
+// Sets the game's option `argument` in `options`; false when it is none of them, or given twice.
+bool takeGameOption(std::string_view argument, GameOptions& options) {
+    bool GameOptions::*flag = argument == "--screen-reader"     ? &GameOptions::screenReader
+                              : argument == "--whole-multiples" ? &GameOptions::wholeMultiples
+                                                                : nullptr;
+    if (!flag || options.*flag) return false;
+    options.*flag = true;
+    return true;
+}
 constexpr std::string_view kRecordUsage = " --review [N] | --stats [--player NAME]\n";
 
 // Writes every piece to `stream` and flushes it; false when any of it could not be written.
@@ -76,8 +89,11 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
     if (argc <= 1) return std::nullopt;
     std::string_view name = programName(argc, argv);
     std::string_view first = argv[1];
-    if (argc == 2 && first == "--whole-multiples") {
-        if (options) options->wholeMultiples = true;
+    GameOptions taken;
+    int at = 1;
+    while (at < argc && takeGameOption(argv[at], taken)) ++at;
+    if (at == argc) {
+        if (options) *options = taken;
         return std::nullopt;
     }
     if (argc == 2 && first == "--help") {
@@ -100,10 +116,9 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
         return statsCommand(name, player, out, err);
     }
     // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
-    bool known = first == "--help" || first == "--version" || first == "--whole-multiples" || first == "--review" ||
-                 first == "--stats";
-    int taken = first == "--review" ? 2 : first == "--stats" && std::string_view(argv[2]) == "--player" && argc > 3 ? 3 : 1;
-    std::string_view wrong = known ? argv[taken + 1 < argc ? taken + 1 : argc - 1] : first;
+    bool known = first == "--help" || first == "--version" || first == "--review" || first == "--stats";
+    int used = first == "--review" ? 2 : first == "--stats" && argc > 3 && std::string_view(argv[2]) == "--player" ? 3 : 1;
+    std::string_view wrong = at > 1 ? argv[at] : known ? argv[used + 1 < argc ? used + 1 : argc - 1] : first;
     writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, kUsage, "       ", name, kRecordUsage});
     return kUsageError;
 }

@@ -1,7 +1,9 @@
 // The program's entry: the game runs from its working directory (with --whole-multiples, the
-// window's picture so scaled); --help and --version are answered without starting it.
+// window's picture so scaled; with --screen-reader, the terminal's cursor where speech starts);
+// --help and --version are answered without starting it.
 #include <cstdio>
 
+#include "board/screen_reader.h"
 #include "game/command_line.h"
 #include "game/main_loop.h"
 #include "platform/platform.h"
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
     GameOptions options;
     if (std::optional<int> status = answerArguments(argc, argv, stdout, stderr, &options)) return *status;
     platform::displayWholeMultiples(options.wholeMultiples);
+    if (options.screenReader) enableScreenReader();
     startProgram();
 }

@@ -7,6 +7,7 @@
 #include "board/layout.h"
 #include "board/messages.h"
 #include "board/preview.h"
+#include "board/screen_reader.h"
 #include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -47,6 +48,7 @@ void startProgram() {
     game.versionText = VOR_VERSION;  // the build's project version: "2.1"
     claimGameDirectory();
     settings::readSettings();
+    if (settings::isOn(settings::kScreenReader)) enableScreenReader();
     setHangUpSave(saveOnHangUp);
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $program $*"; exit 1; }
 run() { env -u DISPLAY HOME="$home" XDG_DATA_HOME= "$launcher" "$@"; }
 
 [ "$(run --version)" = "VOR $version" ] || fail "--version: $(run --version)"
-run --help | grep -q "^Usage: $program \[--whole-multiples | --help | --version\]$" || fail "--help"
+run --help | grep -q "^Usage: $program \[--screen-reader\] \[--whole-multiples\] | --help | --version$" || fail "--help"
 status=0
 run --play 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "--play: exit status $status"

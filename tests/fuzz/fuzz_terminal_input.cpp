@@ -78,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         events.clear();
         while (!queue.events.empty()) terminal::takeIn(queue);
-        const terminal::PointerModel& pointer = queue.pointer;
+        const platform::PointerModel& pointer = queue.pointer;
         check(pointer.x >= 0 && pointer.x <= 632 && pointer.x % 8 == 0);
         check(pointer.y >= 0 && pointer.y <= 192 && pointer.y % 8 == 0);
         check(pointer.buttons >= 0 && pointer.buttons <= 7);
     }
-    for (int bit = 0; bit < 3; ++bit) check(terminal::readReleases(queue.pointer, bit).count >= 0);
+    for (int bit = 0; bit < 3; ++bit) check(queue.pointer.takeReleases(bit).count >= 0);
     checkSkipped(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2), data[1]);
     return 0;
 }

@@ -59,6 +59,26 @@ TEST(CommandLine, WholeMultiplesStartsTheGameSoScaled) {
     EXPECT_EQ(out.close() + err.close(), "");
 }
 
+TEST(CommandLine, TheGameOptionsGoTogetherInAnyOrder) {
+    const struct {
+        std::vector<const char*> argv;
+        bool screenReader, wholeMultiples;
+    } table[] = {
+        {{"vor", "--screen-reader"}, true, false},
+        {{"vor", "--screen-reader", "--whole-multiples"}, true, true},
+        {{"vor", "--whole-multiples", "--screen-reader"}, true, true},
+    };
+    for (const auto& row : table) {
+        Capture out, err;
+        GameOptions options;
+        EXPECT_FALSE(answerArguments(static_cast<int>(row.argv.size()), row.argv.data(), out.stream(), err.stream(),
+                                     &options).has_value());
+        EXPECT_EQ(options.screenReader, row.screenReader) << row.argv.size();
+        EXPECT_EQ(options.wholeMultiples, row.wholeMultiples) << row.argv.size();
+        EXPECT_EQ(out.close() + err.close(), "");
+    }
+}
+
 TEST(CommandLine, VersionIsOneLine) {
     Answer got = answer({"/usr/games/vor", "--version"});
     EXPECT_EQ(got.status, 0);
@@ -70,10 +90,11 @@ TEST(CommandLine, HelpNamesTheProgramTheKeysAndTheGameDirectory) {
     Answer got = answer({"/usr/lib/games/vor/vor-sdl", "--help"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err, "");
-    EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--whole-multiples | --help | --version]\n", 0), 0u) << got.out;
+    EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--screen-reader] [--whole-multiples] | --help | --version\n", 0), 0u) << got.out;
     for (const char* text : {"1-5", "R, Space", "S SCORES", "D the dice sound", "Q QUIT", "Y, + YES", "N, - NO",
                              "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrows", "Enter", "Mouse", "P preview", "F quick dice", "SETTINGS.CFG",
-                             "~/.local/share/vor", "$XDG_DATA_HOME/vor", "--whole-multiples"}) {
+                             "~/.local/share/vor", "$XDG_DATA_HOME/vor", "--whole-multiples",
+                             "--screen-reader", "screen-reader on"}) {
         EXPECT_NE(got.out.find(text), std::string::npos) << text;
     }
     std::istringstream lines(got.out);
@@ -95,13 +116,15 @@ TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
         {{"vor", "x", "--help"}, "'x'"},
         {{"vor", "--whole-multiples", "--help"}, "'--help'"},
         {{"vor", "--whole", "--help"}, "'--whole'"},
+        {{"vor", "--screen-reader", "--screen-reader"}, "'--screen-reader'"},
+        {{"vor", "--screen-reader", "--version"}, "'--version'"},
     };
     for (const auto& row : table) {
         Answer got = answer(row.argv);
         EXPECT_EQ(got.status, 2) << row.named;
         EXPECT_EQ(got.out, "") << row.named;
         EXPECT_EQ(got.err.rfind(std::string("vor: unexpected argument ") + row.named + "\n", 0), 0u) << got.err;
-        EXPECT_NE(got.err.find("Usage: vor [--whole-multiples | --help | --version]"), std::string::npos);
+        EXPECT_NE(got.err.find("Usage: vor [--screen-reader] [--whole-multiples] | --help | --version"), std::string::npos);
     }
 }
 

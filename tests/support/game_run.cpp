@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "board/screen_reader.h"
 #include "game/main_loop.h"
 #include "platform/utf8.h"
 #include "screen/cp437.h"
@@ -50,6 +51,7 @@ void GameDirectory::remove(const std::string& name) const { fs::remove(fs::path(
 
 void resetProgram() {
     resetProgramState();
+    resetScreenReader();
     scripted::reset();
 }
 

@@ -212,7 +212,7 @@ std::string gameDirectory(const std::string& work) {
 // Reads the pseudo-terminal until `text` has come, answering the mouse query at once.
 bool readUntil(int master, std::string& output, const std::string& text, double deadline) {
     const std::string query = "\x1b[?1000$p";
-    bool answered = false;
+    bool answered = false, located = false;
     while (now() < deadline) {
         if (output.find(text) != std::string::npos) return true;
         pollfd p{master, POLLIN, 0};
@@ -221,6 +221,9 @@ bool readUntil(int master, std::string& output, const std::string& text, double 
         ssize_t got = read(master, buffer, sizeof buffer);
         if (got <= 0) return false;
         output.append(buffer, static_cast<size_t>(got));
+        if (!located && output.find("\x1b[6n") != std::string::npos) {
+            located = write(master, "\x1b[2;2R", 6) == 6;  // a terminal that decodes UTF-8
+        }
         if (!answered && output.find(query) != std::string::npos) {
             answered = write(master, "\x1b[?1000;2$y", 11) == 11;
         }

@@ -88,6 +88,8 @@ Child startGame(const std::string& binary, const std::string& directory) {
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    if (!pumpUntil(child, "\x1b[6n", 10)) std::fprintf(stderr, "terminal_bench: no question for the cursor\n");
+    send(child, "\x1b[2;2R");  // a terminal that decodes UTF-8
     if (!pumpUntil(child, "\x1b[?1000$p", 10)) std::fprintf(stderr, "terminal_bench: no question for the mouse\n");
     send(child, "\x1b[?1000;2$y");  // mouse reporting known
     if (!pumpUntil(child, "John Doe", 10)) std::fprintf(stderr, "terminal_bench: the setup screen did not come\n");

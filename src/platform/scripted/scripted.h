@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/spoken_screen.h"
+
 namespace scripted {
 
 // Thrown by endProcess, and by a wait once the script has run out (status kScriptEnded).
@@ -68,5 +70,9 @@ const std::vector<Tone>& tones();
 void toneAdvanceTo(double time);        // plays the queue up to `time`; called by every wait
 double toneNextEnd();                   // when the entry now playing ends, or a negative value
 void resetTones();
+
+// What the game told a screen reader (scripted_speech_seam.cpp), in order; emptied by reset.
+const std::vector<platform::SpokenScreen>& spokenScreens();
+void resetSpoken();
 
 }  // namespace scripted

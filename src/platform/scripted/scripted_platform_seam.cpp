@@ -99,6 +99,7 @@ std::string keyBytes(const std::string& word) {
 void reset() {
     state = State();
     resetTones();
+    resetSpoken();
 }
 
 void setMouseButtons(int buttons) { state.mouseButtons = buttons; }

@@ -35,6 +35,7 @@ std::string gapRewrite(const ShownScreen& shown, int row, int column, size_t lim
     for (int at = shown.column; at < column; ++at) {
         const CellLook& look = shown.cells[(row - 1) * kColumns + at - 1];
         if (look.foreground != shown.penForeground || look.background != shown.penBackground) return {};
+        if (shown.encoding.charset != Charset::utf8 && look.glyph >= 0x7F) return {};  // not worth the switches
         utf8::append(bytes, look.glyph);
         if (bytes.size() >= limit) return {};
     }
@@ -43,6 +44,7 @@ std::string gapRewrite(const ShownScreen& shown, int row, int column, size_t lim
 
 void moveTo(std::string& out, ShownScreen& shown, int row, int column) {
     if (shown.row == row && shown.column == column) return;
+    leaveGraphics(out, shown.encoding, shown.inGraphics);  // a rewrite of the gap is plain text
     std::string move = cursorPosition(row, column, shown.offset);
     if (shown.row == row && shown.column > 0 && shown.column < column) {
         std::string forward = cursorForward(column - shown.column);
@@ -61,7 +63,7 @@ void drawCell(std::string& out, ShownScreen& shown, int cell, const CellLook& lo
     appendPenChange(out, mode, shown.penForeground, shown.penBackground, look.foreground, look.background);
     shown.penForeground = look.foreground;
     shown.penBackground = look.background;
-    utf8::append(out, look.glyph);
+    appendGlyph(out, look.glyph, shown.encoding, shown.inGraphics);
     shown.cells[cell] = look;
     shown.known[cell] = true;
     // After the last column the terminal waits to wrap; where its cursor is depends on the terminal.
@@ -73,8 +75,10 @@ void drawCell(std::string& out, ShownScreen& shown, int cell, const CellLook& lo
 
 void forgetShown(ShownScreen& shown) {
     PageOffset offset = shown.offset;
+    GlyphEncoding encoding = shown.encoding;
     shown = ShownScreen{};
     shown.offset = offset;
+    shown.encoding = encoding;
 }
 
 std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode) {
@@ -83,6 +87,13 @@ std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mo
         if (shown.known[cell] && shown.cells[cell] == wanted.cells[cell]) continue;
         drawCell(out, shown, cell, wanted.cells[cell], mode);
     }
+    leaveGraphics(out, shown.encoding, shown.inGraphics);  // whatever comes next is plain text
+    return out;
+}
+
+std::string cursorTo(ShownScreen& shown, int row, int column) {
+    std::string out;
+    moveTo(out, shown, row, column);
     return out;
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "platform/terminal/glyph_encoding.h"
+
 namespace platform::terminalmachine {
 
 // Set by the signal handlers; plain values only.
@@ -32,6 +34,9 @@ void answerJobControl();
 
 // Whether a stop or a suspension is asked for, so that output still unwritten is given up.
 bool outputGivenUp();
+// The glyph encoding for `charset` with the line-drawing set that terminfo describes for TERM.
+terminal::GlyphEncoding encodingOfTerminal(terminal::Charset charset);
+
 // Writes to the terminal, giving up when a stop or a suspension is asked for while it cannot write.
 void writeAll(const char* bytes, size_t length);
 

@@ -6,20 +6,26 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/host/process_end.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/spoken_screen.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
+#include "platform/terminal/speech_cursor.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
@@ -41,6 +47,8 @@ struct Display {
     InputQueue input;
     bool pointerVisible = false;
     bool noticeShown = false;
+    int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
+    int speechColumn = 0;
     int columns = kScreenColumns;
     int rows = kScreenRows;
 };
@@ -173,7 +181,9 @@ bool refreshDisplay() {
         row = display.input.pointer.y / kPointerCellPixels + 1;
     }
     composeFrame(shownPicture(), hidden, column, row, display.frame);
-    writeAll(renderChanges(display.shown, display.frame, display.colours));
+    std::string changes = renderChanges(display.shown, display.frame, display.colours);
+    if (display.speechRow > 0) changes = withSpeechCursor(display.shown, changes, display.speechRow, display.speechColumn);
+    writeAll(changes);
     return waited;
 }
 
@@ -213,6 +223,40 @@ int takeModeReport(int mode) {
     return value;
 }
 
+// Takes a cursor report out of the input; its column, or -1 when none came.
+int takeCursorReport() {
+    auto& events = display.input.events;
+    auto found = std::find_if(events.begin(), events.end(),
+                              [](const InputEvent& event) { return event.kind == EventKind::cursorReport; });
+    if (found == events.end()) return -1;
+    int column = found->column;
+    events.erase(found);
+    return column;
+}
+
+std::string localeCodeset() {
+    std::string saved = setlocale(LC_CTYPE, nullptr);
+    setlocale(LC_CTYPE, "");
+    std::string codeset = nl_langinfo(CODESET);
+    setlocale(LC_CTYPE, saved.c_str());
+    return codeset;
+}
+
+// Whether the terminal decodes UTF-8, asked of the terminal itself: a two-byte character written out
+// of sight, and where the cursor went. With no answer the locale decides.
+void probeCharset() {
+    writeAll(kUtf8Probe, lengthOf(kUtf8Probe));
+    double end = nowMs() + kMouseAnswerMs;
+    int column = takeCursorReport();
+    while (column < 0 && nowMs() < end && !hangUpSignalled) {
+        pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+        column = takeCursorReport();
+    }
+    writeAll(kUtf8ProbeErased, lengthOf(kUtf8ProbeErased));
+    int advance = column < 0 ? -1 : column - 1;
+    display.shown.encoding = encodingOfTerminal(charsetOfProbe(advance, localeCodeset().c_str()));
+}
+
 }  // namespace
 
 void displayWholeMultiples(bool) {}
@@ -226,6 +270,7 @@ void displayOpen() {
     if (!takeTerminal()) return;
     resized = 0;  // the page is empty already
     std::atexit(restoreTerminal);
+    probeCharset();
     growIfSmall();
 }
 
@@ -290,6 +335,13 @@ std::string keyPoll() {
 bool keyboardPresent() { return taken != 0; }
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
+
+// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+void speak(const SpokenScreen& screen) {
+    if (screen.cursorRow <= 0) return;
+    display.speechRow = screen.cursorRow;
+    display.speechColumn = screen.cursorColumn;
+}
 void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 bool pageTextShown() { return false; }  // no page around the screen
 void showPageText(const std::string&) {}

@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
     Module['vorPage'].end(status, UTF8ToString(lastLine));
   },
 
+  vor_page_speak: function (json) {
+    Module['vorPage'].speak(JSON.parse(UTF8ToString(json)));
+  },
+
   vor_page_text: function (text) {
     Module['vorPage'].showText(UTF8ToString(text));
   },

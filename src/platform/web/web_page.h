@@ -23,6 +23,9 @@ void vor_page_whole_multiples(bool whole);
 void vor_page_end(int status, const char* lastLine);
 void vor_page_text(const char* text);  // UTF-8, for under the canvas
 
+// The page's mirror for assistive technology shows the description in `json` (web/spoken_json.h).
+void vor_page_speak(const char* json);
+
 // Tones: whether the samples handed over last are still playing, so that new ones follow
 // them without a gap; then samples at `rate` with the sample offsets where their entries end.
 bool vor_page_tone_continues();

@@ -121,6 +121,25 @@ TEST_F(SdlWindow, ATypedNameIsKeptForTheNextStart) {
     EXPECT_TRUE(program_->waitFrame(offered, frame)) << "the name was not offered again";
 }
 
+// P in the window: its notice on the bottom row, then after a throw the preview over the box the
+// arrows chose, both drawn in the window's pixels (the frame's cells are what it drew).
+TEST_F(SdlWindow, PShowsItsNoticeAndThePreviewInThePicture) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    pressKey("p");
+    auto notice = [](const sdl::FrameDump& f) { return textAt(f, 25, 1, 14) == " P  Preview on"; };
+    ASSERT_TRUE(program_->waitFrame(notice, frame)) << "no notice";
+    expectPictureOfCells(frame);
+    pressKey("r");
+    auto thrown = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 10) == "You have 2"; };
+    ASSERT_TRUE(program_->waitFrame(thrown, frame)) << "R did not throw";
+    pressKey("Up");  // Ones of the first column
+    auto preview = [](const sdl::FrameDump& f) { return f.cells[((3 - 1) * 80 + 22) * 2 + 1] == 2 + 16 * 7; };
+    ASSERT_TRUE(program_->waitFrame(preview, frame)) << "no preview over Ones";
+    expectPictureOfCells(frame);
+}
+
 // The door: after the farewell's one-second pause the window is gone at once (no wait for the audio
 // device or a thread). A margin for a loaded machine; the frames are polled every 50 ms.
 TEST_F(SdlWindow, AfterTheFarewellsPauseTheWindowEndsAtOnce) {

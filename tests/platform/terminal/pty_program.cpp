@@ -21,14 +21,14 @@ namespace {
 // The shell's side of a job: the program in a process group of its own, made the foreground one, its
 // pid told through `tell`; the shell ends with the program's status. Only the program's ending is
 // waited for, so its stops and continues are the test's to see.
-[[noreturn]] void runAsJob(const char* binary, int tell) {
+[[noreturn]] void runAsJob(const char* binary, char* const* argv, int tell) {
     pid_t job = fork();
     if (job == 0) {
         setpgid(0, 0);
         signal(SIGTTOU, SIG_IGN);
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
-        execl(binary, binary, static_cast<char*>(nullptr));
+        execv(binary, argv);
         _exit(127);
     }
     ssize_t told = ::write(tell, &job, sizeof job);
@@ -116,8 +116,11 @@ void PtyProgram::start(int columns, int rows) {
             else unsetenv(name.c_str());
         }
         if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
-        if (asJob) runAsJob(binary, tell[1]);
-        execl(binary, binary, static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(binary)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (asJob) runAsJob(binary, argv.data(), tell[1]);
+        execv(binary, argv.data());
         _exit(127);
     }
     if (asJob) {
@@ -184,6 +187,10 @@ void PtyProgram::pump(int timeoutMs) {
     ssize_t got = read(master_, buffer, sizeof buffer);
     if (got <= 0) return;
     output_.append(buffer, static_cast<size_t>(got));
+    if (!cursorAnswered_ && output_.find("\x1b[6n") != std::string::npos) {
+        cursorAnswered_ = true;
+        if (!cursorAnswer.empty()) send(cursorAnswer);
+    }
     if (!answered_ && output_.find("\x1b[?1000$p") != std::string::npos) {
         answered_ = true;
         if (!mouseAnswer.empty()) send(mouseAnswer);

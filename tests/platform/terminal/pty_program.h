@@ -35,8 +35,12 @@ public:
 
     // Answer to the mouse query; empty: no answer at all.
     std::string mouseAnswer = "\x1b[?1000;2$y";
+    // Answer to the cursor position asked after the start's two-byte character: a terminal that
+    // decodes UTF-8 moved one cell; empty: no answer at all.
+    std::string cursorAnswer = "\x1b[2;2R";
     const char* colorterm = nullptr;  // COLORTERM of the program, unset when null
     const char* binary = VOR_BINARY;  // the program run: the terminal program unless told
+    std::vector<std::string> arguments;  // given to it after its name
     // Variables set for the program (a null value unsets it).
     std::vector<std::pair<std::string, const char*>> environment;
 
@@ -84,6 +88,7 @@ private:
     termios modesAtStart_{};
     int master_ = -1;
     bool answered_ = false;
+    bool cursorAnswered_ = false;
     std::string output_;
     TerminalScreen screen_;
     size_t shownUpTo_ = 0;  // the output fed to screen_

@@ -1,6 +1,7 @@
 // The on-screen keyboard: while the game waits for a name, a tap on its field (or within a cell of
 // it) focuses a text input laid over the field, which opens a phone's keyboard. What is typed there
-// goes to the game's name editor as keys; Enter accepts, as a tap on OK does.
+// goes to the game's name editor as keys; Enter accepts, as a tap on OK does. It is for the eye and the
+// finger alone: assistive technology has the mirror's labelled name field (mirror.js).
 (function () {
   'use strict';
 

@@ -118,6 +118,13 @@
     return text.replace(/ +$/, '');
   };
 
+  // --- The mirror for assistive technology (mirror.js) -------------------------------------
+  page.speak = function (spoken) { window.vorMirror.show(spoken); };
+  window.vorMirror.connect(function (key) {
+    page.tones.allow();
+    queue([5, key.codePointAt(0), 0, 0]);
+  });
+
   // --- Storage, images, the end --------------------------------------------------------------
   page.storageUnavailable = function () {
     if (!notice.hidden) return;

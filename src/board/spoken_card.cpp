@@ -1,0 +1,94 @@
+// The board's page in words: rows of text without frames, the score card as a table, a box alone.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/layout.h"
+#include "board/spoken_words.h"
+#include "core/score_rules.h"
+#include "platform/glyphs.h"
+#include "platform/utf8.h"
+
+namespace {
+
+// Code page 437's letters, signs and symbols are read; its frames, blocks and shades are not.
+bool spokenGlyph(uint8_t code) { return code != 0 && !(code >= 176 && code <= 223); }
+
+// The four cells of the card's column 1..3 on a screen row: the box, or the figure right-aligned in it.
+constexpr int fieldColumn(int column) { return boxScreenColumn(column) - 2; }
+constexpr int kFieldWidth = 4;
+constexpr int kNameColumn = 3, kNameWidth = 16;  // the card's line names
+
+// The card's lines on the screen: the upper boxes and their figures, then the lower ones.
+constexpr int kCardRows[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+constexpr int kHeadingRow = 2;
+
+bool isBoxRow(int screenRow) {
+    return (screenRow >= kUpperBoxesFirstRow && screenRow <= kUpperBoxesLastRow) ||
+           (screenRow >= kLowerBoxesFirstRow && screenRow <= kLowerBoxesLastRow);
+}
+
+platform::SpokenCell cardCell(const ScreenFacts& facts, int screenRow, int column) {
+    std::string shown = pageWords(facts, screenRow, fieldColumn(column), kFieldWidth);
+    std::string name = pageWords(facts, screenRow, kNameColumn, kNameWidth);
+    std::string text = shown == "__" ? "empty" : shown;
+    if (!isBoxRow(screenRow) && text.empty()) return {"", ""};
+    return {text, name + ", column " + std::to_string(column) + ", " + text};
+}
+
+}  // namespace
+
+std::string pageWords(const ScreenFacts& facts, int row, int column, int width) {
+    std::string words;
+    bool blank = false;
+    for (int at = column; at < column + width && at <= platform::kScreenColumns; ++at) {
+        uint8_t code = facts.page[((row - 1) * platform::kScreenColumns + at - 1) * 2];
+        if (!spokenGlyph(code)) {
+            blank = !words.empty();
+            continue;
+        }
+        if (code == ' ') {
+            blank = !words.empty();
+            continue;
+        }
+        if (blank) words += ' ';
+        blank = false;
+        utf8::append(words, kCp437ToUnicode[code]);
+    }
+    return words;
+}
+
+std::vector<std::vector<platform::SpokenCell>> cardTable(const ScreenFacts& facts) {
+    std::vector<std::vector<platform::SpokenCell>> table;
+    std::vector<platform::SpokenCell> headings{{"Score card", ""}};
+    for (int column = 1; column <= 3; ++column) {
+        std::string factor = pageWords(facts, kHeadingRow, fieldColumn(column), kFieldWidth);
+        headings.push_back({"Column " + std::to_string(column) + " (" + factor + ")", ""});
+    }
+    table.push_back(headings);
+    for (int screenRow : kCardRows) {
+        std::vector<platform::SpokenCell> line{{pageWords(facts, screenRow, kNameColumn, kNameWidth), ""}};
+        for (int column = 1; column <= 3; ++column) line.push_back(cardCell(facts, screenRow, column));
+        table.push_back(line);
+    }
+    return table;
+}
+
+std::string boxWords(const ScreenFacts& facts, const CardBox& box) {
+    platform::SpokenCell cell = cardCell(facts, boxScreenRow(box.row), box.column);
+    const GameState& state = facts.state;
+    bool thrown = state.rollsLeft < 3 && state.dice[1] != 0 && !state.gameOver;
+    if (!facts.preview || !thrown || cell.text != "empty") return cell.label;
+    int16_t dice[5];
+    std::copy(state.dice + 1, state.dice + 6, dice);
+    return cell.label + ", would score " + std::to_string(rowScore(box.row, dice));
+}
+
+// The table's row of a box: the headings come first, the upper boxes' figures lie between the sections.
+int cardTableRow(const CardBox& box) {
+    int screenRow = boxScreenRow(box.row);
+    for (int k = 0; k < static_cast<int>(std::size(kCardRows)); ++k) {
+        if (kCardRows[k] == screenRow) return k + 1;
+    }
+    return -1;
+}

@@ -1,0 +1,8 @@
+// The window has no bridge to assistive technology: what the game tells a screen reader stays unsaid.
+#include "platform/spoken_screen.h"
+
+namespace platform {
+
+void speak(const SpokenScreen&) {}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// The description of the screen as JSON: strings escaped, numbers and flags as they are.
+#include "platform/web/spoken_json.h"
+
+#include <cstdio>
+
+namespace web {
+namespace {
+
+// A JSON string of UTF-8 text: quotes, backslashes and control characters escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        auto code = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (code < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", code);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string field(const char* name, const std::string& value) { return quoted(name) + ":" + value; }
+std::string flag(bool value) { return value ? "true" : "false"; }
+
+std::string cardJson(const platform::SpokenScreen& screen) {
+    std::string out = "[";
+    for (size_t r = 0; r < screen.card.size(); ++r) {
+        out += r ? ",[" : "[";
+        for (size_t c = 0; c < screen.card[r].size(); ++c) {
+            const platform::SpokenCell& cell = screen.card[r][c];
+            out += (c ? ",{" : "{") + field("text", quoted(cell.text)) + "," + field("label", quoted(cell.label)) + "}";
+        }
+        out += "]";
+    }
+    return out + "]";
+}
+
+std::string controlsJson(const platform::SpokenScreen& screen) {
+    std::string out = "[";
+    for (size_t k = 0; k < screen.controls.size(); ++k) {
+        const platform::SpokenControl& control = screen.controls[k];
+        out += (k ? ",{" : "{") + field("name", quoted(control.name)) + "," +
+               field("shortcuts", quoted(control.shortcuts)) + "," + field("key", quoted(std::string(1, control.key))) +
+               "," + field("toggle", flag(control.toggle)) + "," + field("pressed", flag(control.pressed)) + "}";
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+std::string spokenJson(const platform::SpokenScreen& screen) {
+    const std::string fields[] = {
+        field("screen", quoted(screen.screen)),
+        field("news", quoted(screen.news)),
+        field("card", cardJson(screen)),
+        field("activeRow", std::to_string(screen.activeRow)),
+        field("activeColumn", std::to_string(screen.activeColumn)),
+        field("totals", quoted(screen.totals)),
+        field("controls", controlsJson(screen)),
+        field("text", quoted(screen.text)),
+        field("nameLabel", quoted(screen.nameLabel)),
+        field("nameField", quoted(screen.nameField)),
+    };
+    std::string out(1, '{');
+    for (const std::string& piece : fields) {
+        if (out.size() > 1) out += ',';
+        out += piece;
+    }
+    out += '}';
+    return out;
+}
+
+}  // namespace web

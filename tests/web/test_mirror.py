@@ -1,0 +1,172 @@
+"""The page's mirror for assistive technology, read as a screen reader reads it: the browser's
+accessibility tree through the DevTools protocol. A throw, a die chosen by its button, an arrow, a
+zero question answered by the YES button, and the scoring it makes.
+
+Run from the project after tools/build-web.sh: python3 tests/web/test_mirror.py (VOR_SITE names the
+site when it is not in build-web/site).
+"""
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import page  # noqa: E402
+
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
+
+
+class Tree:
+    """One reading of the page's accessibility tree."""
+
+    def __init__(self, driver):
+        self.driver = driver
+        nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        self.nodes = [node for node in nodes if not node.get("ignored")]
+        self.by_id = {node["nodeId"]: node for node in nodes}
+
+    @staticmethod
+    def role(node):
+        return node.get("role", {}).get("value")
+
+    @staticmethod
+    def name(node):
+        return node.get("name", {}).get("value", "")
+
+    @staticmethod
+    def prop(node, name):
+        for entry in node.get("properties", []):
+            if entry["name"] == name:
+                return entry["value"].get("value", entry["value"].get("relatedNodes"))
+        return None
+
+    def all(self, role, name=None):
+        return [n for n in self.nodes if self.role(n) == role and (name is None or re.fullmatch(name, self.name(n)))]
+
+    def one(self, role, name):
+        found = self.all(role, name)
+        assert len(found) == 1, "%d nodes of role %s named %r" % (len(found), role, name)
+        return found[0]
+
+    def text(self, node):
+        """The text under a node, as its static text children give it."""
+        if self.role(node) in ("StaticText", "staticText"):
+            return self.name(node)
+        return "".join(self.text(self.by_id[child]) for child in node.get("childIds", []) if child in self.by_id)
+
+    def news(self):
+        return self.text(self.one("status", ".*")).strip()
+
+    def activate(self, node):
+        """Does what assistive technology does for a button's default action: clicks the element."""
+        target = self.driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": node["backendDOMNodeId"]})
+        self.driver.execute_cdp_cmd("Runtime.callFunctionOn", {
+            "objectId": target["object"]["objectId"], "functionDeclaration": "function () { this.click(); }"})
+
+
+class MirrorTest(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        serving = browser.serve(SITE)
+        self.url = serving.__enter__()
+        self.addCleanup(serving.__exit__, None, None, None)
+        profile = tempfile.mkdtemp(prefix="vor-profile-")
+        self.addCleanup(shutil.rmtree, profile, True)
+        session = browser.chromium(profile)
+        self.driver = session.__enter__()
+        self.addCleanup(session.__exit__, None, None, None)
+        self.game = page.Page(self.driver, self.url)
+        self.game.open()
+
+    def tree(self):
+        return Tree(self.driver)
+
+    def wait_for_news(self, pattern, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        news = ""
+        while time.monotonic() < deadline:
+            news = self.tree().news()
+            if re.search(pattern, news):
+                return news
+            time.sleep(0.1)
+        raise AssertionError("the live region says %r, not %r" % (news, pattern))
+
+    def test_a_turn_told_and_played_through_the_accessibility_tree(self):
+        game = self.game
+        game.wait_for_text("Player name")
+        field = self.wait_tree(lambda t: t.all("textbox", "Player name:?"))[0]
+        self.assertEqual(field.get("value", {}).get("value"), "John Doe")
+        game.keys(Keys.ENTER)
+        self.wait_for_news(r"Hello, John Doe\.")
+
+        # A throw: the dice in words, and as toggle buttons that say their keys.
+        game.keys("r")
+        news = self.wait_for_news(r"Dice \d, \d, \d, \d, \d\. 2 throws left\. Selected: none\.")
+        faces = re.findall(r"\d", news.split(".")[0])
+        tree = self.tree()
+        for die in range(1, 6):
+            button = tree.one("button", r"Die %d: %s \(%d\)" % (die, faces[die - 1], die))
+            self.assertEqual(Tree.prop(button, "pressed"), "false")
+            self.assertEqual(Tree.prop(button, "keyshortcuts"), str(die))
+        for name, keys in (("ROLL", "R Space"), ("SCORES", "S"), ("QUIT", "Q"), ("YES", "Y +"), ("NO", "N -"),
+                           ("OOPS", "O ! Backspace"), ("HELP", "H ? F1")):
+            self.assertEqual(Tree.prop(tree.one("button", re.escape(name) + r" \(.*\)"), "keyshortcuts"), keys)
+        self.assertEqual(Tree.prop(tree.one("button", r"Dice sound \(D\)"), "pressed"), "true")
+
+        # A die chosen by its button, as its key would: pressed, told, and framed on the canvas.
+        tree.activate(tree.one("button", r"Die 1: .*"))
+        self.wait_for_news(r"^Selected: die 1\.$")
+        self.assertEqual(Tree.prop(self.tree().one("button", r"Die 1: .*"), "pressed"), "true")
+        game.wait_for(lambda: game.cells()[(6 * 80 + 38) * 2] == 201, "die 1 framed as chosen")
+
+        # Arrows: the box under the pointer is told and is the card's active cell.
+        game.keys(Keys.ARROW_UP)
+        self.wait_for_news(r"^Ones, column 1, empty\.$")
+        game.keys(Keys.ARROW_UP, Keys.ARROW_UP)
+        self.wait_for_news(r"^Quintro, column 1, empty\.$")
+        tree = self.tree()
+        grid = tree.one("grid", "Score card")
+        active = tree.all("gridcell", "Quintro, column 1, empty")[0]
+        self.assertEqual(Tree.prop(active, "selected"), True)
+        self.assertEqual([n["backendDOMNodeId"] for n in tree.all("gridcell") if Tree.prop(n, "selected") is True],
+                         [active["backendDOMNodeId"]])
+        related = Tree.prop(grid, "activedescendant")
+        self.assertEqual(related[0]["backendDOMNodeId"], active["backendDOMNodeId"])
+        self.assertEqual(len(tree.all("row")), 21)  # the headings, fourteen boxes, six sums and totals
+        self.assertTrue(tree.all("columnheader", r"Column 3 \(x3\)"))
+
+        # Enter on Quintro: a zero unless the dice are five of a kind; YES pressed through the tree.
+        game.keys(Keys.ENTER)
+        if len(set(faces)) == 1:
+            self.wait_for_news(r"Quintro, column 1: 50 points\.")
+            return
+        self.wait_for_news(r"SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$")
+        tree = self.tree()
+        tree.activate(tree.one("button", r"YES \(Y or \+\)"))
+        self.wait_for_news(r"^Quintro, column 1: 0 points\. Grand total 0\. ")
+        tree = self.tree()
+        self.assertTrue(tree.all("gridcell", "Quintro, column 1, 0"))
+        self.assertTrue(tree.all("StaticText", r"Bonus points 0\. Grand total 0\.") or
+                        "Grand total 0." in self.driver.find_element("id", "totals").get_attribute("textContent"))
+
+    def wait_tree(self, condition, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = condition(self.tree())
+            if found:
+                return found
+            time.sleep(0.1)
+        raise AssertionError("the accessibility tree never showed it")
+
+
+if __name__ == "__main__":
+    unittest.main()
