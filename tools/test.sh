@@ -43,10 +43,14 @@ cmake --build "$top/build-sanitize" -j "$jobs"
 
 # ThreadSanitizer: every process of the suite (the programs the tests start among them) writes its
 # reports to one folder, and any report fails the run.
-cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON
-cmake --build "$top/build-tsan" -j "$jobs"
+# (The coach's table is the release build's: its solver, though optimised, takes minutes under the sanitizer;
+# the coach's tests still run it on threads.)
+cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON \
+    -DVOR_COACH_TABLE_FROM="$top/build/data/COACH.TBL"
+cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
-(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure)
+# Every test but those of pure code and scripts, which start no thread and no program.
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|Vorimg)\.')
 if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     cat "$top/build-tsan/thread-reports"/race.*
     echo "test.sh: ThreadSanitizer's reports above" >&2
