@@ -34,14 +34,14 @@ void append(const RecordEvent& event) {
     if (game.playerName.empty()) return;
     std::string name = recordFileName(game.playerName);
     std::string prefix;
-    if (recording.checkedFile != name || event.kind == RecordEvent::game) {
+    if (recording.checkedFile != name || event.kind == RecordEvent::newGame) {
         std::string bytes;
         FileStatus read = readWholeFile(name.c_str(), bytes, kRecordMaxBytes);
         if (read == FileStatus::notFound || (read == FileStatus::ok && bytes.empty())) {
             prefix = recordHeader(game.playerName);
         } else if (read == FileStatus::ok) {
             if (bytes.back() != '\n') prefix.push_back('\n');  // a line cut short by a crash stays alone, damaged
-            if (event.kind == RecordEvent::game) keepRecordBounded(name, bytes);
+            if (event.kind == RecordEvent::newGame) keepRecordBounded(name, bytes);
         }
         recording.checkedFile = name;
     }
@@ -70,7 +70,7 @@ std::vector<int> snapshot() {
 }  // namespace
 
 void recordNewGame() {
-    RecordEvent e = event(RecordEvent::game);
+    RecordEvent e = event(RecordEvent::newGame);
     platform::Date date = platform::today();
     int seconds = static_cast<int>(platform::secondsSinceMidnight());
     char text[32];

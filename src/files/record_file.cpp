@@ -41,7 +41,7 @@ bool number(std::string_view word, int& value) {
 // How many numbers each kind of event has.
 size_t fieldsOf(RecordEvent::Kind kind) {
     switch (kind) {
-        case RecordEvent::game: return 0;
+        case RecordEvent::newGame: return 0;
         case RecordEvent::throwDice: return 1 + 5 + 5 + 5;  // throws left, thrown marks, dice before, after
         case RecordEvent::score: return 3 + 1 + 5;          // row, column, points, throws left, dice
         case RecordEvent::oops: return 2;
@@ -117,7 +117,7 @@ bool readRecordLine(std::string_view line, RecordEvent& event) {
     if (kind == std::size(kKinds)) return false;
     event.kind = static_cast<RecordEvent::Kind>(kind);
     size_t first = 1;
-    if (event.kind == RecordEvent::game) {
+    if (event.kind == RecordEvent::newGame) {
         if (w.size() != 2) return false;
         event.text = w[1];
         return true;
@@ -149,7 +149,7 @@ bool readRecord(std::string_view bytes, Record& record) {
             ++record.damagedLines;
             continue;
         }
-        if (event.kind == RecordEvent::game) {
+        if (event.kind == RecordEvent::newGame) {
             record.games.push_back(RecordedGame{});
             record.games.back().started = event.text;
             record.games.back().first = emptySnapshot();

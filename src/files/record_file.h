@@ -24,8 +24,8 @@ using GameSnapshot = std::array<int16_t, 42 + 1 + 1 + 5 + 1>;
 GameSnapshot emptySnapshot();
 
 struct RecordEvent {
-    enum Kind : uint8_t { game, throwDice, score, oops, bonus, end, save, resume };
-    Kind kind = game;
+    enum Kind : uint8_t { newGame, throwDice, score, oops, bonus, end, save, resume };
+    Kind kind = newGame;
     std::vector<int> numbers;  // the event's fields, as in docs/RECORD.md
     std::string text;          // a new game's date and time
 };
