@@ -24,10 +24,12 @@ int cardPoints(const Card& card, int bonusPoints);
 // Whether five equal dice now earn a bonus roll: all three Quintro boxes hold 50.
 bool bonusRollsOn(const Card& card);
 
-constexpr int kCorrectionTerms = 11;
+constexpr int kFeatureTerms = 11;
 // The simple features of a card the correction weighs (see card_value.cpp).
-std::array<float, kCorrectionTerms> correctionFeatures(const Card& card);
+std::array<float, kFeatureTerms> correctionFeatures(const Card& card);
 
+// The weights of the features, then for each column the fraction by which its value is scaled.
+constexpr int kCorrectionTerms = kFeatureTerms + 3;
 using CorrectionWeights = std::array<float, kCorrectionTerms>;
 // The weights the game ships, fitted as card_value.cpp says.
 const CorrectionWeights& shippedWeights();

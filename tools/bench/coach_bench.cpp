@@ -25,7 +25,7 @@ struct Timings {
 };
 
 struct Fit {
-    std::vector<std::array<float, kCorrectionTerms>> features;
+    std::vector<std::array<float, kFeatureTerms>> features;
     std::vector<double> rest;  // the points a game went on to make beyond the columns' values
 };
 
@@ -39,7 +39,7 @@ int playGame(const ColumnTable& table, const CorrectionWeights& weights, std::mt
     for (auto& row : card) std::fill(row, row + 4, static_cast<int16_t>(-1));
     int bonusPoints = 0, filled = 0;
     std::uniform_int_distribution<int> face(1, 6);
-    std::vector<std::pair<std::array<float, kCorrectionTerms>, double>> starts;
+    std::vector<std::pair<std::array<float, kFeatureTerms>, double>> starts;
     while (filled < 42) {
         if (fit) starts.push_back({correctionFeatures(card), cardPoints(card, bonusPoints) + cardValue(table, card, weights)});
         auto start = Clock::now();
