@@ -10,6 +10,7 @@
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
@@ -203,6 +204,7 @@ void displayOpen() {
     Window& w = win();
     if (w.window) return;
     loadGlyphs();
+    if (settings::isOn(settings::kWholeMultiples)) w.scaling = sdl::Scaling::wholeMultiples;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop

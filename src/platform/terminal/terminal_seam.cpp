@@ -333,6 +333,8 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
+bool pointerTouched() { return false; }
+void textFieldAt(int, int, int) {}
 
 // The game tells only with the screen-reader setting on: the cursor then follows the speech.
 void speak(const SpokenScreen& screen) {
