@@ -172,7 +172,7 @@ void pointerWarp(int x, int y) {
     w.pointer.moveToPixel(x, y);
     w.mouseX = w.pointer.x;
     w.mouseY = w.pointer.y;
-    if (w.window && SDL_GetMouseFocus() == w.window) {
+    if (w.window && !displayLost() && SDL_GetMouseFocus() == w.window) {
         sdl::Placement p = windowPlacement();
         int pictureX = w.pointer.x + kGlyphWidth / 2;
         int pictureY = w.pointer.y / kPointerCellPixels * kGlyphHeight + kGlyphHeight / 2;
