@@ -151,8 +151,12 @@ class TurnTest(PageReading):
         game.wait_for_text("Player name")
         field = self.wait_tree(lambda t: t.all("textbox", "Player name:?"))[0]
         self.assertEqual(field.get("value", {}).get("value"), "John Doe")
+        # The name typed into the labelled field goes to the game's name editor, and the field follows it.
+        self.driver.execute_script("document.getElementById('name-field').focus();")
+        game.keys("Ann")
+        self.wait_tree(lambda t: [n for n in t.all("textbox", "Player name:?") if n.get("value", {}).get("value") == "Ann"])
         game.keys(Keys.ENTER)
-        self.wait_for_news(r"Hello, John Doe\.")
+        self.wait_for_news(r"Hello, Ann\.")
 
         # A throw: the dice in words, and as toggle buttons that say their keys.
         game.keys("r")
