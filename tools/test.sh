@@ -34,6 +34,7 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 # The browser's page, built with Emscripten and played in headless Chromium.
 sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 

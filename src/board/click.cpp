@@ -9,12 +9,16 @@
 #include "board/preview.h"
 #include "board/screen_reader.h"
 #include "board/setting_keys.h"
+#include "board/touch_target.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 
 namespace {
+
+// The press waitForPress gave last came from a finger.
+bool pressTapped = false;
 
 // Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
 constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
@@ -98,6 +102,7 @@ Cell waitForPress(KeyPlace keys) {
     for (;;) {
         platform::PointerState sample = pointerState();
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
+        pressTapped = sample.buttons != 0 && platform::pointerTouched();
         if (sample.buttons != 0 || takeKeyClick(keys, at)) {
             clearPreview();
             resetNotice();  // what the click does may change the screen under it
@@ -113,5 +118,5 @@ Cell waitForPress(KeyPlace keys) {
 Target waitForClick(KeyPlace keys) {
     Cell at = waitForPress(keys);
     if (at == kHintPress) return {kTargetHint, 0, 0, {}};
-    return hitTest(at.row, at.column);
+    return pressTarget(at, pressTapped);
 }

@@ -33,5 +33,6 @@ void waitForRelease();
 // Waits until no button is held, then until one goes down (or a key that stands for a click at
 // `keys` comes, board/keyboard.h): the cell of that press.
 Cell waitForPress(KeyPlace keys);
-// The press hit-tested on the board; the hint key gives kTargetHint.
+// The press hit-tested on the board (a tap counts for the element nearest to it, board/touch_target.h);
+// the hint key gives kTargetHint.
 Target waitForClick(KeyPlace keys);

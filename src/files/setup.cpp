@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/click.h"
+#include "board/touch_target.h"
 #include "board/layout.h"
 #include "board/messages.h"
 #include "board/screen_reader.h"
@@ -132,9 +133,20 @@ bool editKeys(std::string key, const std::string& configured) {
     return accepted;
 }
 
+// The setup screen's two elements, for a tap's nearest one: OK and the name field.
+constexpr int16_t kOkElement = 1, kNameFieldElement = 2;
+Target setupElement(int row, int column) {
+    Target element;
+    bool inField = column >= kNameFieldColumn && column < kNameFieldColumn + static_cast<int>(kNameLength);
+    if (row >= kOkTop && row <= kOkBottom && column >= kOkLeft && column <= kOkRight) element.code = kOkElement;
+    if (row == kNameFieldRow && inField) element.code = kNameFieldElement;
+    return element;
+}
+
 bool okButtonHit(const platform::PointerState& sample) {
-    int row = pixelToCell(sample.y), column = pixelToCell(sample.x);
-    return row >= kOkTop && row <= kOkBottom && column >= kOkLeft && column <= kOkRight;
+    Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
+    Target hit = platform::pointerTouched() ? nearestTarget(at, setupElement) : setupElement(at.row, at.column);
+    return hit.code == kOkElement;
 }
 
 // Waits for the player to accept a name; an empty one brings the configured name back.
@@ -182,7 +194,9 @@ void runPlayerSetup() {
     } else {
         reportMouse(buttons, configured);
     }
+    platform::textFieldAt(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
     runNameEditor(configured);
+    platform::textFieldAt(0, 0, 0);
     setupState = SetupRecord{};
     if (game.playerName != configured) setupState.nameNotKept = keepPlayerName(game.playerName);
 

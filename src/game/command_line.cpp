@@ -13,7 +13,8 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kAbout =
     "VOR, the dice game of five dice and a score card of three columns: vor plays it\n"
     "in this terminal (80x25 or larger; without mouse reporting, by keys), vor-sdl in\n"
-    "a window of its own (F11 or Alt+Enter: full screen).\n"
+    "a window of its own (F11 or Alt+Enter: full screen; F10: the picture by whole\n"
+    "multiples or as large as fits, kept in SETTINGS.CFG as whole-multiples).\n"
     "\n"
     "Mouse: click the dice to throw again (a double frame), ROLL to throw them, an\n"
     "       empty box of the card to score the dice there, and the buttons.\n"
@@ -34,7 +35,7 @@ constexpr std::string_view kAbout =
     "                     (the box after an arrow, a message, the dice after a\n"
     "                     throw); or the line \"screen-reader on\" in SETTINGS.CFG\n"
     "  --whole-multiples  vor-sdl: scale the picture by whole multiples alone (every\n"
-    "                     pixel square), not as large as fits\n"
+    "                     pixel square), not as large as fits, for this run\n"
     "  --review [N]       the coach's review of your Nth last finished game (1, the\n"
     "                     last, by default): each decision beside the coach's, with\n"
     "                     the estimated loss in expected final score\n"

@@ -43,6 +43,9 @@ struct ReleaseReport {
     int y = 0;
 };
 ReleaseReport pointerReadReleases(int button);
+// Whether the last press of a button came from a touch screen (a finger is wider than a cell: the
+// game takes a tap beside an element for that element).
+bool pointerTouched();
 void pointerWarp(int x, int y);
 // Where a driver's reset puts the pointer: the top-left pixel of cell (13, 41).
 constexpr int kPointerHomeX = 320, kPointerHomeY = 96;
@@ -62,6 +65,11 @@ std::string keyPoll();
 // Whether the player has a keyboard to play with: false when there is no terminal to read keys
 // from. Called once, at setup, when there is no pointing device.
 bool keyboardPresent();
+
+// --- The player's name --------------------------------------------------------------------
+// The player types into a field of `width` cells from (row, column) (1-based), or into none when
+// `width` is 0. A front end with an on-screen keyboard opens it when that field is tapped.
+void textFieldAt(int row, int column, int width);
 
 // --- Waiting ------------------------------------------------------------------------------
 // Shows video memory (only what changed since the last refresh), then blocks until input

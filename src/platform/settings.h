@@ -17,6 +17,8 @@ struct Setting {
 
 // The settings, one line each. A new one needs only a line here; its default is off.
 inline constexpr Setting kPreview{"preview", "P on the board: an empty box shows what the dice would score there"};
+inline constexpr Setting kWholeMultiples{"whole-multiples",
+                                         "F10 in the window and the page: the picture by whole multiples, pixels square"};
 inline constexpr Setting kQuickDice{"quick-dice", "F on the board: a throw of the dice takes at most half a second"};
 inline constexpr Setting kScreenReader{"screen-reader",
                                        "vor: the terminal's cursor shown where a screen reader should read (--screen-reader)"};

@@ -151,6 +151,8 @@ TEST_F(SpokenBoard, TheLastBoxEndsTheGameWithTheFinalScore) {
         << news;
     std::string end = "Game over. Final score " + std::to_string(game.grandTotal) + ".";
     EXPECT_NE(news.find(end), std::string::npos) << news;
+    platform::SpokenScreen spoken = describeScreen(&thrown, screenFacts(SpokenPlace::board));
+    EXPECT_EQ(spoken.cursorRow, kPanelFirstRow) << news;
 }
 
 TEST_F(SpokenBoard, TheCardIsATableOfItsLinesAndColumnsWithTheirFactors) {

@@ -41,9 +41,9 @@ class Page:
         return None
 
     def pixels(self):
-        """The canvas as 640x400 RGB bytes."""
+        """The picture the canvas shows, as 640x400 RGB bytes."""
         encoded = self.driver.execute_script("""
-            var data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 400).data;
+            var data = vorPicture.source.getContext('2d').getImageData(0, 0, 640, 400).data;
             var rgb = new Uint8Array(640 * 400 * 3);
             for (var i = 0, j = 0; i < data.length; i += 4) {
                 rgb[j++] = data[i]; rgb[j++] = data[i + 1]; rgb[j++] = data[i + 2];

@@ -89,28 +89,38 @@ def site_images():
 
 
 class ScaleTest(PageTest):
-    def test_the_screen_takes_the_largest_whole_multiple_that_fits_with_its_aspect_kept(self):
+    def test_the_screen_fills_the_page_with_its_aspect_kept_and_f10_keeps_to_whole_multiples(self):
         game = self.open_page()
         game.wait_for_text("Player name")
-        cases = [  # viewport, device pixel ratio -> the canvas in CSS pixels
-            ((700, 500, 1), (640, 400)),
-            ((1400, 900, 1), (1280, 800)),
-            ((2000, 1300, 1), (1920, 1200)),
-            ((700, 500, 2), (640, 400)),    # two device pixels a pixel: still sharp
-            ((1000, 700, 1.5), (853.33, 533.33)),  # 3x in device pixels
-            ((400, 300, 1), (400, 250)),    # too small for 1x: shrunk, aspect kept
+        cases = [  # viewport, device pixel ratio, whole multiples -> the canvas in CSS pixels, in device pixels
+            ((700, 500, 1), False, (700, 438), (700, 438)),
+            ((1280, 657, 1), False, (1051, 657), (1051, 657)),   # a 1280x800 window, inside
+            ((1400, 900, 1), False, (1400, 875), (1400, 875)),
+            ((1280, 800, 1), False, (1280, 800), (1280, 800)),   # a whole multiple is one still
+            ((1000, 700, 1.5), False, (1000, 625.33), (1500, 938)),
+            ((400, 300, 1), False, (400, 250), (400, 250)),
+            ((1400, 900, 1), True, (1280, 800), (1280, 800)),
+            ((1000, 700, 1.5), True, (853.33, 533.33), (1280, 800)),
+            ((700, 500, 2), True, (640, 400), (1280, 800)),
+            ((400, 300, 1), True, (400, 250), (400, 250)),        # too small for 1x: shrunk, aspect kept
         ]
-        for (width, height, ratio), expected in cases:
+        whole = False
+        for (width, height, ratio), whole_multiples, css, device in cases:
+            if whole != whole_multiples:
+                game.keys(Keys.F10)
+                whole = whole_multiples
             game.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
             shown = lambda: game.driver.execute_script(  # noqa: E731
-                "var r = document.getElementById('screen').getBoundingClientRect(); return [r.width, r.height];")
-            fits = lambda: all(abs(a - b) < 0.5 for a, b in zip(shown(), expected))  # noqa: E731
-            with self.subTest(viewport=(width, height, ratio)):
+                "var c = document.getElementById('screen'), r = c.getBoundingClientRect();"
+                "return [r.width, r.height, c.width, c.height];")
+            fits = lambda: (all(abs(a - b) < 0.7 for a, b in zip(shown(), css))  # noqa: E731
+                            and tuple(shown()[2:]) == device)
+            with self.subTest(viewport=(width, height, ratio), whole_multiples=whole_multiples):
                 try:
-                    game.wait_for(fits, "the canvas at %s" % (expected,), timeout=3)
+                    game.wait_for(fits, "the canvas at %s" % (css,), timeout=3)
                 except AssertionError:
-                    self.fail("the canvas is %s, not %s" % (shown(), expected))
+                    self.fail("the canvas is %s, not %s in %s device pixels" % (shown(), css, device))
 
 
 class TurnTest(PageTest):
@@ -253,6 +263,7 @@ class SavedGameTest(PageTest):
         game.click_text("QUIT")
         game.click_text("YES")
         game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the farewell")
+        self.assertFalse(game.driver.find_element("id", "screen").is_displayed(), "the board under the farewell")
         game.driver.find_element("id", "again").click()
         game.wait_for_text("Player name")
         game.wait_for_text("Ada")  # the name typed is kept
@@ -352,6 +363,7 @@ class SecondTabTest(PageTest):
         game.open()
         game.wait_for(lambda: "VOR is already open" in game.body_text(), "the refusal", timeout=5)
         self.assertIsNone(game.cells())
+        self.assertFalse(game.driver.find_element("id", "screen").is_displayed(), "an empty screen over the notice")
 
 
 if __name__ == "__main__":

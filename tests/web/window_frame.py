@@ -30,8 +30,9 @@ def _read_dump(path):
 
 
 def first_screen(program, images, wanted, timeout=20.0):
-    """Runs the window program in a fresh game directory holding `images` until it presents a frame
-    whose cells satisfy `wanted`; gives that frame (width, height, cells, rgb, blink, pointer)."""
+    """Runs the window program (at whole multiples: a 640x400 picture on this screen) in a fresh game
+    directory holding `images` until it presents a frame whose cells satisfy `wanted`; gives that
+    frame (width, height, cells, rgb, blink, pointer)."""
     directory = tempfile.mkdtemp(prefix="vor-window-")
     server, display = _start_xvfb()
     program_process = None
@@ -40,7 +41,7 @@ def first_screen(program, images, wanted, timeout=20.0):
             shutil.copy(os.path.join(images, name), directory)
         dump = os.path.join(directory, "frame.dump")
         env = dict(os.environ, DISPLAY=display, VOR_SDL_FRAME_DUMP=dump, SDL_AUDIODRIVER="dummy")
-        program_process = subprocess.Popen([program], cwd=directory, env=env,
+        program_process = subprocess.Popen([program, "--whole-multiples"], cwd=directory, env=env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:

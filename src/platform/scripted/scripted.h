@@ -31,11 +31,12 @@ void move(int row, int column, double after = 0);
 void press(int row, int column, int button = 0, double after = 0);
 void release(int button = 0, double after = 0);
 void click(int row, int column, int button = 0, double after = 0);  // press, then release
+void tap(int row, int column, double after = 0);                     // the same by a finger
 void key(const std::string& bytes, double after = 0);               // one keystroke
 void type(const std::string& text, double after = 0);               // one keystroke a byte
 void hangUp(double after = 0);                                       // the terminal goes away
 // A script in text form, one step a line: "click R C [button]", "press R C [button]",
-// "release [button]", "move R C", "key enter|backspace|esc|space|up|down|left|right|pgup|pgdn|f1|TEXT",
+// "release [button]", "move R C", "tap R C", "key enter|backspace|esc|space|up|down|left|right|pgup|pgdn|f1|TEXT",
 // "type TEXT", "hangup", "wait S", "dice F F ...", "buttons N", "keyboard 0|1"; "#" starts a
 // comment. False on a line it cannot read.
 bool loadScript(const std::string& text, std::string* error = nullptr);
@@ -52,6 +53,10 @@ int refreshCount();                    // how often the display was refreshed
 const uint8_t* shownVideo();           // video memory as the display last showed it
 const uint8_t* shownPicture();         // the visible page as the display last drew it: the overlay over it
 bool scriptDone();                     // every step has been taken
+struct TextField {
+    int row = 0, column = 0, width = 0;
+};
+const TextField& textField();           // the field the player types into now (width 0: none)
 // Called with video memory at every refresh of the display, until the next reset.
 void watchRefreshes(std::function<void(const uint8_t* video)> watcher);
 

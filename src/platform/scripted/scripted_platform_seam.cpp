@@ -15,7 +15,7 @@
 namespace scripted {
 namespace {
 
-enum class Kind { move, press, release, key, hangUp };
+enum class Kind { move, press, tap, release, key, hangUp };
 
 struct Step {
     Kind kind;
@@ -33,6 +33,8 @@ struct State {
     bool keyboard = true;
     bool visible = false;
     platform::PointerModel pointer;
+    bool touched = false;
+    TextField field;
     std::deque<std::string> keys;
     std::deque<double> randoms;
     host::RandomSource random;  // after the chosen values: the programs' own source
@@ -56,8 +58,10 @@ void apply(const Step& step) {
     switch (step.kind) {
         case Kind::move: state.pointer.moveToPixel(step.x, step.y); break;
         case Kind::press:
+        case Kind::tap:
             state.pointer.moveToPixel(step.x, step.y);
             state.pointer.press(step.button);
+            state.touched = step.kind == Kind::tap;
             break;
         case Kind::release: state.pointer.release(step.button); break;
         case Kind::key:
@@ -110,6 +114,11 @@ void move(int row, int column, double after) { add({Kind::move, after, pixelX(co
 void press(int row, int column, int button, double after) {
     add({Kind::press, after, pixelX(column), pixelY(row), button, {}});
 }
+void tap(int row, int column, double after) {
+    add({Kind::tap, after, pixelX(column), pixelY(row), 0, {}});
+    release(0, 0.05);
+}
+const TextField& textField() { return state.field; }
 void release(int button, double after) { add({Kind::release, after, 0, 0, button, {}}); }
 void click(int row, int column, int button, double after) {
     press(row, column, button, after);
@@ -133,7 +142,7 @@ bool loadScript(const std::string& text, std::string* error) {
         std::string verb, word;
         if (!(words >> verb) || verb[0] == '#') continue;
         int row = 0, column = 0;
-        if (verb == "click" || verb == "press" || verb == "move") {
+        if (verb == "click" || verb == "press" || verb == "move" || verb == "tap") {
             if (!(words >> row >> column)) {
                 if (error) *error = line;
                 return false;
@@ -142,6 +151,7 @@ bool loadScript(const std::string& text, std::string* error) {
             if (verb == "click") click(row, column, buttonNumber(word), after);
             if (verb == "press") press(row, column, buttonNumber(word), after);
             if (verb == "move") move(row, column, after);
+            if (verb == "tap") tap(row, column, after);
         } else if (verb == "release") {
             words >> word;
             release(buttonNumber(word), after);
@@ -204,6 +214,8 @@ int pointerDetect() { return state.mouseButtons; }
 bool keyboardPresent() { return state.keyboard; }
 void pointerSetVisible(bool visible) { state.visible = visible; }
 PointerState pointerRead() { return state.pointer.state(); }
+bool pointerTouched() { return state.touched; }
+void textFieldAt(int row, int column, int width) { state.field = {row, column, width}; }
 
 ReleaseReport pointerReadReleases(int button) { return state.pointer.takeReleases(button); }
 

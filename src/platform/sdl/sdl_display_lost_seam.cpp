@@ -3,6 +3,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <setjmp.h>
 
@@ -13,7 +16,8 @@ namespace {
 
 std::atomic<bool> lost{false};
 sigjmp_buf escape;
-bool escapeArmed = false;
+std::atomic<bool> escapeArmed{false};
+pthread_t waiting;  // the thread whose wait the escape leaves
 
 // Xlib calls both when a connection breaks, the first for any connection, the second for the
 // window's; by default each ends the process. SDL keeps a second connection of its own, whose end
@@ -23,6 +27,9 @@ bool escapeArmed = false;
 int onIoError(Display*) {
     lost = true;
     requestStop();
+    if (!pthread_equal(pthread_self(), waiting)) {
+        for (;;) pause();  // another thread's connection: held here until the game thread ends the program
+    }
     if (escapeArmed) {
         escapeArmed = false;
         siglongjmp(escape, 1);
@@ -35,6 +42,7 @@ void onConnectionLost(Display* display, void*) { onIoError(display); }
 }  // namespace
 
 void watchForLostDisplay() {
+    waiting = pthread_self();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!win().window || !SDL_GetWindowWMInfo(win().window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -45,6 +53,9 @@ void watchForLostDisplay() {
 bool displayLost() { return lost; }
 
 sigjmp_buf& lostDisplayEscape() { return escape; }
-void armLostDisplayEscape(bool armed) { escapeArmed = armed; }
+void armLostDisplayEscape(bool armed) {
+    waiting = pthread_self();
+    escapeArmed = armed;
+}
 
 }  // namespace sdlwindow

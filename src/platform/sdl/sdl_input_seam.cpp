@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/type_ahead.h"
 
@@ -55,12 +56,23 @@ bool mouseButton(const SDL_MouseButtonEvent& e) {
     w.mouseY = at.y;
     w.pointer.moveToPixel(at.x, at.y);
     if (e.type == SDL_MOUSEBUTTONDOWN) {
+        w.touch = e.which == SDL_TOUCH_MOUSEID;
         w.closesInARow = 0;
         w.pointer.press(index);
         traceLine("press", index);
         return true;
     }
     return w.pointer.release(index);
+}
+
+// F10: whole multiples or the fitted picture, kept in the settings for the next start.
+void switchScaling() {
+    Window& w = win();
+    bool whole = w.scaling != sdl::Scaling::wholeMultiples;
+    w.scaling = whole ? sdl::Scaling::wholeMultiples : sdl::Scaling::fit;
+    settings::setOn(settings::kWholeMultiples, whole);
+    (void)settings::writeSettings();  // not kept, it still holds for this run
+    w.needPresent = true;
 }
 
 bool keyPressed(const SDL_KeyboardEvent& e) {
@@ -72,6 +84,10 @@ bool keyPressed(const SDL_KeyboardEvent& e) {
         SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         windowSizeChanged();
         w.needPresent = true;
+        return false;
+    }
+    if (sdl::isScalingKey(e.keysym.scancode)) {
+        if (!e.repeat) switchScaling();
         return false;
     }
     std::string key = sdl::keystrokeOfKey(e.keysym.scancode, control);
@@ -127,6 +143,17 @@ using namespace sdlwindow;
 
 int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
+bool pointerTouched() { return win().touch; }
+
+// An input method's window (an on-screen keyboard's, too) goes beside the field.
+void textFieldAt(int row, int column, int width) {
+    Window& w = win();
+    if (!w.window || width <= 0) return;
+    sdl::Placement p = windowPlacement();
+    SDL_Rect field{p.x + (column - 1) * 8 * p.width / 640, p.y + (row - 1) * 16 * p.height / 400,
+                   width * 8 * p.width / 640, 16 * p.height / 400};
+    SDL_SetTextInputRect(&field);
+}
 void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
 bool pageTextShown() { return false; }  // no page around the screen
 void showPageText(const std::string&) {}
@@ -145,7 +172,7 @@ void pointerWarp(int x, int y) {
     w.pointer.moveToPixel(x, y);
     w.mouseX = w.pointer.x;
     w.mouseY = w.pointer.y;
-    if (w.window && SDL_GetMouseFocus() == w.window) {
+    if (w.window && !displayLost() && SDL_GetMouseFocus() == w.window) {
         sdl::Placement p = windowPlacement();
         int pictureX = w.pointer.x + kGlyphWidth / 2;
         int pictureY = w.pointer.y / kPointerCellPixels * kGlyphHeight + kGlyphHeight / 2;

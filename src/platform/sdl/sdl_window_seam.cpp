@@ -1,4 +1,6 @@
 // The SDL2 window: the text screen in 8x16 cells scaled to fit, blink, waiting, the end.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
@@ -172,6 +175,7 @@ void present(sdl::PixelRect area) {
 
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
+    if (displayLost()) return;  // nothing more can be asked of a dead connection
     Window& w = win();
     int pointerCell = w.visible ? w.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
@@ -203,6 +207,7 @@ void displayOpen() {
     Window& w = win();
     if (w.window) return;
     loadGlyphs();
+    if (settings::isOn(settings::kWholeMultiples)) w.scaling = sdl::Scaling::wholeMultiples;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
@@ -241,6 +246,21 @@ void waitForInput(int timeoutMs) {
 }  // namespace platform
 
 namespace sdlwindow {
+namespace {
+
+// The keys and moves already waiting behind an event are taken in with it, up to the next button,
+// so that the bound on type-ahead holds for what SDL queues too and a flood of keys costs one wait.
+void takeWaitingKeys() {
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        bool keyOrMove = next.type == SDL_KEYDOWN || next.type == SDL_KEYUP || next.type == SDL_TEXTINPUT ||
+                         next.type == SDL_MOUSEMOTION;
+        if (!keyOrMove || SDL_PollEvent(&next) != 1) return;
+        takeEvent(next);
+    }
+}
+
+}  // namespace
 
 void waitForEvents(int timeoutMs) {
     using namespace platform;
@@ -253,7 +273,10 @@ void waitForEvents(int timeoutMs) {
         int ms = static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000.0));
         SDL_Event event;
         bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;
-        if (got && takeEvent(event)) break;
+        if (got && takeEvent(event)) {
+            takeWaitingKeys();
+            break;
+        }
         if (monotonicSeconds() >= deadline || displayLost()) break;
     }
     refresh();
@@ -284,9 +307,11 @@ void endProcess(int status, const std::string& lastLine) {
     }
     if (w.trace) std::fclose(w.trace);
     host::restoreStderr();
-    if (lost && status == 0) {
-        status = 1;
-        std::fprintf(stderr, "vor-sdl: the display was lost; an unfinished game was saved.\n");
+    if (lost) {  // and the libraries' own ends are skipped: they would talk to the server
+        if (status == 0) std::fprintf(stderr, "vor-sdl: the display was lost; an unfinished game was saved.\n");
+        else std::fprintf(stderr, "%s\n", lastLine.c_str());
+        std::fflush(stderr);
+        _exit(1);
     } else if (!lastLine.empty()) {
         std::fprintf(status == 0 ? stdout : stderr, "%s\n", lastLine.c_str());
     }

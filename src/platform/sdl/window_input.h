@@ -41,6 +41,8 @@ int buttonIndex(int sdlButton);
 std::string keystrokeOfKey(int usage, bool control);
 // Whether a key press switches full screen (F11, or Alt with Enter).
 bool isFullScreenKey(int usage, bool alt);
+// Whether a key press switches between the fitted picture and whole multiples (F10).
+constexpr bool isScalingKey(int usage) { return usage == 67; }
 // The keystrokes of a piece of text input (UTF-8): one byte each, the code page 437 code for
 // characters beyond ASCII, and an extended key with scan code 0 for characters it lacks.
 std::vector<std::string> keystrokesOfText(const char* typed);

@@ -333,6 +333,8 @@ std::string keyPoll() {
 }
 
 bool keyboardPresent() { return taken != 0; }
+bool pointerTouched() { return false; }
+void textFieldAt(int, int, int) {}
 
 // The game tells only with the screen-reader setting on: the cursor then follows the speech.
 void speak(const SpokenScreen& screen) {
@@ -377,7 +379,7 @@ void wake() {
 // The last line is written without blocking too, so that a terminal that does not read cannot hold
 // up the end of a stop.
 void endProcess(int status, const std::string& lastLine) {
-    std::string tail = lastLine.empty() ? plainRows(platform::videoMemory()) : lastLine + "\n";
+    std::string tail = lastLine.empty() ? plainRows(platform::videoMemory(), display.shown.encoding.charset) : lastLine + "\n";
     restoreTerminal();
     int fd = status != 0 ? STDERR_FILENO : STDOUT_FILENO;  // a failure's line goes where diagnostics go
     int flags = fcntl(fd, F_GETFL);

@@ -28,13 +28,17 @@ std::string sizeNotice(int columns, int rows) {
     return notice;
 }
 
-std::string plainRows(const uint8_t* video) {
+std::string plainRows(const uint8_t* video, Charset charset) {
+    const GlyphEncoding encoding = encodingFor(charset, nullptr, nullptr, nullptr);
+    bool inGraphics = false;
     std::string text;
     constexpr int kColumns = platform::kScreenColumns;
     for (int row = 0; row < platform::kScreenRows; ++row) {
         int end = kColumns;
         while (end > 0 && glyphOf(video[2 * (row * kColumns + end - 1)]) == U' ') --end;
-        for (int column = 0; column < end; ++column) utf8::append(text, glyphOf(video[2 * (row * kColumns + column)]));
+        for (int column = 0; column < end; ++column) {
+            appendGlyph(text, glyphOf(video[2 * (row * kColumns + column)]), encoding, inGraphics);
+        }
         text += '\n';
     }
     return text;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/terminal/glyph_encoding.h"
+
 namespace terminal {
 
 // Taking the terminal over.
@@ -53,7 +55,8 @@ std::string unfitTerminalLine(const char* term);
 // The page shown while the terminal is smaller than the game screen.
 std::string sizeNotice(int columns, int rows);
 
-// Rows 1..25 of video memory as plain UTF-8 lines without colour, trailing blanks cut.
-std::string plainRows(const uint8_t* video);
+// Rows 1..25 of video memory as plain lines without colour, trailing blanks cut: UTF-8, or the
+// single-byte set of a terminal that does not decode it, with plain stand-ins for what it lacks.
+std::string plainRows(const uint8_t* video, Charset charset = Charset::utf8);
 
 }  // namespace terminal

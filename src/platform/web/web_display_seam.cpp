@@ -6,6 +6,7 @@
 #include "platform/pixels/builtin_glyphs.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/video_memory.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_state.h"
@@ -42,7 +43,7 @@ namespace platform {
 
 using namespace web;
 
-void displayWholeMultiples(bool) {}  // the page sizes its canvas itself (page.js)
+void displayWholeMultiples(bool) {}  // no command line in a page: F10 and the setting
 void displayOpen() {
     Page& p = page();
     if (p.open) return;
@@ -50,6 +51,7 @@ void displayOpen() {
     loadGlyphs();
     p.raster = std::make_unique<pixels::Raster>();
     vor_page_open(platform::videoMemory());
+    vor_page_whole_multiples(settings::isOn(settings::kWholeMultiples));
     refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/window_input.h"
+#include "platform/settings.h"
 #include "platform/utf8.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_state.h"
@@ -20,7 +21,8 @@ bool button(const int* e) {
     if (index < 0) return false;
     sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[2], e[3]);
     p.pointer.moveToPixel(at.x, at.y);
-    if (e[0] == kPress) {
+    if (e[0] == kPress || e[0] == kTouch) {
+        p.touch = e[0] == kTouch;
         p.pointer.press(index);
         return true;
     }
@@ -35,6 +37,15 @@ bool typed(char32_t point) {
     return !keys.empty();
 }
 
+// F10: whole multiples or the fitted picture, kept in the settings for the next start.
+bool switchScaling() {
+    bool whole = !settings::isOn(settings::kWholeMultiples);
+    settings::setOn(settings::kWholeMultiples, whole);
+    (void)settings::writeSettings();  // not kept, it still holds for this run
+    vor_page_whole_multiples(whole);
+    return false;
+}
+
 bool takeEvent(const int* e) {
     Page& p = page();
     switch (e[0]) {
@@ -44,8 +55,10 @@ bool takeEvent(const int* e) {
             return false;
         }
         case kPress:
+        case kTouch:
         case kRelease: return button(e);
         case kKey: {
+            if (sdl::isScalingKey(e[1])) return switchScaling();
             std::string key = sdl::keystrokeOfKey(e[1], e[2] != 0);
             if (key.empty()) return false;
             p.keys.push_back(key);
@@ -80,6 +93,8 @@ bool pageTextShown() { return true; }
 void showPageText(const std::string& text) { vor_page_text(text.c_str()); }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
+bool pointerTouched() { return page().touch; }
+void textFieldAt(int row, int column, int width) { vor_page_text_field(row, column, width); }
 
 ReleaseReport pointerReadReleases(int button) { return page().pointer.takeReleases(button); }
 

@@ -25,6 +25,14 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  vor_page_text_field: function (row, column, width) {
+    Module['vorPage'].textField(row, column, width);
+  },
+
+  vor_page_whole_multiples: function (whole) {
+    Module['vorPage'].wholeMultiples(!!whole);
+  },
+
   vor_page_end: function (status, lastLine) {
     Module['vorPage'].end(status, UTF8ToString(lastLine));
   },

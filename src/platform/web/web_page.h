@@ -15,6 +15,10 @@ void vor_page_wait(int ms);
 void vor_page_wake();
 // Takes the oldest queued event into fields[0..3] (kind, then its values); false when none.
 bool vor_page_next_event(int* fields);
+// The player types into the field of `width` cells from (row, column), or into none (width 0).
+void vor_page_text_field(int row, int column, int width);
+// The picture by whole multiples alone, or as large as fits.
+void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
 void vor_page_text(const char* text);  // UTF-8, for under the canvas
@@ -40,6 +44,7 @@ enum EventKind {
     kKey = 4,      // USB usage code of the key, control held
     kText = 5,     // a Unicode character typed
     kWake = 6,     // vor_page_wake
+    kTouch = 7,    // a finger's press: as kPress, with the left button
 };
 
 }  // namespace web

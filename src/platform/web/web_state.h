@@ -17,6 +17,7 @@ struct Page {
     // The pointer as the game sees it.
     bool visible = false;
     platform::PointerModel pointer;
+    bool touch = false;  // the last press came from a finger
     std::deque<std::string> keys;
 };
 

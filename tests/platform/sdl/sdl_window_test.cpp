@@ -206,6 +206,28 @@ TEST_F(SdlWindow, ALostDisplaySavesTheGame) {
     EXPECT_TRUE(fs::exists(directory_ / "BRDSAVE.0"));
 }
 
+// Thousands of arrow keys as fast as they come, then Q: the question comes within a few seconds,
+// not after every arrow has moved the pointer.
+TEST_F(SdlWindow, AQuitAfterAFloodOfKeysIsReadAtOnce) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    clickCell(frame, 13, 40);  // ROLL, so that Q asks
+    auto thrown = [](const sdl::FrameDump& f) { return textAt(f, 20, 39, 10) == "You have 2"; };
+    ASSERT_TRUE(program_->waitFrame(thrown, frame)) << "the throw did not end";
+    std::string flood = "--delay 0";
+    for (int key = 0; key < 3000; ++key) flood += " Left";
+    pressKey(flood);
+    auto sent = std::chrono::steady_clock::now();
+    pressKey("q");
+    std::string question = "You haven't finished this game.  Would  ";
+    auto asked = [&](const sdl::FrameDump& f) { return textAt(f, 16, 39, question.size()) == question; };
+    ASSERT_TRUE(program_->waitFrame(asked, frame)) << "no question";
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    EXPECT_LT(took, 10.0) << "the keys held the question up";
+    RecordProperty("secondsFloodToQuestion", std::to_string(took));
+}
+
 // A setup screen with blinking cells: the window shows them and hides them in turn, by itself.
 TEST_F(SdlWindow, BlinkingCellsAlternate) {
     std::fstream image(directory_ / "SETUP.IMG", std::ios::in | std::ios::out | std::ios::binary);

@@ -1,5 +1,6 @@
 // The window on a 1366x768 screen: it opens large with the picture filling it, F11 fills the screen,
-// clicks land on the fitted picture's cells, and --whole-multiples keeps the picture at 640x400.
+// clicks land on the fitted picture's cells, and whole multiples (--whole-multiples, or F10 kept in
+// SETTINGS.CFG) keep the picture at 640x400.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/window_fixture.h"
@@ -71,6 +72,28 @@ TEST_F(SdlWindowOnALaptop, WholeMultiplesKeepEveryPixelSquare) {
     }
     clickCell(frame, 13, 72);
     ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked at whole multiples did not end the program";
+}
+
+TEST_F(SdlWindowOnALaptop, F10SwitchesToWholeMultiplesAndTheNextStartKeepsThem) {
+    start();
+    sdl::FrameDump frame;
+    reachBoard(frame);
+    int before = frame.sequence;
+    pressKey("F10");
+    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return f.sequence > before; }, frame));
+    scaling_ = sdl::Scaling::wholeMultiples;
+    EXPECT_EQ(frame.width, 1126);  // the window stays; the picture in it is 640x400
+    expectPictureOfCells(frame);
+    clickCell(frame, 13, 72);
+    ASSERT_TRUE(program_->waitExit(15));
+    std::ifstream saved(directory_ / "SETTINGS.CFG");
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("whole-multiples on"), std::string::npos) << text;
+
+    start();
+    reachBoard(frame);
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.height, 400);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(TerminalText, PlainRowsAreGlyphsWithoutColoursOrTrailingBlanks) {
     std::string expected = std::string(78, ' ') + " \xe2\x99\xab\n   \xe2\x96\xa0" + std::string(15, ' ') +
                            "Not available\n" + std::string(23, '\n');
     EXPECT_EQ(rows, expected);
+    std::string plain = std::string(78, ' ') + " *\n   #" + std::string(15, ' ') + "Not available\n" + std::string(23, '\n');
+    EXPECT_EQ(terminal::plainRows(video, terminal::Charset::ascii), plain);  // a terminal without UTF-8
 }
 
 TEST(TerminalText, SizeNoticeNamesBothSizes) {

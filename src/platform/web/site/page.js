@@ -1,12 +1,12 @@
-// The page around the game: one tab at a time, the canvas scaled by whole multiples, mouse, touch
-// and keys queued for the game, its waits as timers, the storage notice and the farewell.
+// The page around the game: one tab at a time, mouse, touch and keys queued for the game, its waits
+// as timers, the storage notice and the farewell. The picture is picture.js's, the on-screen
+// keyboard keyboard.js's.
 (function () {
   'use strict';
 
   var canvas = document.getElementById('screen');
-  var context = canvas.getContext('2d', { alpha: false });
-  var picture = context.createImageData(640, 400);
-  var pixels = new Uint32Array(picture.data.buffer);
+  var picture = window.vorPicture;
+  var keyboard = window.vorKeyboard;
   var notice = document.getElementById('notice');
 
   var page = {
@@ -17,31 +17,12 @@
   };
 
   // --- Drawing -------------------------------------------------------------------------------
-  var littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
   page.draw = function (heap, start, x, y, width, height) {
     if (!page.firstFrame) page.firstFrame = performance.now();  // since navigation (the benchmark)
-    for (var row = y; row < y + height; ++row) {
-      for (var column = x; column < x + width; ++column) {
-        var rgb = heap[start + row * 640 + column];
-        pixels[row * 640 + column] = littleEndian
-          ? 0xFF000000 | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF)
-          : (rgb << 8 | 0xFF) >>> 0;
-      }
-    }
-    context.putImageData(picture, 0, 0, x, y, width, height);
+    picture.draw(heap, start, x, y, width, height);
   };
-
-  // The largest whole multiple of device pixels that fits; a smaller window shrinks it, aspect kept.
-  function fit() {
-    var ratio = window.devicePixelRatio || 1;
-    var room = notice.hidden ? 0 : notice.offsetHeight * 2;
-    var width = window.innerWidth * ratio, height = (window.innerHeight - room) * ratio;
-    var scale = Math.floor(Math.min(width / 640, height / 400));
-    var shown = scale >= 1 ? scale : Math.min(width / 640, height / 400);
-    canvas.style.width = 640 * shown / ratio + 'px';
-    canvas.style.height = 400 * shown / ratio + 'px';
-  }
-  window.addEventListener('resize', fit);
+  page.wholeMultiples = picture.setWholeMultiples;
+  var fit = picture.fit;
 
   // --- Waiting -------------------------------------------------------------------------------
   function resume() {
@@ -66,6 +47,7 @@
   // Called from inside the game: it takes the event when it next looks or waits.
   page.wake = function () { page.events.push([6, 0, 0, 0]); };
   page.tones.onHeard = function () { queue([6, 0, 0, 0]); };
+  keyboard.queue = queue;
 
   // --- Input ---------------------------------------------------------------------------------
   function at(event) {
@@ -81,13 +63,18 @@
     page.tones.allow();
     var place = at(event);
     queue([1, place[0], place[1], 0]);
-    queue([2, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
+    if (event.pointerType === 'touch') queue([7, 0, place[0], place[1]]);  // a finger: the left button
+    else queue([2, event.button, place[0], place[1]]);
   });
   function released(event) {
     var place = at(event);
     queue([3, event.pointerType === 'touch' ? 0 : event.button, place[0], place[1]]);
+    return place;
   }
-  canvas.addEventListener('pointerup', released);
+  canvas.addEventListener('pointerup', function (event) {
+    var place = released(event);
+    if (event.pointerType === 'touch') keyboard.tapped(place[0], place[1]);  // in the gesture, as browsers ask
+  });
   canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
@@ -103,6 +90,7 @@
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
   document.addEventListener('keydown', function (event) {
+    if (event.target instanceof HTMLInputElement) return;  // the name's input sends its own text
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
     if (event.metaKey || (event.altKey && !altGraph)) return;
     page.tones.allow();
@@ -120,6 +108,15 @@
     }
     if (event.key !== 'F5' && event.key !== 'F11' && event.key !== 'F12') event.preventDefault();
   });
+
+  // --- The name field -------------------------------------------------------------------------
+  page.textField = keyboard.fieldAt;
+  keyboard.nameShown = function () {
+    var field = keyboard.field, cells = page.cells ? page.cells() : null, text = '';
+    if (!field || !cells) return '';
+    for (var i = 0; i < field.width; ++i) text += String.fromCharCode(cells[((field.row - 1) * 80 + field.column - 1 + i) * 2]);
+    return text.replace(/ +$/, '');
+  };
 
   // --- The mirror for assistive technology (mirror.js) -------------------------------------
   page.speak = function (spoken) { window.vorMirror.show(spoken); };
