@@ -155,6 +155,17 @@ TEST_F(SpokenBoard, TheLastBoxEndsTheGameWithTheFinalScore) {
     EXPECT_EQ(spoken.cursorRow, kPanelFirstRow) << news;
 }
 
+TEST_F(SpokenBoard, ABonusRollIsToldWithItsPointsAndTheGrandTotal) {
+    for (int column = 1; column <= 3; ++column) game.scoreCard[13][column] = 50;
+    game.quintroCount = 3;
+    tallyScoreCard();
+    ScreenFacts before = screenFacts(SpokenPlace::board);
+    throwDice({4, 4, 4, 4, 4});
+    std::string news = newsSince(before);
+    EXPECT_EQ(news.rfind("Bonus roll: 100 points. Grand total " + std::to_string(game.grandTotal) + ".", 0), 0u) << news;
+    EXPECT_EQ(game.bonusPoints, 100);
+}
+
 TEST_F(SpokenBoard, TheCardIsATableOfItsLinesAndColumnsWithTheirFactors) {
     platform::SpokenScreen spoken = describeScreen(nullptr, screenFacts(SpokenPlace::board));
     ASSERT_EQ(spoken.card.size(), 21u);
