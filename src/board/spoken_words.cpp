@@ -115,7 +115,8 @@ std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Spot& c
     if (before) {
         std::string scored = scoringWords(*before, now);
         addSentence(news, scored);
-        thrown = now.state.rollsLeft < before->state.rollsLeft;
+        bool ended = now.state.gameOver && !before->state.gameOver;  // the end takes every throw left
+        thrown = now.state.rollsLeft < before->state.rollsLeft && !ended;
         picked = scored.empty() && !sameSelection(*before, now);  // a new turn frames every die anew
         if (thrown) addSentence(news, diceWords(now) + " " + throwsLeftWords(now.state.rollsLeft));
         if (thrown || picked) addSentence(news, selectionWords(now));
@@ -126,6 +127,7 @@ std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Spot& c
     std::string panel = panelWords(now);
     bool told = !panel.empty() && (!before || panel != panelWords(*before));
     addSentence(news, told ? panel : "");
+    if (!before) addSentence(news, throwsLeftWords(now.state.rollsLeft));  // where the turn stands
     if (before && now.state.gameOver && !before->state.gameOver) {
         addSentence(news, "Game over. Final score " + std::to_string(now.state.grandTotal) + ".");
     }
@@ -139,6 +141,8 @@ std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Spot& c
         cursor = {kDieFaceRow, dieScreenColumn(1)};
     } else if (told) {
         cursor = {kPanelFirstRow, kPanelColumn};
+    } else if (!before) {
+        cursor = {kRollsLeftRow, kPanelColumn};  // a board resumed with no message: the throws left
     }
     return news;
 }

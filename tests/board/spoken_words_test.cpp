@@ -151,6 +151,19 @@ TEST_F(SpokenBoard, TheLastBoxEndsTheGameWithTheFinalScore) {
         << news;
     std::string end = "Game over. Final score " + std::to_string(game.grandTotal) + ".";
     EXPECT_NE(news.find(end), std::string::npos) << news;
+    platform::SpokenScreen spoken = describeScreen(&thrown, screenFacts(SpokenPlace::board));
+    EXPECT_EQ(spoken.cursorRow, kPanelFirstRow) << news;
+}
+
+TEST_F(SpokenBoard, ABonusRollIsToldWithItsPointsAndTheGrandTotal) {
+    for (int column = 1; column <= 3; ++column) game.scoreCard[13][column] = 50;
+    game.quintroCount = 3;
+    tallyScoreCard();
+    ScreenFacts before = screenFacts(SpokenPlace::board);
+    throwDice({4, 4, 4, 4, 4});
+    std::string news = newsSince(before);
+    EXPECT_EQ(news.rfind("Bonus roll: 100 points. Grand total " + std::to_string(game.grandTotal) + ".", 0), 0u) << news;
+    EXPECT_EQ(game.bonusPoints, 100);
 }
 
 TEST_F(SpokenBoard, TheCardIsATableOfItsLinesAndColumnsWithTheirFactors) {

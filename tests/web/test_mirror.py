@@ -72,11 +72,46 @@ class Tree:
             "objectId": target["object"]["objectId"], "functionDeclaration": "function () { this.click(); }"})
 
 
-class MirrorTest(unittest.TestCase):
+def box_cell(row, column):
+    """The first cell (row, column), 1-based, of a score box."""
+    return (row + 2 if row <= 6 else row + 6), 5 * column + 17
+
+
+def last_box_left(site):
+    """A saved game of John Doe's with every box filled but Chance of the third column, beside `site`'s
+    images: its state file and its board (the board image with the boxes' figures written in)."""
+    card = {(row, column): (20 if row == 14 else 0) for row in range(1, 15) for column in range(1, 4)}
+    card[(14, 3)] = -1
+    numbers = [card[(index % 14 + 1, index // 14 + 1)] for index in range(42)]
+    numbers += [0, 1, 2, 3, 4, 6, 3, 42, 0]  # bonus points, the dice, throws left, turns, Quintros
+    state = "\r\n".join(["John Doe"] + [str(n) for n in numbers]) + "\r\n"
+    with open(os.path.join(site, "MAIN.IMG"), "rb") as image:
+        board = bytearray(image.read())
+    for (row, column), value in card.items():
+        if value >= 0:
+            r, c = box_cell(row, column)
+            for k, char in enumerate("%2d" % value):
+                board[7 + ((r - 1) * 80 + c - 1 + k) * 2] = ord(char)
+    return {"GAMESAVE.0": state.encode(), "BRDSAVE.0": bytes(board)}
+
+
+class PageReading(unittest.TestCase):
+    """The page in headless Chromium (with `extra_files` put beside its images) and its tree read."""
     maxDiff = None
+    extra_files = {}
 
     def setUp(self):
-        serving = browser.serve(SITE)
+        site = SITE
+        if self.extra_files:
+            site = tempfile.mkdtemp(prefix="vor-site-")
+            self.addCleanup(shutil.rmtree, site, True)
+            shutil.copytree(SITE, site, dirs_exist_ok=True)
+            for name, data in self.extra_files.items():
+                with open(os.path.join(site, name), "wb") as out:
+                    out.write(data)
+            with open(os.path.join(site, "images.txt"), "a") as listed:
+                listed.write("".join(name + "\n" for name in self.extra_files))
+        serving = browser.serve(site)
         self.url = serving.__enter__()
         self.addCleanup(serving.__exit__, None, None, None)
         profile = tempfile.mkdtemp(prefix="vor-profile-")
@@ -100,13 +135,28 @@ class MirrorTest(unittest.TestCase):
             time.sleep(0.1)
         raise AssertionError("the live region says %r, not %r" % (news, pattern))
 
+    def wait_tree(self, condition, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = condition(self.tree())
+            if found:
+                return found
+            time.sleep(0.1)
+        raise AssertionError("the accessibility tree never showed it")
+
+
+class TurnTest(PageReading):
     def test_a_turn_told_and_played_through_the_accessibility_tree(self):
         game = self.game
         game.wait_for_text("Player name")
         field = self.wait_tree(lambda t: t.all("textbox", "Player name:?"))[0]
         self.assertEqual(field.get("value", {}).get("value"), "John Doe")
+        # The name typed into the labelled field goes to the game's name editor, and the field follows it.
+        self.driver.execute_script("document.getElementById('name-field').focus();")
+        game.keys("Ann")
+        self.wait_tree(lambda t: [n for n in t.all("textbox", "Player name:?") if n.get("value", {}).get("value") == "Ann"])
         game.keys(Keys.ENTER)
-        self.wait_for_news(r"Hello, John Doe\.")
+        self.wait_for_news(r"Hello, Ann\.")
 
         # A throw: the dice in words, and as toggle buttons that say their keys.
         game.keys("r")
@@ -158,14 +208,26 @@ class MirrorTest(unittest.TestCase):
         self.assertTrue(tree.all("StaticText", r"Bonus points 0\. Grand total 0\.") or
                         "Grand total 0." in self.driver.find_element("id", "totals").get_attribute("textContent"))
 
-    def wait_tree(self, condition, timeout=15.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = condition(self.tree())
-            if found:
-                return found
-            time.sleep(0.1)
-        raise AssertionError("the accessibility tree never showed it")
+
+class GameEndTest(PageReading):
+    extra_files = last_box_left(SITE)
+
+    def test_the_last_box_is_told_with_the_final_score(self):
+        game = self.game
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        self.wait_for_news(r"3 throws left\.$")  # the board resumed, waiting for the player
+        game.keys("r")
+        self.wait_for_news(r"^Dice \d, \d, \d, \d, \d\. 2 throws left\.")
+        game.keys(Keys.ARROW_UP)  # the one empty box
+        self.wait_for_news(r"^Chance, column 3, empty\.$")
+        game.keys(Keys.ENTER)
+        news = self.wait_for_news(r"Game over\. Final score \d+\.")
+        points, total = re.match(r"Chance, column 3: (\d+) points\. Grand total (\d+)\.", news).groups()
+        self.assertIn("Game over. Final score %s." % total, news)
+        tree = self.tree()
+        self.assertTrue(tree.all("gridcell", "Chance, column 3, %s" % points))
+        self.assertEqual(tree.all("gridcell", ".*, empty"), [])
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 
 #include <sys/wait.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/terminal/cursor_tracker.h"
@@ -121,6 +123,48 @@ TEST_F(TerminalSpeech, WithTheSettingTheCursorIsWhereSpeechStartsAfterEachEvent)
     ASSERT_TRUE(program.waitFor("\x1b[16;39H", 5.0, before));
     expectCursorAt(16, 39, "a scoring's remark");
     endGame();
+}
+
+// A saved game of John Doe's with every box filled but Chance of the third column: its state file, and
+// its board with the boxes' figures written into the board image.
+void saveLastBoxLeft(const vortest::PtyProgram& program) {
+    std::string state = "John Doe\r\n";
+    for (int index = 0; index < 42; ++index) {
+        int row = index % 14 + 1, column = index / 14 + 1;
+        state += (row == 14 && column == 3 ? "-1" : row == 14 ? "20" : "0") + std::string("\r\n");
+    }
+    for (const char* number : {"0", "1", "2", "3", "4", "6", "3", "42", "0"}) state += number + std::string("\r\n");
+    program.write("GAMESAVE.0", state);
+    std::ifstream image(program.directory() + "/MAIN.IMG", std::ios::binary);
+    std::string board((std::istreambuf_iterator<char>(image)), std::istreambuf_iterator<char>());
+    for (int row = 1; row <= 14; ++row) {
+        for (int column = 1; column <= 3; ++column) {
+            if (row == 14 && column == 3) continue;
+            int screenRow = row <= 6 ? row + 2 : row + 6, screenColumn = 5 * column + 17;
+            const char* figure = row == 14 ? "20" : " 0";
+            for (int k = 0; k < 2; ++k) board[7 + ((screenRow - 1) * 80 + screenColumn - 1 + k) * 2] = figure[k];
+        }
+    }
+    program.write("BRDSAVE.0", board);
+}
+
+TEST_F(TerminalSpeech, TheGamesEndLeavesTheCursorOnTheMessage) {
+    program.copyGameImages();
+    saveLastBoxLeft(program);
+    program.mouseAnswer = "\x1b[?1000;0$y";
+    program.arguments = {"--screen-reader"};
+    program.start();
+    ASSERT_TRUE(program.waitFor("Not available"));
+    program.send("\r");
+    expectCursorAt(20, 39, "the resumed board, with no message: its throws left");
+    program.readFor(1.5);  // the pause of the resume takes a key
+    throwDice();
+    program.send("\x1b[A");  // the one empty box
+    expectCursorAt(20, 32, "the arrow to the last box");
+    size_t before = program.output().size();
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("\x1b[16;39H", 8.0, before));
+    expectCursorAt(16, 39, "the game's end");
 }
 
 TEST_F(TerminalSpeech, TheSettingsFileTurnsItOnAsTheOptionDoes) {

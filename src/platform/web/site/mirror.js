@@ -15,7 +15,7 @@
   var setup = document.getElementById('mirror-setup');
   var nameLabel = document.getElementById('name-label');
   var nameField = document.getElementById('name-field');
-  var type = function () {};
+  var queue = function () {};
   var told = '';
 
   function setText(element, value) {
@@ -63,7 +63,7 @@
       if (!button) {
         button = document.createElement('button');
         button.type = 'button';
-        button.addEventListener('click', function () { type(button.dataset.key); });
+        button.addEventListener('click', function () { queue([5, button.dataset.key.codePointAt(0), 0, 0]); });
         controls.appendChild(button);
       }
       setText(button, control.name);
@@ -102,6 +102,17 @@
     announce(spoken.news);
   }
 
+  // The name field's keys go to the game's name editor (the page leaves a text input's keys to it):
+  // a character typed, Backspace and Enter; the field then shows the name as the game has it.
+  nameField.addEventListener('keydown', function (event) {
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    if (event.key === 'Enter') queue([4, 40, 0, 0]);
+    else if (event.key === 'Backspace') queue([4, 42, 0, 0]);
+    else if ([...event.key].length === 1) queue([5, event.key.codePointAt(0), 0, 0]);
+    else return;
+    event.preventDefault();
+  });
+
   // Keys pressed in the mirror go on to the game, as on the canvas, but for those that work a
   // button or move between the mirror's elements.
   mirror.addEventListener('keydown', function (event) {
@@ -110,8 +121,9 @@
   });
 
   window.vorMirror = {
-    // `typeKey(character)` types a key for the game; `spoken` is the game's description.
-    connect: function (typeKey) { type = typeKey; },
+    // `queueEvent(event)` queues an input event for the game as page.js has them ([kind, value, 0, 0]:
+    // 5 a character typed, 4 a key's USB usage); `spoken` is the game's description.
+    connect: function (queueEvent) { queue = queueEvent; },
     show: show,
   };
 })();

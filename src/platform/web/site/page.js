@@ -120,9 +120,9 @@
 
   // --- The mirror for assistive technology (mirror.js) -------------------------------------
   page.speak = function (spoken) { window.vorMirror.show(spoken); };
-  window.vorMirror.connect(function (key) {
+  window.vorMirror.connect(function (event) {
     page.tones.allow();
-    queue([5, key.codePointAt(0), 0, 0]);
+    queue(event);
   });
 
   // --- Storage, images, the end --------------------------------------------------------------
