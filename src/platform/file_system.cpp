@@ -221,11 +221,6 @@ bool mayRemove(const char* name) {
     return (folder.st_mode & S_ISVTX) == 0 || me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
-bool fileExists(const char* name) {
-    struct stat info;
-    return ::stat(name, &info) == 0;
-}
-
 bool isTemporaryOf(std::string_view entry, std::string_view name) {
     if (entry.size() <= name.size() + 4 || entry.substr(0, name.size()) != name) return false;
     std::string_view tail = entry.substr(name.size());

@@ -30,7 +30,6 @@ FileStatus appendToFile(const char* name, const std::string& bytes);
 
 // Deletes the file and syncs its directory.
 FileStatus deleteFile(const char* name);
-bool fileExists(const char* name);
 // Whether this process may delete the file, or could if it were there: its directory lets this
 // user remove it.
 bool mayRemove(const char* name);
