@@ -2,7 +2,8 @@
 // long its decisions take. Usage: coach_bench [games (10000)] [seed (1)] [weights] [--fit] [--threads N]
 // With --fit it also fits every weight of the card value (the correction's features and each column's
 // scale) by least squares to the points the games went on to make from the start of each turn, and
-// prints them: play with the printed weights and fit again to improve them (fitted value iteration).
+// prints them: play with the printed weights and fit again (fitted value iteration). Weights fitted so
+// score fewer points than the shipped ones (see card_value.cpp); the fit measures how far off they are.
 // With --threads the games are shared out, thread t > 0 drawing its dice from seed * 1000 + t.
 #include <algorithm>
 #include <array>
@@ -101,21 +102,14 @@ double percentile(std::vector<double> values, double p) {
 
 // Least squares (with a little ridge) of the points to come on the regressors: the weights of the
 // features, then each column's scale less one.
-// With `firstFitted` > 0 only the constant and the weights from that one on are fitted, the others
-// kept as `weights` has them.
-CorrectionWeights fitWeights(const Fit& fit, const CorrectionWeights& weights, int firstFitted) {
+CorrectionWeights fitWeights(const Fit& fit) {
     constexpr int n = kCorrectionTerms;
-    auto fitted = [&](int i) { return i == 0 || firstFitted == 0 || (i >= firstFitted && i < kFeatureTerms); };
     std::array<std::array<double, n + 1>, n> a{};  // the normal equations, right-hand side last
-    for (size_t s = 0; s < fit.rest.size(); ++s) {
-        double rest = fit.rest[s];
-        for (int i = 0; i < n; ++i)
-            if (!fitted(i)) rest -= fit.x[s][i] * (weights[i] + (i >= kFeatureTerms ? 1 : 0));
+    for (size_t s = 0; s < fit.rest.size(); ++s)
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) a[i][j] += fitted(i) && fitted(j) ? fit.x[s][i] * fit.x[s][j] : 0;
-            a[i][n] += fitted(i) ? fit.x[s][i] * rest : 0;
+            for (int j = 0; j < n; ++j) a[i][j] += fit.x[s][i] * fit.x[s][j];
+            a[i][n] += fit.x[s][i] * fit.rest[s];
         }
-    }
     for (int i = 0; i < n; ++i) a[i][i] += 1.0;
     for (int c = 0; c < n; ++c) {  // Gauss-Jordan with partial pivoting
         int pivot = c;
@@ -129,8 +123,8 @@ CorrectionWeights fitWeights(const Fit& fit, const CorrectionWeights& weights, i
             }
     }
     CorrectionWeights w{};
-    for (int i = 0; i < n; ++i) w[i] = fitted(i) ? static_cast<float>(a[i][n] / a[i][i]) : weights[i];
-    for (int c = 0; c < 3; ++c) w[kFeatureTerms + c] -= fitted(kFeatureTerms + c) ? 1.0f : 0.0f;
+    for (int i = 0; i < n; ++i) w[i] = static_cast<float>(a[i][n] / a[i][i]);
+    for (int c = 0; c < 3; ++c) w[kFeatureTerms + c] -= 1;
     return w;
 }
 
@@ -139,8 +133,6 @@ CorrectionWeights fitWeights(const Fit& fit, const CorrectionWeights& weights, i
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool fitting = std::erase(args, std::string("--fit")) > 0;
-    int firstFitted = std::erase(args, std::string("--fit-rows")) > 0 ? 11 : 0;
-    fitting = fitting || firstFitted > 0;
     int threads = 1;
     if (auto t = std::find(args.begin(), args.end(), std::string("--threads")); t != args.end() && t + 1 != args.end()) {
         threads = std::max(1, std::atoi(t[1].c_str()));
@@ -207,7 +199,7 @@ int main(int argc, char** argv) {
                 percentile(timings.first, 0.5), percentile(timings.first, 1.0), percentile(timings.later, 0.5),
                 percentile(timings.later, 1.0));
     if (fitting) {
-        CorrectionWeights w = fitWeights(fit, weights, firstFitted);
+        CorrectionWeights w = fitWeights(fit);
         std::printf("fitted weights:");
         for (int i = 0; i < kCorrectionTerms; ++i) std::printf("%s%.4g", i ? "," : " ", static_cast<double>(w[i]));
         std::printf("\n");
