@@ -1,5 +1,5 @@
 // The coach playing whole games by the rules of the card, with no screen: the score it reaches and how
-// long its decisions take. Usage: coach_bench [games (10000)] [seed (1)] [weights] [--fit] [--threads N]
+// long its decisions take (a turn's first, the later ones, and those after the last throw). Usage: coach_bench [games (10000)] [seed (1)] [weights] [--fit] [--threads N]
 // With --fit it also fits every weight of the card value (the correction's features and each column's
 // scale) by least squares to the points the games went on to make from the start of each turn, and
 // prints them: play with the printed weights and fit again (fitted value iteration). Weights fitted so
@@ -26,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Timings {
     std::vector<double> first, later;  // microseconds: a turn's first decision (with its plan), the rest
+    std::vector<double> last;          // of the later ones, those after the last throw
 };
 
 // The features, then c x each column's value.
@@ -76,6 +77,7 @@ int playGame(const ColumnTable& table, const CorrectionWeights& weights, std::mt
             }
             CoachAdvice advice = plan.advise(dice, rethrow, rollsLeft);
             (firstDecision ? timings.first : timings.later).push_back(microseconds(start));
+            if (!firstDecision && rollsLeft == 0) timings.last.push_back(timings.later.back());
             firstDecision = false;
             if (advice.best.kind == CoachAction::Kind::score) {
                 card[advice.best.row][advice.best.column] = rowScore(advice.best.row, dice);
@@ -183,6 +185,7 @@ int main(int argc, char** argv) {
         scores.insert(scores.end(), played[t].begin(), played[t].end());
         timings.first.insert(timings.first.end(), timing[t].first.begin(), timing[t].first.end());
         timings.later.insert(timings.later.end(), timing[t].later.begin(), timing[t].later.end());
+        timings.last.insert(timings.last.end(), timing[t].last.begin(), timing[t].last.end());
         fit.x.insert(fit.x.end(), fits[t].x.begin(), fits[t].x.end());
         fit.rest.insert(fit.rest.end(), fits[t].rest.begin(), fits[t].rest.end());
         bonus += bonuses[t];
@@ -198,6 +201,8 @@ int main(int argc, char** argv) {
     std::printf("decision us: first of a turn median %.1f max %.1f; later median %.1f max %.1f\n",
                 percentile(timings.first, 0.5), percentile(timings.first, 1.0), percentile(timings.later, 0.5),
                 percentile(timings.later, 1.0));
+    std::printf("decision us: after the last throw median %.1f max %.1f\n", percentile(timings.last, 0.5),
+                percentile(timings.last, 1.0));
     if (fitting) {
         CorrectionWeights w = fitWeights(fit);
         std::printf("fitted weights:");
