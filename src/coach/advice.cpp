@@ -10,6 +10,9 @@
 namespace {
 
 constexpr float kBonusRoll = 100;
+// After the last throw the best few boxes are weighed again by looking over the next turn too: the
+// card value's errors then count one turn later. More than four changed nothing in games played.
+constexpr size_t kLookFurther = 4;
 
 bool fiveEqual(const FaceCounts& counts) { return std::find(counts.begin(), counts.end(), 5) != counts.end(); }
 
@@ -27,7 +30,8 @@ float afterScoring(const ColumnTable& table, const CorrectionWeights& weights, C
 
 }  // namespace
 
-TurnPlan::TurnPlan(const ColumnTable& table, const Card& card, int bonusPoints, const CorrectionWeights& weights) {
+TurnPlan::TurnPlan(const ColumnTable& table, const Card& card, int bonusPoints, const CorrectionWeights& weights)
+    : table_(&table), weights_(&weights), bonusPoints_(bonusPoints) {
     std::memcpy(card_, card, sizeof card_);
     const DiceSets& sets = diceSets();
     float current = cardValue(table, card_, weights);
@@ -78,6 +82,16 @@ float TurnPlan::rollValue(const int16_t (&dice)[5], const bool (&rethrow)[5], in
     return points_ + keepValue_[std::clamp(rollsLeft - 1, 0, 1)][diceSets().keepOfKey[countsKey(kept)]];
 }
 
+// The expected final score of scoring `result` in a box, looking ahead over the next turn as well.
+float TurnPlan::lookedFurther(size_t box, int result) const {
+    Card after;
+    std::memcpy(after, card_, sizeof after);
+    int16_t dice[5];
+    valuesOf(diceSets().results[result], dice);
+    after[boxes_[box].row][boxes_[box].column] = rowScore(boxes_[box].row, dice);
+    return TurnPlan(*table_, after, bonusPoints_, *weights_).startValue();
+}
+
 CoachAdvice TurnPlan::advise(const int16_t (&dice)[5], const bool (&selected)[5], int rollsLeft) const {
     CoachAdvice advice;
     if (rollsLeft >= 3) {
@@ -118,6 +132,19 @@ CoachAdvice TurnPlan::advise(const int16_t (&dice)[5], const bool (&selected)[5]
     if (advice.considered.empty()) return advice;  // a full card: nothing to advise
     std::stable_sort(advice.considered.begin(), advice.considered.end(),
                      [](const CoachAction& a, const CoachAction& b) { return a.expected > b.expected; });
+    if (rollsLeft == 0 && boxes_.size() > 1) {
+        size_t further = 0;
+        while (further < std::min<size_t>(advice.considered.size(), kLookFurther) &&
+               advice.considered[further].kind == CoachAction::Kind::score)
+            ++further;
+        for (size_t i = 0; i < further; ++i) {
+            CoachAction& a = advice.considered[i];
+            for (size_t b = 0; b < boxes_.size(); ++b)
+                if (boxes_[b].row == a.row && boxes_[b].column == a.column) a.expected = lookedFurther(b, result);
+        }
+        std::stable_sort(advice.considered.begin(), advice.considered.begin() + static_cast<std::ptrdiff_t>(further),
+                         [](const CoachAction& a, const CoachAction& b) { return a.expected > b.expected; });
+    }
     advice.best = advice.considered.front();
     return advice;
 }

@@ -28,7 +28,8 @@ public:
              const CorrectionWeights& weights = shippedWeights());
     // The expected final score at the start of the turn, before its first throw.
     float startValue() const { return points_ + start_; }
-    // The expected final score of scoring the result `dice` in box (row, column).
+    // The expected final score of scoring the result `dice` in box (row, column), by this turn's
+    // look-ahead alone (advice after the last throw looks over the next turn for its best boxes).
     float scoreValue(const int16_t (&dice)[5], int row, int column) const;
     // The expected final score of throwing the dice marked in `rethrow` with `rollsLeft` (1 or 2)
     // throws left.
@@ -41,6 +42,10 @@ private:
     struct Box {
         int16_t row, column;
     };
+    float lookedFurther(size_t box, int result) const;
+    const ColumnTable* table_;
+    const CorrectionWeights* weights_;
+    int bonusPoints_;
     Card card_{};
     float points_ = 0;
     float start_ = 0;

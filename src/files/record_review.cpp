@@ -3,6 +3,7 @@
 #include "files/record_review.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -66,7 +67,8 @@ void copyDice(const std::vector<int>& numbers, size_t from, int16_t (&dice)[5]) 
     for (int i = 0; i < 5; ++i) dice[i] = static_cast<int16_t>(std::clamp(numbers[from + i], 1, 6));
 }
 
-ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft, float chosen, std::string player) {
+ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft, float chosen, std::string player,
+                        std::array<int, 2> scored = {}) {
     const bool none[5] = {};
     CoachAdvice advice = replay.turn().advise(dice, none, rollsLeft);
     ReviewedDecision d;
@@ -75,6 +77,8 @@ ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft,
     d.rollsLeft = rollsLeft;
     d.player = std::move(player);
     d.coach = advice.considered.empty() ? "" : actionText(advice.best, dice);
+    for (const CoachAction& a : advice.considered)  // the advice's own value of the chosen box, where it has one
+        if (a.kind == CoachAction::Kind::score && scored[0] == a.row && scored[1] == a.column) chosen = a.expected;
     d.loss = advice.considered.empty() ? 0 : std::max(0.0f, advice.best.expected - chosen);
     return d;
 }
@@ -115,7 +119,7 @@ GameReview reviewGame(const ColumnTable& table, const RecordedGame& game) {
             copyDice(n, 4, dice);
             int rollsLeft = std::clamp(n[3], 0, 2);
             float chosen = replay.turn().scoreValue(dice, n[0], n[1]);
-            review.decisions.push_back(decide(replay, dice, rollsLeft, chosen, boxText(n[0], n[1])));
+            review.decisions.push_back(decide(replay, dice, rollsLeft, chosen, boxText(n[0], n[1]), {n[0], n[1]}));
             replay.card[n[0]][n[1]] = static_cast<int16_t>(n[2]);
             replay.plan.reset();
         } else if (e.kind == RecordEvent::oops && n[0] >= 1 && n[0] <= 14 && n[1] >= 1 && n[1] <= 3) {

@@ -1,6 +1,7 @@
 // The coach's engine on cases small enough to check by hand, and the column values it stands on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "coach/advice.h"
 #include "coach/throw_values.h"
 #include "core/score_rules.h"
+#include "files/record_review.h"
 
 namespace {
 
@@ -182,3 +184,44 @@ TEST(CoachAdvice, FiveEqualDiceAfterThreeFiftiesAreWorthTheBonusRoll) {
 }
 
 }  // namespace
+
+// Two boxes left, no bonus rolls (the other Quintro boxes hold 0): after the last throw the advice looks
+// over the next turn as well, whose last box it then values exactly.
+struct LastThrowCase {
+    int row;        // the box scored in column 1
+    float expected; // the points of the box, then the next turn's exact value for the other box
+};
+
+TEST(CoachAdvice, AfterTheLastThrowTheBestBoxesCountTheNextTurnExactly) {
+    CardWith c;
+    c.open(kRowQuintro, 1).open(kRowChance, 1);
+    int points = cardPoints(c.card, 0);
+    TurnPlan plan(shippedTable(), c.card, 0);
+    int16_t dice[5] = {6, 6, 6, 6, 6};
+    CoachAdvice advice = plan.advise(dice, kNoneMarked, 0);
+    const float chanceLeft = 23.3335f, quintroLeft = 50 * 0.04603f;
+    for (LastThrowCase k : {LastThrowCase{kRowQuintro, 50 + chanceLeft}, LastThrowCase{kRowChance, 30 + quintroLeft}}) {
+        auto a = std::find_if(advice.considered.begin(), advice.considered.end(),
+                              [&](const CoachAction& x) { return x.row == k.row && x.column == 1; });
+        ASSERT_NE(a, advice.considered.end()) << "row " << k.row;
+        EXPECT_NEAR(a->expected - points, k.expected, 2e-3) << "row " << k.row;
+    }
+    EXPECT_EQ(advice.best.row, kRowQuintro);
+}
+
+// The review weighs a box scored after the last throw as the advice did, so that the coach's own choice
+// loses nothing and another loses the difference.
+TEST(CoachReview, AScoredBoxLosesWhatTheAdviceSaysItDoes) {
+    CardWith c;
+    c.open(kRowQuintro, 1).open(kRowChance, 1);
+    const float chanceLeft = 23.3335f, quintroLeft = 50 * 0.04603f;
+    for (LastThrowCase k : {LastThrowCase{kRowQuintro, 0}, LastThrowCase{kRowChance, 50 + chanceLeft - 30 - quintroLeft}}) {
+        RecordedGame game;
+        for (int column = 1; column <= 3; ++column)
+            for (int row = 1; row <= 14; ++row) game.first[(column - 1) * 14 + row - 1] = c.card[row][column];
+        game.events.push_back({RecordEvent::score, {k.row, 1, k.row == kRowQuintro ? 50 : 30, 0, 6, 6, 6, 6, 6}, ""});
+        GameReview review = reviewGame(shippedTable(), game);
+        ASSERT_EQ(review.decisions.size(), 1u) << "row " << k.row;
+        EXPECT_NEAR(review.decisions[0].loss, k.expected, 2e-3) << "row " << k.row;
+    }
+}
