@@ -7,6 +7,9 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
 jobs=$(nproc)
+started=$(date +%s)
+# Each step's start, with the time spent so far, so that a slow step shows in the log.
+step() { echo "test.sh: $* ($(( $(date +%s) - started )) s so far)"; }
 
 # A merge's conflict markers left in any tracked file stop the run before anything is built.
 if (cd "$top" && git grep -nE '^(<<<<<<<|>>>>>>>) ' -- . 2>/dev/null); then
@@ -14,30 +17,37 @@ if (cd "$top" && git grep -nE '^(<<<<<<<|>>>>>>>) ' -- . 2>/dev/null); then
     exit 1
 fi
 
+step "release build and tests"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
 (cd "$top/build" && ctest -j "$jobs" --output-on-failure)
 
 # The terminal game alone, as a server builds it (no SDL, zlib or console fonts): the build and the
 # tests of the program and its install.
+step "terminal-only build"
 cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
 (cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers)\.')
 
+step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
 
 # The Debian package, built in a copy of the tree (running the tests there once more), then checked.
+step "Debian package"
 sh "$top/tests/dist/package_test.sh" "$jobs"
 
+step "fuzzing"
 sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
 # The browser's page, built with Emscripten and played in headless Chromium.
+step "browser page"
 sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 
+step "AddressSanitizer and UBSan"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
 (cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)
@@ -46,6 +56,7 @@ cmake --build "$top/build-sanitize" -j "$jobs"
 # reports to one folder, and any report fails the run.
 # (The coach's table is the release build's: its solver, though optimised, takes minutes under the sanitizer;
 # the coach's tests still run it on threads.)
+step "ThreadSanitizer"
 cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SANITIZE=thread -DBUILD_TESTING=ON -DVOR_WERROR=ON \
     -DVOR_COACH_TABLE_FROM="$top/build/data/COACH.TBL"
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
@@ -57,3 +68,4 @@ if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     echo "test.sh: ThreadSanitizer's reports above" >&2
     exit 1
 fi
+step "done"
