@@ -32,9 +32,10 @@ cmake --build "$top/build-terminal" -j "$jobs"
 step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
 
-# The Debian package, built in a copy of the tree (running the tests there once more), then checked.
+# The Debian package, built in a copy of the tree and checked, its as-installed tests run. Its build leaves
+# out the suite, which has just passed on this same tree (a packager's build runs it).
 step "Debian package"
-sh "$top/tests/dist/package_test.sh" "$jobs"
+sh "$top/tests/dist/package_test.sh" "$jobs" nocheck
 
 step "fuzzing"
 sh "$top/tools/fuzz/run_fuzzers.sh" 5

@@ -3,10 +3,15 @@
 # checks them with lintian, unpacks the binary package and plays the terminal game from there in a
 # pseudo-terminal up to the setup screen, then installs it on this machine and runs its as-installed tests
 # (debian/tests) with autopkgtest's null runner, removing it again when it was not installed before.
-# Usage: package_test.sh [JOBS]
+# Usage: package_test.sh [JOBS] [nocheck]
+# With nocheck the package is built without its tests (for a run that has just run the same suite on the
+# same tree); everything else is checked as ever.
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 jobs=${1:-$(nproc)}
+check=${2:-check}
+options="parallel=$jobs"
+[ "$check" = nocheck ] && options="$options nocheck"
 work=$(mktemp -d)
 socket=vor-package-$$
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -25,11 +30,13 @@ tar -C "$work" --exclude="vor-$upstream/debian" -czf "$work/vor_$upstream.orig.t
 (cd "$work" && dpkg-source -b "vor-$upstream" >/dev/null) || fail "dpkg-source"
 
 echo "package: building vor $version"
-if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1); then
+if ! (cd "$tree" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1); then
     grep -B 30 -E '\*\*\*Failed|\(Failed\)|Error [0-9]' "$work/build.log" | tail -n 120
     fail "dpkg-buildpackage"
 fi
-grep -E '^[0-9]+% tests passed' "$work/build.log" || fail "the package build ran no tests"
+if [ "$check" != nocheck ]; then
+    grep -E '^[0-9]+% tests passed' "$work/build.log" || fail "the package build ran no tests"
+fi
 deb="$work/vor_${version}_amd64.deb"
 [ -e "$deb" ] || fail "no $(basename "$deb")"
 
