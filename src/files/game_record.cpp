@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "files/coach_table.h"
 #include "files/record_file.h"
+#include "files/record_review.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 
@@ -96,7 +98,28 @@ void recordScore(int row, int column) {
 
 void recordUndo(int row, int column) { append(event(RecordEvent::oops, {row, column})); }
 void recordBonusRoll() { append(event(RecordEvent::bonus, {100})); }
-void recordEnd() { append(event(RecordEvent::end, {game.grandTotal})); }
+namespace {
+
+// The game just ended, reviewed once, its summary appended after its end for the statistics.
+void appendReviewSummary() {
+    const ColumnTable* table = coachTable();
+    std::string bytes;
+    Record record;
+    if (!table || game.playerName.empty() ||
+        readWholeFile(recordFileName(game.playerName).c_str(), bytes, kRecordMaxBytes) != FileStatus::ok ||
+        !readRecord(bytes, record) || record.games.empty())
+        return;
+    const RecordedGame& last = record.games.back();
+    if (!last.finished || last.summarised) return;
+    append(event(RecordEvent::review, summaryNumbers(summaryOf(reviewGame(*table, last)))));
+}
+
+}  // namespace
+
+void recordEnd() {
+    append(event(RecordEvent::end, {game.grandTotal}));
+    appendReviewSummary();
+}
 void recordSave() { append(event(RecordEvent::save, snapshot())); }
 void recordResume() { append(event(RecordEvent::resume, snapshot())); }
 

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"game", "throw", "score", "oops", "bonus", "end", "save", "resume"};
+constexpr std::string_view kKinds[] = {"game", "throw", "score", "oops", "bonus", "end", "save", "resume", "review"};
 
 uint32_t fnv1a(std::string_view text) {
     uint32_t hash = 2166136261u;
@@ -48,6 +49,7 @@ size_t fieldsOf(RecordEvent::Kind kind) {
         case RecordEvent::bonus: return 1;
         case RecordEvent::end: return 1;
         case RecordEvent::save: case RecordEvent::resume: return std::tuple_size_v<GameSnapshot>;
+        case RecordEvent::review: return 3;  // the loss, the decisions, the coach's start
     }
     return 0;
 }
@@ -58,7 +60,32 @@ GameSnapshot snapshotOf(const RecordEvent& event) {
     return s;
 }
 
+int bitsOf(float value) {
+    int32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatOf(int bits) {
+    auto b = static_cast<int32_t>(bits);
+    float value;
+    std::memcpy(&value, &b, sizeof value);
+    return value;
+}
+
 }  // namespace
+
+std::vector<int> summaryNumbers(const ReviewSummary& summary) {
+    return {bitsOf(summary.totalLoss), summary.decisions, bitsOf(summary.coachStart)};
+}
+
+ReviewSummary summaryOf(const RecordEvent& event) {
+    ReviewSummary s;
+    s.totalLoss = floatOf(event.numbers[0]);
+    s.decisions = event.numbers[1];
+    s.coachStart = floatOf(event.numbers[2]);
+    return s;
+}
 
 GameSnapshot emptySnapshot() {
     GameSnapshot s{};
@@ -134,8 +161,11 @@ bool readRecordLine(std::string_view line, RecordEvent& event) {
 bool readRecord(std::string_view bytes, Record& record) {
     std::string header = recordHeader("");
     header.pop_back();
+    std::string older = "VOR record 1 ";  // the same lines, without review lines of its own
     size_t end = bytes.find('\n');
-    if (bytes.substr(0, header.size()) != header || end == std::string_view::npos) return false;
+    if ((bytes.substr(0, header.size()) != header && bytes.substr(0, older.size()) != older) ||
+        end == std::string_view::npos)
+        return false;
     record = Record{};
     record.player = std::string(bytes.substr(header.size(), end - header.size()));
     size_t open = SIZE_MAX;  // the game the next events belong to
@@ -171,6 +201,13 @@ bool readRecord(std::string_view bytes, Record& record) {
                 record.games.back().fromStart = false;
                 record.games.back().first = state;
                 open = record.games.size() - 1;
+            }
+            continue;
+        }
+        if (event.kind == RecordEvent::review) {  // it sums up the game just ended, once
+            if (open != SIZE_MAX && record.games[open].finished && !record.games[open].summarised) {
+                record.games[open].summarised = true;
+                record.games[open].summary = summaryOf(event);
             }
             continue;
         }

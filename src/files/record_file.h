@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-constexpr int kRecordVersion = 1;
+constexpr int kRecordVersion = 2;  // 2 adds the review line; version 1 is still read
 constexpr int kRecordKeptGames = 1000;   // the file is cut back to these when it holds 100 more
 constexpr size_t kRecordMaxBytes = 16 << 20;
 
@@ -24,7 +24,7 @@ using GameSnapshot = std::array<int16_t, 42 + 1 + 1 + 5 + 1>;
 GameSnapshot emptySnapshot();
 
 struct RecordEvent {
-    enum Kind : uint8_t { newGame, throwDice, score, oops, bonus, end, save, resume };
+    enum Kind : uint8_t { newGame, throwDice, score, oops, bonus, end, save, resume, review };
     Kind kind = newGame;
     std::vector<int> numbers;  // the event's fields, as in docs/RECORD.md
     std::string text;          // a new game's date and time
@@ -36,11 +36,24 @@ std::string recordHeader(const std::string& player);
 // The event of one line (without its line feed); false when the line is damaged.
 bool readRecordLine(std::string_view line, RecordEvent& event);
 
+// What the coach's review of a finished game sums up, stored after its end so that the statistics need
+// not review it again.
+struct ReviewSummary {
+    float totalLoss = 0;
+    int decisions = 0;
+    float coachStart = 0;
+};
+// The numbers of a review line, and back: the floats as their bits, so they read back exactly.
+std::vector<int> summaryNumbers(const ReviewSummary& summary);
+ReviewSummary summaryOf(const RecordEvent& event);
+
 struct RecordedGame {
     std::string started;             // the date and time of its start, or "" from a resume
     bool fromStart = true;           // false: recorded from a resume whose start is not in the record
     bool finished = false;
     int finalScore = 0;
+    bool summarised = false;         // a review line followed its end
+    ReviewSummary summary;
     GameSnapshot first{};            // where it was taken up (all empty from the start)
     std::vector<RecordEvent> events; // throws, scores, oops, bonus rolls, in order
 };

@@ -25,11 +25,11 @@ void showRecordOnPage() {
     const RecordedGame* last = nullptr;
     for (const RecordedGame& g : record.games)
         if (g.finished) {
-            reviews.push_back(reviewGame(*table, g));
+            reviews.push_back(statsReview(*table, g));
             last = &g;
         }
     if (!last) return;
-    std::string text = reviewText(*last, reviews.back()) + "\n" + statsText(record, reviews), shown;
+    std::string text = reviewText(*last, reviewGame(*table, *last)) + "\n" + statsText(record, reviews), shown;
     for (char c : text) {
         auto code = static_cast<unsigned char>(c);
         if (c == '\n' || (code >= 32 && code < 127)) {

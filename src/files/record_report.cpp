@@ -30,7 +30,7 @@ double perDecision(const std::vector<const GameReview*>& games) {
     size_t decisions = 0;
     for (const GameReview* g : games) {
         loss += g->totalLoss;
-        decisions += g->decisions.size();
+        decisions += static_cast<size_t>(g->decisionCount);
     }
     return decisions ? loss / static_cast<double>(decisions) : 0;
 }

@@ -45,14 +45,14 @@ std::string actionText(const CoachAction& action, const int16_t (&dice)[5]) {
 
 // The game as it is replayed: the card, the bonus points and the coach's plan of the turn.
 struct Replay {
-    explicit Replay(const ColumnTable& t) : table(t) {}
-    const ColumnTable& table;
+    explicit Replay(const ColumnTable* t) : table(t) {}
+    const ColumnTable* table;  // null: the card replayed without the coach
     Card card{};
     int bonusPoints = 0;
     std::unique_ptr<TurnPlan> plan;
 
     const TurnPlan& turn() {
-        if (!plan) plan = std::make_unique<TurnPlan>(table, card, bonusPoints);
+        if (!plan) plan = std::make_unique<TurnPlan>(*table, card, bonusPoints);
         return *plan;
     }
     int filled() const {
@@ -96,18 +96,19 @@ void finishTotals(const Replay& replay, GameReview& review) {
     }
 }
 
-}  // namespace
-
-GameReview reviewGame(const ColumnTable& table, const RecordedGame& game) {
+GameReview replayGame(const ColumnTable* table, const RecordedGame& game) {
     Replay replay(table);
     for (int column = 1; column <= 3; ++column)
         for (int row = 1; row <= 14; ++row) replay.card[row][column] = game.first[(column - 1) * 14 + row - 1];
     replay.bonusPoints = game.first[42];
     GameReview review;
-    review.coachStart = replay.turn().startValue();
+    if (table) review.coachStart = replay.turn().startValue();
     for (const RecordEvent& e : game.events) {
         const std::vector<int>& n = e.numbers;
-        if (e.kind == RecordEvent::throwDice && (n[0] == 1 || n[0] == 2)) {
+        if (!table && (e.kind == RecordEvent::throwDice || e.kind == RecordEvent::score)) {
+            if (e.kind == RecordEvent::score && n[0] >= 1 && n[0] <= 14 && n[1] >= 1 && n[1] <= 3)
+                replay.card[n[0]][n[1]] = static_cast<int16_t>(n[2]);
+        } else if (e.kind == RecordEvent::throwDice && (n[0] == 1 || n[0] == 2)) {
             int16_t before[5];
             bool thrown[5];
             copyDice(n, 6, before);
@@ -133,7 +134,28 @@ GameReview reviewGame(const ColumnTable& table, const RecordedGame& game) {
         }
     }
     for (const ReviewedDecision& d : review.decisions) review.totalLoss += d.loss;
+    review.decisionCount = static_cast<int>(review.decisions.size());
     review.finalScore = game.finished ? game.finalScore : cardPoints(replay.card, replay.bonusPoints);
     finishTotals(replay, review);
     return review;
+}
+}  // namespace
+
+GameReview reviewGame(const ColumnTable& table, const RecordedGame& game) { return replayGame(&table, game); }
+
+GameReview statsReview(const ColumnTable& table, const RecordedGame& game) {
+    if (!game.summarised) return replayGame(&table, game);
+    GameReview review = replayGame(nullptr, game);
+    review.totalLoss = game.summary.totalLoss;
+    review.decisionCount = game.summary.decisions;
+    review.coachStart = game.summary.coachStart;
+    return review;
+}
+
+ReviewSummary summaryOf(const GameReview& review) {
+    ReviewSummary s;
+    s.totalLoss = review.totalLoss;
+    s.decisions = review.decisionCount;
+    s.coachStart = review.coachStart;
+    return s;
 }

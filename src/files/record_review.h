@@ -17,7 +17,8 @@ struct ReviewedDecision {
 };
 
 struct GameReview {
-    std::vector<ReviewedDecision> decisions;
+    std::vector<ReviewedDecision> decisions;  // empty when the review is taken from the record's summary
+    int decisionCount = 0;
     float totalLoss = 0;
     float coachStart = 0;      // the coach's expected final score where the record of the game starts
     int finalScore = 0;
@@ -28,6 +29,10 @@ struct GameReview {
 };
 
 GameReview reviewGame(const ColumnTable& table, const RecordedGame& game);
+// What the statistics need of a game: from the summary stored in the record where it has one (the card
+// replayed, no coach), else from a full review.
+GameReview statsReview(const ColumnTable& table, const RecordedGame& game);
+ReviewSummary summaryOf(const GameReview& review);
 
 // The text of `vor --review`: the game, each decision, the totals and the large losses.
 std::string reviewText(const RecordedGame& game, const GameReview& review);

@@ -70,6 +70,6 @@ int statsCommand(std::string_view program, const std::optional<std::string>& pla
     std::vector<const RecordedGame*> games = finishedGames(record);
     if (games.empty()) return fail(program, err, "no finished game in " + name + "'s record");
     std::vector<GameReview> reviews;
-    for (const RecordedGame* g : games) reviews.push_back(reviewGame(*table, *g));
+    for (const RecordedGame* g : games) reviews.push_back(statsReview(*table, *g));
     return print(statsText(record, reviews), out);
 }

@@ -39,6 +39,34 @@ TEST(RecordFile, EveryKindOfLineReadsBackAsWritten) {
     EXPECT_EQ(kScore, "score 14 1 25 1 6 6 6 3 4 *" + kScore.substr(kScore.size() - 5));
 }
 
+// A review line sums up the finished game before it, once; an old version's record reads as before.
+TEST(RecordFile, AReviewLineBelongsToTheGameJustEnded) {
+    ReviewSummary sum{12.345f, 61, 1712.5f};
+    const std::string kReview = recordLine(event(RecordEvent::review, summaryNumbers(sum)));
+    const std::string kOther = recordLine(event(RecordEvent::review, summaryNumbers({1, 2, 3})));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool summarised;
+    };
+    const std::string v1 = "VOR record 1 Ann\n";
+    for (const Case& k : {Case{"after the end", recordHeader("Ann") + kStart + kThrow + kEnd + kReview + kOther, true},
+                          Case{"in a version 1 record", v1 + kStart + kEnd + kReview, true},
+                          Case{"before the end", recordHeader("Ann") + kStart + kReview + kEnd, false},
+                          Case{"none", v1 + kStart + kEnd, false}}) {
+        Record record;
+        ASSERT_TRUE(readRecord(k.bytes, record)) << k.what;
+        ASSERT_EQ(record.games.size(), 1u) << k.what;
+        EXPECT_EQ(record.games[0].summarised, k.summarised) << k.what;
+        if (!k.summarised) continue;
+        EXPECT_EQ(record.games[0].summary.totalLoss, sum.totalLoss) << k.what << ": read back exactly";
+        EXPECT_EQ(record.games[0].summary.decisions, sum.decisions) << k.what;
+        EXPECT_EQ(record.games[0].summary.coachStart, sum.coachStart) << k.what;
+    }
+    Record record;
+    EXPECT_FALSE(readRecord("VOR record 3 Ann\n" + kStart, record)) << "a later version";
+}
+
 TEST(RecordFile, DamagedLinesAreSkippedAndCounted) {
     std::string cut = kScore.substr(0, 12) + "\n";                      // an append cut short
     std::string changed = kScore;

@@ -2,12 +2,15 @@
 // and a hang-up, and read back by --review and --stats.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/coach_table.h"
 #include "files/record_file.h"
+#include "files/record_review.h"
 #include "game/command_line.h"
 #include "platform/scripted/scripted.h"
 #include "support/board_clicks.h"
@@ -94,6 +97,49 @@ TEST_F(RecordFlow, AWholeGameIsRecordedAndReviewed) {
     EXPECT_NE(stats.out.find("Upper bonus: 100%, 100%, 100% of games"), std::string::npos);
     EXPECT_NE(stats.out.find("Quintros per game 3.00, bonus rolls per game 0.00"), std::string::npos);
     EXPECT_EQ(filesIn(dir.path()), before) << "the commands write nothing";
+}
+
+// The summary stored when a game ends is what a fresh review computes, and --stats over many games reads
+// the summaries (fast) and prints what reviewing every game prints; a record without them reads the same.
+TEST_F(RecordFlow, StoredSummariesGiveTheFiguresOfAFullReviewQuickly) {
+    startRun();
+    playTurns(0, 42);
+    vortest::runProgram();
+    const ColumnTable* table = coachTable();
+    ASSERT_NE(table, nullptr);
+    Record one = read();
+    ASSERT_EQ(one.games.size(), 1u);
+    ASSERT_TRUE(one.games[0].summarised);
+    GameReview fresh = reviewGame(*table, one.games[0]);
+    EXPECT_EQ(one.games[0].summary.totalLoss, fresh.totalLoss);
+    EXPECT_EQ(one.games[0].summary.decisions, static_cast<int>(fresh.decisions.size()));
+    EXPECT_EQ(one.games[0].summary.coachStart, fresh.coachStart);
+
+    std::string bytes = dir.read(kRecordName), header = bytes.substr(0, bytes.find('\n') + 1);
+    std::string gameLines = bytes.substr(header.size()), many = header;
+    const int kGames = 1000;
+    for (int g = 0; g < kGames; ++g) many += gameLines;
+    dir.write(kRecordName, many);
+    Record record = read();
+    std::vector<GameReview> reviews(kGames, fresh);
+    auto start = std::chrono::steady_clock::now();
+    for (int g = 0; g < kGames / 10; ++g) reviewGame(*table, one.games[0]);
+    auto tenthReviewed = std::chrono::steady_clock::now() - start;  // this machine's pace, loaded or not
+    start = std::chrono::steady_clock::now();
+    Output stats = command({"--stats"});
+    auto taken = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(stats.status, 0) << stats.err;
+    EXPECT_EQ(stats.out, statsText(record, reviews));
+    EXPECT_LT(taken, tenthReviewed) << "the summaries are read, not every game reviewed again";
+
+    size_t review = gameLines.find("review ");
+    ASSERT_NE(review, std::string::npos);
+    std::string older = "VOR record 1 John Doe\n" + gameLines.substr(0, review) +
+                        gameLines.substr(gameLines.find('\n', review) + 1);
+    dir.write(kRecordName, older + gameLines);
+    ASSERT_FALSE(read().games[0].summarised);
+    EXPECT_EQ(command({"--stats"}).out, statsText(record, {fresh, fresh}))
+        << "a game with no summary is reviewed as it is read";
 }
 
 TEST_F(RecordFlow, ASavedResumedAndHungUpGameIsOneGameOfTheRecord) {
