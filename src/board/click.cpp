@@ -17,9 +17,6 @@
 
 namespace {
 
-// The press waitForPress gave last came from a finger.
-bool pressTapped = false;
-
 // Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
 constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
@@ -97,16 +94,23 @@ void waitForRelease() {
     }
 }
 
-Cell waitForPress(KeyPlace keys) {
+namespace {
+
+// A press's cell, and whether a finger made it.
+struct Press {
+    Cell at;
+    bool tapped = false;
+};
+
+Press nextPress(KeyPlace keys) {
     waitForRelease();
     for (;;) {
         platform::PointerState sample = pointerState();
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
-        pressTapped = sample.buttons != 0 && platform::pointerTouched();
         if (sample.buttons != 0 || takeKeyClick(keys, at)) {
             clearPreview();
             resetNotice();  // what the click does may change the screen under it
-            return at;
+            return {at, sample.buttons != 0 && platform::pointerTouched()};
         }
         updatePreview(keys);
         tellScreenReader(keys);
@@ -115,8 +119,12 @@ Cell waitForPress(KeyPlace keys) {
     }
 }
 
+}  // namespace
+
+Cell waitForPress(KeyPlace keys) { return nextPress(keys).at; }
+
 Target waitForClick(KeyPlace keys) {
-    Cell at = waitForPress(keys);
-    if (at == kHintPress) return {kTargetHint, 0, 0, {}};
-    return pressTarget(at, pressTapped);
+    Press press = nextPress(keys);
+    if (press.at == kHintPress) return {kTargetHint, 0, 0, {}};
+    return pressTarget(press.at, press.tapped);
 }

@@ -179,5 +179,6 @@ void resetProgramState() {
     forgetFileErrors();
     settings::resetSettings();
     resetNotice();
+    resetScreenReader();
     clearPreview();
 }
