@@ -178,7 +178,7 @@ void resetProgramState() {
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
-    resetNotice();
+    endNotice();
     resetScreenReader();
     clearPreview();
 }
