@@ -65,14 +65,7 @@ void startProgram() {
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
     recordNewGame();
-    game.gameOver = kFalse;
-    for (int row = 1; row <= 14; ++row) {
-        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
-    }
-    for (int die = 1; die <= 5; ++die) game.dice[die] = 0;
-    game.turnCount = 0;
-    game.quintroCount = 0;
-    game.bonusPoints = 0;
+    static_cast<GamePart&>(game) = kNewGame;
     tallyScoreCard();
 }
 
@@ -88,7 +81,7 @@ void mainLoop() {
 void dispatchEvent(const InputEvent& event) {
     if (event.kind == InputEvent::press) {
         clearPreview();
-        resetNotice();  // what the press does may change the screen under it
+        endNotice();  // what the press does may change the screen under it
         dispatchTarget(pressTarget(event.at, event.tapped));
         return;
     }
@@ -99,7 +92,7 @@ void dispatchEvent(const InputEvent& event) {
         case KeyAction::turnSetting: turnSetting(event.action.setting); break;
         case KeyAction::hint:
             clearPreview();
-            resetNotice();
+            endNotice();
             giveHint();
             break;
         default: break;
@@ -197,7 +190,7 @@ void resetProgramState() {
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
-    resetNotice();
+    endNotice();
     resetScreenReader();
     clearPreview();
 }
