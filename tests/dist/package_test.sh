@@ -57,7 +57,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 id=io.github.vordice.vor
 for file in usr/games/vor usr/games/vor-sdl usr/lib/games/vor/vor usr/lib/games/vor/vor-sdl \
-            usr/share/games/vor/SETUP.IMG usr/share/games/vor/MAIN.IMG usr/share/games/vor/HELP.PG9 usr/share/games/vor/COACH.TBL \
+            usr/share/games/vor/SETUP.IMG usr/share/games/vor/MAIN.IMG usr/share/games/vor/HELP.PG9 usr/share/games/vor/COACH.TBL usr/share/games/vor/SHIPPED.SUM \
             usr/share/man/man6/vor.6.gz usr/share/man/man6/vor-sdl.6.gz usr/share/doc/vor/copyright \
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
