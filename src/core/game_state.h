@@ -10,6 +10,12 @@ using Text = std::string;
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
 
+// What an action leaves for the main loop to do after it.
+enum GameAction : int16_t {
+    kNoAction = 0,
+    kActionGameEnded = 1,  // the tally found the card full: the record's end, the page's record
+};
+
 struct GameState {
     // --- Reset by a new game (newGame) --------------------------------------
     int16_t scoreCard[15][4] = {};  // [row 1..14][column 1..3]; -1 empty, else points (0 is filled)
@@ -50,6 +56,9 @@ struct GameState {
     int16_t masterScore[7] = {};
     Text masterName[7];             // up to 19 characters
     Text masterDate[7];             // "MM-DD-YYYY"
+
+    // --- The action the main loop takes once the dispatch in hand returns ----
+    int16_t deferredAction = 0;     // GameAction: set by a handler deep in an action, taken and cleared by the loop
 
     // --- For the whole run ----------------------------------------------------
     Text playerName;                // up to 19 characters, set once by setup

@@ -18,6 +18,8 @@
 #include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
+#include "files/record_page.h"
+#include "files/record_store.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
 #include "files/side_screen.h"
@@ -37,6 +39,7 @@ namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 std::string saveOnHangUp() {
+    takeDeferredAction();
     withdrawPendingZero();
     if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
     return "VOR could not save the game: " + lastSaveFailure() + ".";
@@ -58,6 +61,7 @@ void startProgram() {
         newGame();
     }
     tellNameNotKept();
+    showRecordOnPage();
     mainLoop();
 }
 
@@ -81,6 +85,16 @@ void mainLoop() {
         Target target = waitForClick(KeyPlace::board);
         pointerHide();
         dispatchTarget(target);
+        takeDeferredAction();
+    }
+}
+
+void takeDeferredAction() {
+    int16_t action = game.deferredAction;
+    game.deferredAction = kNoAction;
+    if (action == kActionGameEnded) {
+        recordEnd();
+        showRecordOnPage();
     }
 }
 
@@ -174,7 +188,7 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
-    resetGameRecord();
+    resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();

@@ -7,8 +7,6 @@
 #include "board/layout.h"
 #include "board/messages.h"
 #include "core/game_state.h"
-#include "files/game_record.h"
-#include "files/record_page.h"
 #include "files/masters.h"
 #include "rules/oops.h"
 #include "screen/text_screen.h"
@@ -96,7 +94,6 @@ void checkGameOver() {
     if (!game.gameOver) return;
     oopsOff();
     game.rollsLeft = 0;
-    recordEnd();
     updateMastersTable();
-    showRecordOnPage();
+    game.deferredAction = kActionGameEnded;
 }

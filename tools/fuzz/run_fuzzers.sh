@@ -5,7 +5,7 @@ set -eu
 seconds=${1:-5}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
-targets="fuzz_state_file fuzz_scores fuzz_player_cfg fuzz_screen_image fuzz_settings fuzz_console_font fuzz_terminal_input"
+targets="fuzz_state_file fuzz_scores fuzz_player_cfg fuzz_screen_image fuzz_settings fuzz_record fuzz_coach_table fuzz_console_font fuzz_terminal_input"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 # shellcheck disable=SC2086
