@@ -16,7 +16,7 @@ enum TargetCode : int16_t {
 
 // What a click hit, handed to the action that acts on it.
 struct Target {
-    int16_t code = kTargetNothing;  // TargetCode 0..18
+    int16_t code = kTargetNothing;  // TargetCode 0..19
     int16_t row = 0;                // a box's score-card row 1..14; 0 for every other element
     int16_t column = 0;             // a box's score-card column 1..3
     Cell cell;                      // the element's top-left cell: a box's left cell, a die's frame
