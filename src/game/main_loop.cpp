@@ -8,6 +8,7 @@
 #include "board/messages.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
+#include "board/touch_target.h"
 #include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -71,9 +72,30 @@ void newGame() {
 void mainLoop() {
     for (;;) {
         pointerShow();
-        Target target = waitForClick(KeyPlace::board);
+        InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
-        dispatchTarget(target);
+        dispatchEvent(event);
+    }
+}
+
+void dispatchEvent(const InputEvent& event) {
+    if (event.kind == InputEvent::press) {
+        clearPreview();
+        endNotice();  // what the press does may change the screen under it
+        dispatchTarget(pressTarget(event.at, event.tapped));
+        return;
+    }
+    expireNotice();
+    if (event.kind == InputEvent::nothing) return;
+    switch (event.action.kind) {
+        case KeyAction::arrow: moveByArrow(event.action.direction); break;
+        case KeyAction::turnSetting: turnSetting(event.action.setting); break;
+        case KeyAction::hint:
+            clearPreview();
+            endNotice();
+            giveHint();
+            break;
+        default: break;
     }
 }
 
@@ -134,9 +156,6 @@ void dispatchTarget(const Target& target) {
         case kTargetHelp:
             pressButton(target.cell);
             showHelp();
-            break;
-        case kTargetHint:
-            giveHint();
             break;
         default:
             break;
