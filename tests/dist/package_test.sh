@@ -80,9 +80,10 @@ for program in vor vor-sdl; do
 done
 
 # The terminal game from the unpacked package, in tmux's pseudo-terminal: the launcher makes the game
-# directory, and the setup screen comes up with the version and the player's name.
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
-    "env HOME='$home' XDG_DATA_HOME= TERM=xterm-256color '$root/usr/games/vor'; sleep 30"
+# directory, and the setup screen comes up with the version and the player's name. The pane stays
+# when the game ends, so that what it wrote can still be read.
+tmux -L "$socket" -f /dev/null start-server \; set-option -g remain-on-exit on \; new-session -d -x 80 -y 25 \
+    "env HOME='$home' XDG_DATA_HOME= TERM=xterm-256color '$root/usr/games/vor'"
 games="$home/.local/share/vor"
 screen=""
 for _ in $(seq 100); do
