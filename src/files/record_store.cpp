@@ -170,6 +170,11 @@ RecordLook openRecord(const std::string& player) {
     return store.look;
 }
 
+RecordLook openRecordAfresh(const std::string& player) {
+    lookUp(player);
+    return store.look;
+}
+
 const std::string& recordFile() { return store.file; }
 const Record& storedRecord() { return store.record; }
 

@@ -12,8 +12,10 @@
 
 enum class RecordLook { found, none, unreadable };
 
-// Looks up and reads the record of `player` (a CP437 name), unless it is the one in hand.
+// Looks up and reads the record of `player` (a CP437 name), unless it is the one in hand; afresh, also
+// then (a command's run: the file as it is now).
 RecordLook openRecord(const std::string& player);
+RecordLook openRecordAfresh(const std::string& player);
 // The record in hand: its file's name (or the name a first event will give it), its games.
 const std::string& recordFile();
 const Record& storedRecord();

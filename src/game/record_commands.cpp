@@ -53,8 +53,7 @@ std::string noGameYet(const std::string& player) {
 // The player's record and the coach's table, or the line that says why not; `none` when there is
 // no finished game.
 std::optional<std::string> load(const std::string& player, bool& none) {
-    resetRecordStore();  // a command is a run of its own: the file as it is now
-    RecordLook look = openRecord(player);
+    RecordLook look = openRecordAfresh(player);
     if (look == RecordLook::unreadable)
         return "cannot read the record " + recordFile() + "; the next game keeps it aside and begins a new one";
     none = look == RecordLook::none || finishedGameCount() == 0;
