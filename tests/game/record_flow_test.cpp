@@ -64,7 +64,8 @@ TEST_F(RecordFlow, AWholeGameIsRecordedAndReviewed) {
     EXPECT_NE(review.out.find("Final score 1980; the coach's expected score from the first turn: "), std::string::npos)
         << review.out;
     EXPECT_NE(review.out.find("Estimated loss: "), std::string::npos);
-    EXPECT_NE(review.out.find("   1     1    2  Ones 1"), std::string::npos) << "each decision: turn, throw, left, choice";
+    EXPECT_NE(review.out.find("   1  1 1 1 1 2     2  score Ones, column 1, for 4 "), std::string::npos)
+        << "each decision: turn, dice, throws left, choice";
     Output stats = command({"--stats"});
     EXPECT_EQ(stats.status, 0) << stats.err;
     EXPECT_NE(stats.out.find("John Doe: 1 game finished"), std::string::npos) << stats.out;
