@@ -174,6 +174,7 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
+    resetHint();
     resetGameRecord();
     releaseGameDirectory();
     forgetFileErrors();
