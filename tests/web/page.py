@@ -98,3 +98,15 @@ class Page:
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def farewell_shown(self):
+        return self.driver.execute_script("return !document.getElementById('farewell').hidden")
+
+    def busy_seconds(self, over):
+        """The seconds the page's thread ran tasks in a window of `over` seconds (a hung page never answers)."""
+        self.driver.execute_cdp_cmd("Performance.enable", {})
+        busy = lambda: {m["name"]: m["value"] for m in  # noqa: E731
+                        self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}["TaskDuration"]
+        before = busy()
+        time.sleep(over)
+        return busy() - before

@@ -327,6 +327,36 @@ class ComfortsTest(PageTest):
         self.assertLess(time.monotonic() - shown, 1.0 + 0.2 + 0.5)
 
 
+class FarewellTest(PageTest):
+    def test_the_farewells_keys_belong_to_play_again_and_the_page_sleeps(self):
+        from selenium.webdriver.remote.remote_connection import RemoteConnection
+        RemoteConnection.set_timeout(20)  # a hung page answers nothing: fail, do not wait for ever
+        self.addCleanup(RemoteConnection.reset_timeout)
+        game = self.open_page()
+        cases = [  # keys pressed on the farewell, whether they start a new game
+            (("x",), False),
+            ((Keys.ENTER,), True),
+            ((" ",), True),
+            (("n", Keys.ENTER), True),
+        ]
+        for keys, again in cases:
+            with self.subTest(keys=keys):
+                game.wait_for_text("Player name")
+                game.keys(Keys.ENTER)
+                game.wait_for_text("Hello, John Doe.")
+                game.keys("q")
+                game.wait_for(game.farewell_shown, "the farewell")
+                game.wait_for(lambda: game.driver.execute_script(
+                    "return document.activeElement.id") == "again", "Play again focused")
+                game.keys(*keys)
+                if again:
+                    game.wait_for(lambda: not game.farewell_shown() and game.find("Player name"), "a new game")
+                    continue
+                self.assertLess(game.busy_seconds(1.0), 0.25, "the farewell page is busy")
+                self.assertTrue(game.farewell_shown())
+                game.driver.find_element("id", "again").click()
+
+
 class SoundTest(PageTest):
     def test_audio_opens_at_the_first_gesture_and_sleeps_once_the_sound_has_ended(self):
         game = self.open_page()

@@ -33,13 +33,16 @@
     wakeUp();
   }
 
+  // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
   page.wait = function (ms, wakeUp) {
+    if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
     if (ms >= 0) page.timer = setTimeout(resume, ms);
   };
 
   function queue(event) {
+    if (page.ended) return;
     page.events.push(event);
     resume();
   }
@@ -90,6 +93,7 @@
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
   document.addEventListener('keydown', function (event) {
+    if (page.ended) return;  // the farewell's keys are the page's own: Play again
     if (event.target instanceof HTMLInputElement) return;  // the name's input sends its own text
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
     if (event.metaKey || (event.altKey && !altGraph)) return;
@@ -175,6 +179,8 @@
   });
 
   page.end = function (status, lastLine) {
+    page.ended = true;
+    page.events.length = 0;
     canvas.hidden = true;
     document.getElementById('hint').hidden = true;
     document.getElementById('last-line').textContent = lastLine;
