@@ -37,7 +37,7 @@ void showHelp() {
     int page = 1;
     for (;;) {
         pointerShow();
-        Cell at = waitForPress(KeyPlace::help);
+        Cell at = waitForPress(KeyPlace::help).at;
         pointerHide();
         if (at.row < kSmallButtonRow) continue;
         switch (buttonAt(at.column)) {

@@ -8,6 +8,7 @@
 #include "board/messages.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
+#include "board/touch_target.h"
 #include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -64,23 +65,37 @@ void startProgram() {
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
     recordNewGame();
-    game.gameOver = kFalse;
-    for (int row = 1; row <= 14; ++row) {
-        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
-    }
-    for (int die = 1; die <= 5; ++die) game.dice[die] = 0;
-    game.turnCount = 0;
-    game.quintroCount = 0;
-    game.bonusPoints = 0;
+    static_cast<GamePart&>(game) = kNewGame;
     tallyScoreCard();
 }
 
 void mainLoop() {
     for (;;) {
         pointerShow();
-        Target target = waitForClick(KeyPlace::board);
+        InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
-        dispatchTarget(target);
+        dispatchEvent(event);
+    }
+}
+
+void dispatchEvent(const InputEvent& event) {
+    if (event.kind == InputEvent::press) {
+        clearPreview();
+        endNotice();  // what the press does may change the screen under it
+        dispatchTarget(pressTarget(event.at, event.tapped));
+        return;
+    }
+    expireNotice();
+    if (event.kind == InputEvent::nothing) return;
+    switch (event.action.kind) {
+        case KeyAction::arrow: moveByArrow(event.action.direction); break;
+        case KeyAction::turnSetting: turnSetting(event.action.setting); break;
+        case KeyAction::hint:
+            clearPreview();
+            endNotice();
+            giveHint();
+            break;
+        default: break;
     }
 }
 
@@ -142,9 +157,6 @@ void dispatchTarget(const Target& target) {
             pressButton(target.cell);
             showHelp();
             break;
-        case kTargetHint:
-            giveHint();
-            break;
         default:
             break;
     }
@@ -178,7 +190,7 @@ void resetProgramState() {
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
-    resetNotice();
+    endNotice();
     resetScreenReader();
     clearPreview();
 }
