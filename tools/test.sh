@@ -63,7 +63,7 @@ cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SAN
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.
-(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|Vorimg|Shipped)\.')
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|Vorimg|Shipped|FuzzSeeds)\.')
 if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     cat "$top/build-tsan/thread-reports"/race.*
     echo "test.sh: ThreadSanitizer's reports above" >&2

@@ -2,6 +2,8 @@
 // and keys through the X server reaching the game, resizing, and closing the window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/sdl/window_fixture.h"
 
 namespace {
@@ -341,14 +343,28 @@ TEST_F(SdlWindow, DrawsWithoutOpenGlInAFewThreads) {
     }
 }
 
-TEST_F(SdlWindow, MissingFontIsNamed) {
-    std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
-                          " >out.txt 2>err.txt";
-    EXPECT_NE(server_->run(command), 0);
-    std::ifstream in(directory_ / "err.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("vor-sdl: cannot use the font /nonexistent/font.psf.gz: "), std::string::npos) << text;
-    EXPECT_NE(text.find("VOR_FONT"), std::string::npos) << text;
+// A font that cannot be used, a FIFO or a folder among them (never waited on), is named in one line
+// with the reason, and the program ends with status 1.
+TEST_F(SdlWindow, AFontThatCannotBeUsedIsNamedInOneLine) {
+    ASSERT_EQ(mkfifo((directory_ / "fifo.psf").c_str(), 0600), 0);
+    fs::create_directories(directory_ / "folder.psf");
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{"/nonexistent/font.psf.gz", "No such file or directory"},
+                 {(directory_ / "fifo.psf").string(), "it is not a regular file"},
+                 {(directory_ / "folder.psf").string(), "it is not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string command = "cd " + directory_.string() + " && VOR_FONT=" + c.path + " timeout 10 " +
+                              VOR_SDL_BINARY + " >out.txt 2>err.txt </dev/null";
+        EXPECT_EQ(server_->run(command), 1) << "124: it waited on the font";
+        std::ifstream in(directory_ / "err.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(text.starts_with("vor-sdl: cannot use the font " + c.path + ": " + c.why + " (VOR_FONT "))
+            << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    }
 }
 
 }  // namespace
