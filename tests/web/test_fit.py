@@ -146,6 +146,8 @@ class TapsTest(PhoneTest):
         game.click(row, column + 10, touch=True)  # on the field, past the name
         game.wait_for(lambda: game.driver.execute_script(
             "return document.activeElement.id") == "name-input", "the on-screen keyboard's input focused")
+        self.assertEqual(game.driver.execute_script("return document.activeElement.value"), "John Doe",
+                         "the input holds the name the field shows")
         game.keys("Adx", Keys.BACKSPACE, "a")
         game.wait_for_text("Ada ")
         game.keys(Keys.ENTER)

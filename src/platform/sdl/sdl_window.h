@@ -64,7 +64,8 @@ void requestStop();                            // the game saves and ends as on 
 // The X server going away ends the game as a hang-up does, instead of Xlib ending the process.
 void watchForLostDisplay();
 bool displayLost();
-// Where the wait goes when the server goes away during it: sigsetjmp on it, then arm it.
+// Where the wait goes when the server goes away during it: sigsetjmp on it, then arm it (the one
+// non-local jump of the program: sdl_display_lost_seam.cpp says why and what it skips).
 sigjmp_buf& lostDisplayEscape();
 void armLostDisplayEscape(bool armed);
 void waitForEvents(int timeoutMs);  // the wait itself: events until news for the game or the timeout

@@ -183,7 +183,7 @@
   keyboard.nameShown = function () {
     var field = keyboard.field, cells = page.cells ? page.cells() : null, text = '';
     if (!field || !cells) return '';
-    for (var i = 0; i < field.width; ++i) text += String.fromCharCode(cells[((field.row - 1) * 80 + field.column - 1 + i) * 2]);
+    for (var i = 0; i < field.width; ++i) text += String.fromCharCode(cells[field.offset + 2 * i]);
     return text.replace(/ +$/, '');
   };
 
