@@ -31,6 +31,8 @@ struct Window {
     SDL_Surface* drawnSurface = nullptr;
     int drawnWidth = 0, drawnHeight = 0;
     bool fullScreen = false;
+    bool fullScreenByHand = false;  // no window manager to ask: the window itself moved and sized
+    SDL_Rect windowed{};            // where it was before that, to go back to
     std::atomic<Uint32> wakeEvent{0};
     std::atomic<bool> wakePending{false};
     // The pointer as the game sees it, and where the real mouse is.
@@ -55,6 +57,7 @@ Window& win();
 void traceLine(const char* what, int value);  // VOR_SDL_TRACE: "what time value" lines
 void windowSize(int& width, int& height);     // the window's size as it is on the screen
 void windowSizeChanged();                      // a window event: the size is asked for again
+void switchFullScreen();                       // F11, Alt+Enter: full screen or back
 sdl::Placement windowPlacement();              // the picture's place in the window as it is now
 bool takeEvent(const SDL_Event& e);            // true when the event is news for the game
 void closeClickReleased();                     // lets go of the click that a close gave
