@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/card_totals.h"
 #include "core/score_rules.h"
 
 namespace {
@@ -29,15 +30,7 @@ ColumnState columnState(const Card& card, int column) {
 }
 
 int cardPoints(const Card& card, int bonusPoints) {
-    int points = bonusPoints;
-    for (int column = 1; column <= 3; ++column) {
-        int upper = 0, lower = 0;
-        for (int row = 1; row <= 14; ++row)
-            if (card[row][column] > 0) (row <= kUpperRows ? upper : lower) += card[row][column];
-        if (upper >= kBonusAt) upper += kUpperBonus;
-        points += (upper + lower) * column;
-    }
-    return points;
+    return cardTotals(card, static_cast<int16_t>(bonusPoints)).grandTotal;
 }
 
 bool bonusRollsOn(const Card& card) {

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "coach/column_values.h"
-
-constexpr const char* kCoachTableFile = "COACH.TBL";
+#include "core/game_files.h"
 
 enum class CoachTableStatus { ready, missing, damaged };
 

@@ -12,15 +12,13 @@
 
 namespace {
 
-constexpr int kSelectedCorner = 201;  // "╔"
-
 // For the program: whether the panel has said that the coach's table cannot be used.
 struct HintRecord {
     bool toldNoTable = false;
 };
 HintRecord hinting;
 
-bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedCorner; }
+bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
 // The pointer into an element, at the cell a key that clicks it would click.
 void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }

@@ -8,6 +8,7 @@
 #include "board/messages.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
+#include "board/touch_target.h"
 #include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -18,6 +19,8 @@
 #include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
+#include "files/record_page.h"
+#include "files/record_store.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
 #include "files/side_screen.h"
@@ -37,6 +40,7 @@ namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 std::string saveOnHangUp() {
+    takeDeferredAction();
     withdrawPendingZero();
     if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
     return "VOR could not save the game: " + lastSaveFailure() + ".";
@@ -58,29 +62,54 @@ void startProgram() {
         newGame();
     }
     tellNameNotKept();
+    showRecordOnPage();
     mainLoop();
 }
 
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
     recordNewGame();
-    game.gameOver = kFalse;
-    for (int row = 1; row <= 14; ++row) {
-        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
-    }
-    for (int die = 1; die <= 5; ++die) game.dice[die] = 0;
-    game.turnCount = 0;
-    game.quintroCount = 0;
-    game.bonusPoints = 0;
+    static_cast<GamePart&>(game) = kNewGame;
     tallyScoreCard();
 }
 
 void mainLoop() {
     for (;;) {
         pointerShow();
-        Target target = waitForClick(KeyPlace::board);
+        InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
-        dispatchTarget(target);
+        dispatchEvent(event);
+        takeDeferredAction();
+    }
+}
+
+void takeDeferredAction() {
+    int16_t action = game.deferredAction;
+    game.deferredAction = kNoAction;
+    if (action == kActionGameEnded) {
+        recordEnd();
+        showRecordOnPage();
+    }
+}
+
+void dispatchEvent(const InputEvent& event) {
+    if (event.kind == InputEvent::press) {
+        clearPreview();
+        endNotice();  // what the press does may change the screen under it
+        dispatchTarget(pressTarget(event.at, event.tapped));
+        return;
+    }
+    expireNotice();
+    if (event.kind == InputEvent::nothing) return;
+    switch (event.action.kind) {
+        case KeyAction::arrow: moveByArrow(event.action.direction); break;
+        case KeyAction::turnSetting: turnSetting(event.action.setting); break;
+        case KeyAction::hint:
+            clearPreview();
+            endNotice();
+            giveHint();
+            break;
+        default: break;
     }
 }
 
@@ -142,9 +171,6 @@ void dispatchTarget(const Target& target) {
             pressButton(target.cell);
             showHelp();
             break;
-        case kTargetHint:
-            giveHint();
-            break;
         default:
             break;
     }
@@ -175,11 +201,11 @@ void resetProgramState() {
     resetScoring();
     resetCoachTable();
     resetHint();
-    resetGameRecord();
+    resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
-    resetNotice();
+    endNotice();
     resetScreenReader();
     clearPreview();
 }

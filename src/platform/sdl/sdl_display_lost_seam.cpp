@@ -1,5 +1,14 @@
 // The X server going away: the game saves and ends as on a hang-up, instead of Xlib ending the
 // process at once.
+//
+// The escape out of the wait is the program's one non-local jump, an exception to its rule that
+// every procedure returns to its caller. During the wait SDL is inside Xlib, where a return from the
+// handler could still end the process (below), and Xlib lets an I/O error handler leave by a jump.
+// The siglongjmp skips the frames between waitForInput's sigsetjmp and the handler (SDL's and
+// Xlib's, waitForEvents', and those of refresh or takeEvent when they were asking the server)
+// without running their destructors: what they held on the heap is not freed, and the connection is
+// never used again (displayLost), so the game goes on only to its next wait, which saves and ends.
+// Nowhere else may a wait be left this way.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 

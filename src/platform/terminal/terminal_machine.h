@@ -29,8 +29,11 @@ bool takeTerminal();
 void restoreTerminal();
 // A suspension asked for is carried out (the terminal handed back, the process stopped until
 // SIGCONT, the terminal taken again); a SIGCONT after a stop from outside takes the terminal again.
-// Either way `resized` is then set, so that the whole page is drawn anew.
-void answerJobControl();
+// Either way `resized` is then set, so that the whole page is drawn anew. Continued in the
+// background, the game stops again until it is in the foreground; a stop asked for meanwhile
+// (the shell's kill sends SIGTERM and SIGCONT) leaves the terminal to the shell and ends the wait.
+// True when the terminal was handed back or taken again: input that was waiting is gone.
+bool answerJobControl();
 
 // Whether a stop or a suspension is asked for, so that output still unwritten is given up.
 bool outputGivenUp();

@@ -34,14 +34,20 @@ char signalStack[64 * 1024];
 }  // namespace
 
 // Nothing here waits for a terminal that does not read: the hand-back is written without blocking,
-// and unread input is discarded instead of waiting for output to drain.
+// and unread input is discarded instead of waiting for output to drain. From the background (a stop
+// from outside, then the shell's kill) it is done all the same, never stopped by SIGTTOU.
 void restoreTerminal() {
     if (!taken) return;
     taken = 0;
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &before);
     ssize_t ignored = write(STDOUT_FILENO, kHandBack, lengthOf(kHandBack));
     (void)ignored;
     tcflush(STDIN_FILENO, TCIFLUSH);
     tcsetattr(STDIN_FILENO, TCSANOW, &original);
+    sigaction(SIGTTOU, &before, nullptr);
     if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags);
     host::restoreStderr();
 }
@@ -146,6 +152,26 @@ void makeOutputNonBlocking() {
 
 
 
+// Until the game is the terminal's foreground again, stopped as a job that wants the terminal is;
+// false when a stop is asked for meanwhile, or when nobody can bring it back (the terminal is gone,
+// or the stop did not stop it: a group whose shell has ended), which is then a hang-up.
+bool waitForTheForeground() {
+    for (;;) {
+        if (hangUpSignalled) return false;
+        pid_t foreground = tcgetpgrp(STDIN_FILENO);
+        if (foreground == getpgrp()) {
+            continued = 0;  // taken below, once
+            return true;
+        }
+        if (foreground < 0) break;
+        continued = 0;
+        raise(SIGTTOU);  // stopped here until SIGCONT
+        if (!continued) break;
+    }
+    hangUpSignalled = 1;
+    return false;
+}
+
 // Ctrl+Z or SIGTSTP: the terminal handed back as at the end, and the process stopped as the signal
 // stops it; when it goes on, the terminal's modes of now are the ones to hand back next time.
 void suspendNow() {
@@ -161,7 +187,7 @@ void suspendNow() {
     sigprocmask(SIG_UNBLOCK, &stopSignal, nullptr);
     raise(SIGTSTP);  // stopped here until SIGCONT
     sigaction(SIGTSTP, &ours, nullptr);
-    takeTerminal();
+    if (waitForTheForeground()) takeTerminal();
 }
 
 }  // namespace
@@ -189,19 +215,23 @@ bool takeTerminal() {
     return true;
 }
 
-void answerJobControl() {
+bool answerJobControl() {
+    bool handedBack = false;
     if (suspendSignalled) {
         suspendSignalled = 0;
         continued = 0;
-        if (taken && !hangUpSignalled) suspendNow();  // a stop asked for comes first
+        handedBack = taken && !hangUpSignalled;
+        if (handedBack) suspendNow();  // a stop asked for comes first
     }
     if (continued) {  // stopped from outside with the terminal in the game's modes, which may be lost
         continued = 0;
-        if (!taken) return;
+        if (!taken || !waitForTheForeground()) return handedBack;
         enterRawMode();
         writeAll(kTakeOver, lengthOf(kTakeOver));
         resized = 1;
+        handedBack = true;
     }
+    return handedBack;
 }
 
 }  // namespace platform::terminalmachine

@@ -23,6 +23,10 @@ std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attrib
 // The bytes a terminal sends for a left click (press and release) at a cell.
 std::string clickAt(int row, int column);
 
+class PtyProgram;
+// At the setup screen: accepts the offered name, clicks ROLL and waits until the throw has ended.
+void acceptNameAndThrow(PtyProgram& program);
+
 class PtyProgram {
 public:
     PtyProgram();   // a temporary directory with blank SETUP.IMG and MAIN.IMG
@@ -65,11 +69,16 @@ public:
     bool waitForRow(int row, std::string_view text, double seconds = 5.0);
     // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).
     int waitForEnd(double seconds = 8.0);
+    // Reads until the program waits for the player: it sleeps in its wait with no deadline near, has
+    // taken in all that was sent to it, and nothing more has come from it; false after `seconds`.
+    bool waitForIdle(double seconds = 5.0);
     // Reads for `seconds`, whatever comes.
     void readFor(double seconds);
     const std::string& output() const { return output_; }
+    pid_t pid() const { return program_; }
     // The program's state letter in /proc ('T' stopped, 'S' sleeping...); '?' when it has gone.
-    char state() const;
+    char state() const { return stateOf(program_); }
+    static char stateOf(pid_t pid);
     // Waits until the program's state is `wanted`; false after `seconds`.
     bool waitForState(char wanted, double seconds = 5.0);
     // The terminal's modes now, and the ones it had before the program started.
@@ -79,6 +88,7 @@ public:
 
 private:
     void pump(int timeoutMs);
+    bool waitsLong() const;
     std::string directory_;
     vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     bool ownsDirectory_ = true;
@@ -87,6 +97,7 @@ private:
     pid_t program_ = -1;  // the program itself: the child, or the job's process under it
     termios modesAtStart_{};
     int master_ = -1;
+    int slave_ = -1;  // the program's side, held open to see what it has not read yet
     bool answered_ = false;
     bool cursorAnswered_ = false;
     std::string output_;
