@@ -1,5 +1,4 @@
-// The card value's weights, written by tools/coach/fit_card_value (tools/coach/README.md):
-// 0 rounds of 40000 games, lambda 0.000000
+// The card value's weights, fitted by tools/coach/fit_card_value (tools/coach/README.md).
 #include "coach/card_value.h"
 
 namespace {

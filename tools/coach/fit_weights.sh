@@ -2,7 +2,7 @@
 # Fits the weights of the coach's card value as the shipped ones were fitted, from the old correction's
 # weights (start_weights.txt), and writes them to src/coach/card_weights.cpp:
 #   sh tools/coach/fit_weights.sh [build directory (build)] [threads (6)]
-# About 25 minutes on 6 threads. The result does not depend on the thread count.
+# About an hour on 6 threads. The result does not depend on the thread count.
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
