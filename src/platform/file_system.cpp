@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -195,11 +196,23 @@ FileStatus appendToFile(const char* name, const std::string& bytes) {
         return failWith(EINVAL);
     }
     error = run(name, WriteStep::write, [&] { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (size_t cut = error != 0 ? writesteps::bytesBeforeFailure(name) : 0; cut > 0)  // the part a full disk took
+        writeAll(fd, bytes.data(), std::min(cut, bytes.size()));
     if (error == 0) error = run(name, WriteStep::sync, [&] { return ::fsync(fd) == 0; });
     ::close(fd);
     // A file this append made is only there after a crash once its directory is on disk.
     if (error == 0 && info.st_size == 0) error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
     if (error != 0) return failWith(error);
+    memory.lastError = FileError::none;
+    return FileStatus::ok;
+}
+
+// Only one game writes in the directory (its lock), so nothing takes `to` between the look and the rename.
+FileStatus renameFile(const char* from, const char* to) {
+    struct stat info;
+    if (::lstat(to, &info) == 0) return failWith(EEXIST);
+    if (::rename(from, to) != 0) return failWith(errno);
+    syncDirectory(to);
     memory.lastError = FileError::none;
     return FileStatus::ok;
 }
