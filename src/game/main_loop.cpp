@@ -26,6 +26,7 @@
 #include "files/side_screen.h"
 #include "game/hint.h"
 #include "platform/file_system.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rules/bonus_undo.h"
@@ -206,6 +207,6 @@ void resetProgramState() {
     forgetFileErrors();
     settings::resetSettings();
     endNotice();
+    platform::resetOverlay();
     resetScreenReader();
-    clearPreview();
 }
