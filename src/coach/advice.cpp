@@ -26,7 +26,7 @@ struct CardScores {
 };
 
 const CardScores& scores() {
-    static const CardScores card;
+    static const CardScores card{};
     return card;
 }
 
