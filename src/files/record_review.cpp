@@ -167,8 +167,9 @@ GameReview replayGame(const ColumnTable* table, const RecordedGame& game) {
             player.row = n[0];
             player.column = n[1];
             player.points = n[2];
-            float chosen = replay.turn().scoreValue(dice, n[0], n[1]);
-            review.decisions.push_back(decide(replay, dice, std::clamp(n[3], 0, 2), chosen, player));
+            int rollsLeft = std::clamp(n[3], 0, 2);
+            float chosen = replay.turn().scoreValue(dice, n[0], n[1], rollsLeft);
+            review.decisions.push_back(decide(replay, dice, rollsLeft, chosen, player));
             replay.card[n[0]][n[1]] = static_cast<int16_t>(n[2]);
             replay.plan.reset();
         } else if (e.kind == RecordEvent::oops && validBox(n[0], n[1])) {

@@ -26,6 +26,7 @@
 #include "files/side_screen.h"
 #include "game/hint.h"
 #include "platform/file_system.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rules/bonus_undo.h"
@@ -200,11 +201,12 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
+    resetHint();
     resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
     endNotice();
+    platform::resetOverlay();
     resetScreenReader();
-    clearPreview();
 }

@@ -65,7 +65,9 @@ std::optional<std::string> load(const std::string& player, bool& none) {
         return "cannot read the record " + recordFile() + "; the next game keeps it aside and begins a new one";
     none = look == RecordLook::none || finishedGameCount() == 0;
     if (none) return std::nullopt;
-    if (!coachTable()) return std::string("the coach's table ") + kCoachTableFile + " is missing or damaged";
+    if (!coachTable())
+        return std::string("the coach's table ") + kCoachTableFile +
+               (coachTableStatus() == CoachTableStatus::missing ? " is missing" : " is damaged");
     return std::nullopt;
 }
 

@@ -22,12 +22,16 @@ constexpr size_t kRandomLetters = 12;
 constexpr int kNameTries = 16;
 
 // What the file system remembers between calls, for the life of the program: the reason of the
-// last failure (the program's reset forgets it) and the directory's lock (held until released).
+// last failure (the program's reset forgets it), and apart from it the directory's lock, held from
+// its taking until it is released.
 struct FileMemory {
     FileError lastError = FileError::none;
 };
 FileMemory memory;
-int lockFd = -1;
+struct DirectoryLock {
+    int fd = -1;
+};
+DirectoryLock directoryLock;
 
 FileStatus failWith(int error) {
     switch (error) {
@@ -267,7 +271,7 @@ void removeStaleTemporaries(bool (*isGameFile)(std::string_view name)) {
 }
 
 LockStatus lockDirectory(const char* lockName) {
-    if (lockFd >= 0) return LockStatus::taken;
+    if (directoryLock.fd >= 0) return LockStatus::taken;
     // Only a player who may write here takes the lock: one who may only read (a read-only
     // directory, another's) plays without it, and so never keeps the owner out.
     int fd = ::open(lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
@@ -283,12 +287,12 @@ LockStatus lockDirectory(const char* lockName) {
         ::close(fd);
         return busy ? LockStatus::busy : LockStatus::unavailable;
     }
-    lockFd = fd;
+    directoryLock.fd = fd;
     return LockStatus::taken;
 }
 
 void releaseDirectory() {
-    if (lockFd < 0) return;
-    ::close(lockFd);
-    lockFd = -1;
+    if (directoryLock.fd < 0) return;
+    ::close(directoryLock.fd);
+    directoryLock.fd = -1;
 }

@@ -296,6 +296,13 @@ TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
     playTurns(1, 42);
     vortest::runProgram();
     EXPECT_EQ(command({"--review", "2"}).err, "vor: John Doe's record holds 1 finished game, not 2\n");
+    for (const char* table : {"", "not a table"}) {
+        resetCoachTable();
+        dir.remove("COACH.TBL");
+        if (*table) dir.write("COACH.TBL", table);
+        EXPECT_EQ(command({"--review"}).err,
+                  std::string("vor: the coach's table COACH.TBL is ") + (*table ? "damaged" : "missing") + "\n");
+    }
 }
 
 // With no finished game the statistics say whose record was looked for and where, the home directory
