@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <map>
+
 #include "platform/sdl/window_fixture.h"
 
 namespace {
@@ -284,25 +286,41 @@ TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
-// With no window manager the window keeps its size through F11, and so does the picture: it is
-// laid out for the window as it is, not for the screen it was asked to fill, and clicks land.
-TEST_F(SdlWindow, FullScreenWithoutAWindowManagerKeepsThePictureInTheWindow) {
+// Where the window is and its size, as the X server has them: "X,Y WIDTHxHEIGHT".
+std::string geometryOf(const XServer& server, const fs::path& directory) {
+    fs::path file = directory / "geometry.txt";
+    if (server.run("xdotool search --name '^VOR$' getwindowgeometry --shell %1 >" + file.string()) != 0) return "";
+    std::map<std::string, std::string> values;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        size_t equals = line.find('=');
+        if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return values["X"] + "," + values["Y"] + " " + values["WIDTH"] + "x" + values["HEIGHT"];
+}
+
+// With no window manager (a kiosk, a bare session) there is nobody to ask for full screen: F11 moves
+// the window to the screen's origin and sizes it to the screen, F11 again puts it back as it was,
+// and Alt+Enter does the same; the picture follows each size and clicks land.
+TEST_F(SdlWindow, FullScreenWithoutAWindowManagerFillsTheScreen) {
     start();
     sdl::FrameDump frame;
     reachBoard(frame);
     int width = frame.width, height = frame.height;
-    for (int press = 1; press <= 3; ++press) {
-        SCOPED_TRACE(press);
-        int before = frame.sequence;
-        pressKey("F11");
-        auto redrawn = [&](const sdl::FrameDump& f) { return f.sequence > before; };
-        ASSERT_TRUE(program_->waitFrame(redrawn, frame)) << "no frame after F11";
-        EXPECT_EQ(frame.width, width);
-        EXPECT_EQ(frame.height, height);
-        expectPictureOfCells(frame);
-    }
+    std::string windowed = geometryOf(*server_, directory_);
+    auto sized = [&](int w, int h) { return [=](const sdl::FrameDump& f) { return f.width == w && f.height == h; }; };
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(1280, 1024), frame)) << "no full-screen frame";
+    expectPictureOfCells(frame);
+    EXPECT_EQ(geometryOf(*server_, directory_), "0,0 1280x1024");
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(width, height), frame)) << "the window did not come back as it was";
+    expectPictureOfCells(frame);
+    EXPECT_EQ(geometryOf(*server_, directory_), windowed);
+    pressKey("alt+Return");
+    ASSERT_TRUE(program_->waitFrame(sized(1280, 1024), frame)) << "Alt+Enter gave no full-screen frame";
     clickCell(frame, 13, 72);
-    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked after F11 did not end the program";
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked in full screen did not end the program";
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
