@@ -31,4 +31,6 @@ void claimGameDirectory() {
     if (lock == LockStatus::taken) removeStaleTemporaries(isGameFile);
 }
 
+bool mayWriteGameDirectory() { return lockDirectory(kLockFile) == LockStatus::taken; }
+
 void releaseGameDirectory() { releaseDirectory(); }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr size_t kNameLength = 19;
 constexpr size_t kMaxFileBytes = 64 * 1024;
 
 // The file with its name line, the first that does not start with ';', replaced by `name`
@@ -35,7 +34,7 @@ std::string readConfiguredName() {
         std::string line;
         while (readWholeLine(line)) {
             if (line.empty() || line[0] != ';') {
-                name = line.substr(0, kNameLength);
+                name = line.substr(0, kPlayerNameLength);
                 break;
             }
         }

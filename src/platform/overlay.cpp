@@ -26,6 +26,8 @@ void overlaySet(OverlayLayer layer, std::vector<OverlayCell> cells) {
 
 const std::vector<OverlayCell>& overlayCells(OverlayLayer layer) { return overlay.layers[static_cast<int>(layer)]; }
 
+void resetOverlay() { overlay = OverlayRecord{}; }
+
 const uint8_t* shownPicture() {
     std::memcpy(overlay.picture, videoMemory(), kVisibleBytes);
     for (const std::vector<OverlayCell>& layer : overlay.layers) {

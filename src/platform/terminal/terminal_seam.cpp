@@ -52,9 +52,9 @@ struct Display {
     int columns = kScreenColumns;
     int rows = kScreenRows;
     int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
+    bool quitClickHeld = false;  // the click that Ctrl+C gave is down
 };
 Display display;
-bool quitClickHeld = false;  // the click that Ctrl+C gave is down
 
 }  // namespace
 
@@ -127,7 +127,7 @@ void readTerminal() {
 // empty read then is no end of input.
 bool pollOnce(int timeoutMs) {
     if (answerJobControl()) ++display.takeOvers;
-    pollfd fds[2] = {{wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    pollfd fds[2] = {{machine.wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     int count = taken && !hangUpSignalled ? 2 : 1;
     int ready = poll(fds, static_cast<nfds_t>(count), timeoutMs);
     bool handedBack = answerJobControl();
@@ -305,16 +305,16 @@ namespace {
 // a tune, a key's click) does not swallow it; it is released at the wait after.
 void giveQuitClick() {
     PointerModel& pointer = display.input.pointer;
-    if (!quitSignalled || quitClickHeld || pointer.buttons != 0) return;
+    if (!quitSignalled || display.quitClickHeld || pointer.buttons != 0) return;
     quitSignalled = 0;
-    quitClickHeld = true;
+    display.quitClickHeld = true;
     pointer.moveToCell(kQuitClickRow, kQuitClickColumn);
     pointer.press(0);
 }
 
 void releaseQuitClick() {
-    if (!quitClickHeld) return;
-    quitClickHeld = false;
+    if (!display.quitClickHeld) return;
+    display.quitClickHeld = false;
     display.input.pointer.release(0);
 }
 
@@ -378,9 +378,9 @@ void waitForInput(int timeoutMs) {
 bool hangUpRequested() { return hangUpSignalled != 0; }
 
 void wake() {
-    if (wakePipe[1] < 0) return;
+    if (machine.wakePipe[1] < 0) return;
     int saved = errno;
-    ssize_t ignored = write(wakePipe[1], "w", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "w", 1);
     (void)ignored;
     errno = saved;
 }

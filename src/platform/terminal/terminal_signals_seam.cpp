@@ -22,14 +22,11 @@ volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t hangUpSignalled = 0;
 volatile sig_atomic_t quitSignalled = 0;
 volatile sig_atomic_t suspendSignalled = 0;
-int wakePipe[2] = {-1, -1};
+TerminalMachine machine;
 
 namespace {
 
 volatile sig_atomic_t continued = 0;        // SIGCONT: take the terminal again and redraw it all
-int originalStatusFlags = -1;               // standard output's, before it was made non-blocking
-termios original{};
-char signalStack[64 * 1024];
 
 }  // namespace
 
@@ -46,9 +43,9 @@ void restoreTerminal() {
     ssize_t ignored = write(STDOUT_FILENO, kHandBack, lengthOf(kHandBack));
     (void)ignored;
     tcflush(STDIN_FILENO, TCIFLUSH);
-    tcsetattr(STDIN_FILENO, TCSANOW, &original);
+    tcsetattr(STDIN_FILENO, TCSANOW, &machine.original);
     sigaction(SIGTTOU, &before, nullptr);
-    if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags);
+    if (machine.originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, machine.originalStatusFlags);
     host::restoreStderr();
 }
 
@@ -68,7 +65,7 @@ void onStop(int signal) {
     } else {
         hangUpSignalled = 1;
     }
-    ssize_t ignored = write(wakePipe[1], "s", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "s", 1);
     (void)ignored;
     errno = saved;
 }
@@ -80,7 +77,7 @@ void onSuspendOrContinue(int signal) {
     } else {
         continued = 1;
     }
-    ssize_t ignored = write(wakePipe[1], "z", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "z", 1);
     (void)ignored;
     errno = saved;
 }
@@ -88,7 +85,7 @@ void onSuspendOrContinue(int signal) {
 void onResize(int) {
     int saved = errno;
     resized = 1;
-    ssize_t ignored = write(wakePipe[1], "r", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "r", 1);
     (void)ignored;
     errno = saved;
 }
@@ -97,8 +94,8 @@ void onResize(int) {
 
 void installSignals() {
     stack_t stack{};
-    stack.ss_sp = signalStack;
-    stack.ss_size = sizeof signalStack;
+    stack.ss_sp = machine.signalStack;
+    stack.ss_size = sizeof machine.signalStack;
     sigaltstack(&stack, nullptr);
     struct sigaction fatal {};
     fatal.sa_handler = onFatalSignal;
@@ -134,7 +131,7 @@ namespace {
 // suspends (the game hands the terminal back first), while Ctrl-\ is off, since a dumped game would
 // leave the terminal in its modes.
 void enterRawMode() {
-    termios raw = original;
+    termios raw = machine.original;
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
@@ -146,8 +143,8 @@ void enterRawMode() {
 }
 
 void makeOutputNonBlocking() {
-    originalStatusFlags = fcntl(STDOUT_FILENO, F_GETFL);
-    if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags | O_NONBLOCK);
+    machine.originalStatusFlags = fcntl(STDOUT_FILENO, F_GETFL);
+    if (machine.originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, machine.originalStatusFlags | O_NONBLOCK);
 }
 
 
@@ -194,18 +191,18 @@ void suspendNow() {
 
 void drainWakePipe() {
     char buffer[64];
-    while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+    while (read(machine.wakePipe[0], buffer, sizeof buffer) > 0) {
     }
 }
 
 void openWakePipe() {
-    if (wakePipe[0] >= 0) return;
-    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+    if (machine.wakePipe[0] >= 0) return;
+    if (pipe2(machine.wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) machine.wakePipe[0] = machine.wakePipe[1] = -1;
 }
 
 
 bool takeTerminal() {
-    if (tcgetattr(STDIN_FILENO, &original) != 0) return false;
+    if (tcgetattr(STDIN_FILENO, &machine.original) != 0) return false;
     host::quietLibraries();  // audio without a device must not write over the game's screen
     enterRawMode();
     makeOutputNonBlocking();
