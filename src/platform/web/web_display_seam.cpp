@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emscripten.h>
+
 #include "platform/pixels/builtin_glyphs.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
@@ -23,6 +25,39 @@ namespace {
 // The glyphs built in from the console fonts at build time.
 void loadGlyphs() { std::memcpy(page().glyphs.rows, pixels::kBuiltInGlyphRows, sizeof page().glyphs.rows); }
 
+// A band of canvas rows at most this large is handed over at a time, whatever the canvas's size.
+constexpr size_t kBandPixels = 256 * 1024;
+
+// The canvas pixels that show the picture's `area`, scaled sharp as the window scales it.
+void present(sdl::PixelRect area) {
+    Page& p = page();
+    int width = p.canvas.placement.width;
+    if (!p.raster || width <= 0 || p.canvas.placement.height <= 0) return;
+    sdl::PixelRect reach = sdl::reachOf(p.canvas, area);
+    int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / static_cast<size_t>(width)));
+    p.band.resize(static_cast<size_t>(bandRows) * static_cast<size_t>(width));
+    for (int top = reach.y; top < reach.y + reach.height; top += bandRows) {
+        int rows = std::min(bandRows, reach.y + reach.height - top);
+        sdl::scaleRows(p.raster->pixels, p.canvas, reach, top, top + rows, p.band.data(), width);
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* line = p.band.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            for (int x = reach.x; x < reach.x + reach.width; ++x) {  // 0xRRGGBB to the canvas's R, G, B, A bytes
+                uint32_t rgb = line[x];
+                line[x] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+            }
+        }
+        vor_page_present(p.band.data(), top, rows, reach.x, reach.width);
+    }
+}
+
+// The canvas's size as the page has it now, and the whole picture drawn into it.
+void fitCanvas() {
+    int size[2] = {0, 0};
+    vor_page_canvas_size(size);
+    page().canvas = sdl::scaleTaps({0, 0, size[0], size[1]});
+    present({0, 0, pixels::kPixelWidth, pixels::kPixelHeight});
+}
+
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
     Page& p = page();
@@ -32,8 +67,9 @@ void refresh() {
         pixels::refreshRaster(*p.raster, p.glyphs, platform::shownPicture(), blinkShown, pointerCell);
     if (cells.empty()) return;
     int x = cells.firstColumn * pixels::kGlyphWidth, y = cells.firstRow * pixels::kGlyphHeight;
-    vor_page_draw(p.raster->pixels, x, y, (cells.lastColumn + 1) * pixels::kGlyphWidth - x,
-                  (cells.lastRow + 1) * pixels::kGlyphHeight - y);
+    sdl::PixelRect area{x, y, (cells.lastColumn + 1) * pixels::kGlyphWidth - x, (cells.lastRow + 1) * pixels::kGlyphHeight - y};
+    vor_page_draw(p.raster->pixels, area.x, area.y, area.width, area.height);
+    present(area);
 }
 
 }  // namespace
@@ -53,6 +89,7 @@ void displayOpen() {
     vor_page_open(platform::videoMemory());
     vor_page_whole_multiples(settings::isOn(settings::kWholeMultiples));
     refresh();
+    fitCanvas();
 }
 
 // The page sleeps between events: a timer only for the timeout and, while something blinks, the
@@ -86,3 +123,8 @@ void endProcess(int status, const std::string& lastLine) {
 }
 
 }  // namespace platform
+
+// The page may call this while the game sleeps in vor_page_wait: it draws and returns, and never waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void vor_page_canvas_resized() {
+    if (web::page().open) web::fitCanvas();
+}
