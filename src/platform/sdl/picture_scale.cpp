@@ -10,6 +10,11 @@
 namespace sdl {
 namespace {
 
+// One window pixel along an axis: the picture pixels it reads, and the weight (of 256) of the second.
+struct Tap {
+    int first = 0, second = 0, weight = 0;
+};
+
 // The taps of `placed` window pixels showing `picture` pixels: the sample point of each window
 // pixel in the picture enlarged `multiple` times, linear between the two enlarged pixels about it.
 std::vector<Tap> tapsOf(int picture, int placed) {
@@ -48,22 +53,6 @@ uint32_t mix(uint32_t a, uint32_t b, int weight) {
 
 uint32_t across(const uint32_t* row, const Tap& tap) { return mix(row[tap.first], row[tap.second], tap.weight); }
 
-// The window rows [from, to) of `reach` (window coordinates) into `out`, which holds row `from` first.
-void writeRows(const PictureRow& row, const ScaleTaps& taps, PixelRect reach, int from, int to, uint32_t* out,
-               int pitch) {
-    const Placement& p = taps.placement;
-    for (int y = from; y < to; ++y) {
-        const Tap& down = taps.rows[static_cast<size_t>(y - p.y)];
-        const uint32_t* upper = row(down.first);
-        const uint32_t* lower = down.weight ? row(down.second) : upper;
-        uint32_t* line = out + static_cast<int64_t>(y - from) * pitch;
-        for (int x = reach.x; x < reach.x + reach.width; ++x) {
-            const Tap& tap = taps.columns[static_cast<size_t>(x - p.x)];
-            line[x] = mix(across(upper, tap), across(lower, tap), down.weight);
-        }
-    }
-}
-
 }  // namespace
 
 PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p, uint32_t* out, int pitch) {
@@ -71,29 +60,26 @@ PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p,
                      pitch);
 }
 
-PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch) {
-    ScaleTaps taps = scaleTaps(p);
-    PixelRect reach = reachOf(taps, area);
-    writeRows(row, taps, reach, reach.y, reach.y + reach.height, out + static_cast<int64_t>(reach.y) * pitch, pitch);
-    return reach;
-}
-
-ScaleTaps scaleTaps(const Placement& p) {
-    return {p, tapsOf(pixels::kPixelWidth, p.width), tapsOf(pixels::kPixelHeight, p.height)};
-}
-
-PixelRect reachOf(const ScaleTaps& taps, PixelRect area) {
+PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch, int fromRow,
+                    int toRow) {
+    std::vector<Tap> columns = tapsOf(pixels::kPixelWidth, p.width), rows = tapsOf(pixels::kPixelHeight, p.height);
     int left = 0, right = 0, top = 0, bottom = 0;
-    reach(taps.columns, area.x, area.x + area.width, left, right);
-    reach(taps.rows, area.y, area.y + area.height, top, bottom);
-    return {taps.placement.x + left, taps.placement.y + top, right - left, bottom - top};
-}
-
-void scaleRows(const uint32_t* picture, const ScaleTaps& taps, PixelRect reach, int from, int to, uint32_t* out,
-               int pitch) {
-    writeRows([picture](int y) { return picture + static_cast<int64_t>(y) * pixels::kPixelWidth; }, taps, reach,
-              std::max(from, reach.y), std::min(to, reach.y + reach.height),
-              out + static_cast<int64_t>(std::max(0, reach.y - from)) * pitch, pitch);
+    reach(columns, area.x, area.x + area.width, left, right);
+    reach(rows, area.y, area.y + area.height, top, bottom);
+    top = std::max(top, fromRow - p.y);
+    bottom = std::min(bottom, toRow - p.y);
+    if (bottom <= top) return {p.x + left, p.y + top, 0, 0};
+    for (int y = top; y < bottom; ++y) {
+        const Tap& down = rows[static_cast<size_t>(y)];
+        const uint32_t* upper = row(down.first);
+        const uint32_t* lower = down.weight ? row(down.second) : upper;
+        uint32_t* to = out + static_cast<int64_t>(p.y + y - fromRow) * pitch + p.x;
+        for (int x = left; x < right; ++x) {
+            const Tap& tap = columns[static_cast<size_t>(x)];
+            to[x] = mix(across(upper, tap), across(lower, tap), down.weight);
+        }
+    }
+    return {p.x + left, p.y + top, right - left, bottom - top};
 }
 
 }  // namespace sdl

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "platform/sdl/window_input.h"
 
@@ -21,21 +20,10 @@ struct PixelRect {
 PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p, uint32_t* out, int pitch);
 // The same, with the picture's pixel rows (640 pixels each) asked for one at a time, in order;
 // the two rows asked for last are still read.
+// Only the window rows [fromRow, toRow) are written, and `out`'s first row is window row fromRow (a
+// band of the window at a time).
 using PictureRow = std::function<const uint32_t*(int y)>;
-PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch);
-
-// The same in steps, for an output that takes the window's rows a band at a time (the page's canvas):
-// the placement's taps, made once for its size; the window pixels that show the picture's `area`;
-// and of those the window rows [from, to), written to `out`, which holds row `from` first.
-struct Tap {
-    int first = 0, second = 0, weight = 0;  // the picture pixels a window pixel reads, and the second's weight of 256
-};
-struct ScaleTaps {
-    Placement placement;
-    std::vector<Tap> columns, rows;
-};
-ScaleTaps scaleTaps(const Placement& p);
-PixelRect reachOf(const ScaleTaps& taps, PixelRect area);
-void scaleRows(const uint32_t* picture, const ScaleTaps& taps, PixelRect reach, int from, int to, uint32_t* out, int pitch);
+PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch,
+                    int fromRow = 0, int toRow = 1 << 30);
 
 }  // namespace sdl

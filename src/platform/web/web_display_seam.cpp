@@ -31,22 +31,24 @@ constexpr size_t kBandPixels = 256 * 1024;
 // The canvas pixels that show the picture's `area`, scaled sharp as the window scales it.
 void present(sdl::PixelRect area) {
     Page& p = page();
-    int width = p.canvas.placement.width;
-    if (!p.raster || width <= 0 || p.canvas.placement.height <= 0) return;
-    sdl::PixelRect reach = sdl::reachOf(p.canvas, area);
+    int width = p.canvas.width;
+    if (!p.raster || width <= 0 || p.canvas.height <= 0) return;
+    const uint32_t* picture = p.raster->pixels;
+    sdl::PictureRow row = [picture](int y) { return picture + static_cast<size_t>(y) * pixels::kPixelWidth; };
     int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / static_cast<size_t>(width)));
     p.band.resize(static_cast<size_t>(bandRows) * static_cast<size_t>(width));
-    for (int top = reach.y; top < reach.y + reach.height; top += bandRows) {
-        int rows = std::min(bandRows, reach.y + reach.height - top);
-        sdl::scaleRows(p.raster->pixels, p.canvas, reach, top, top + rows, p.band.data(), width);
-        for (int y = 0; y < rows; ++y) {
-            uint32_t* line = p.band.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-            for (int x = reach.x; x < reach.x + reach.width; ++x) {  // 0xRRGGBB to the canvas's R, G, B, A bytes
+    for (int top = 0; top < p.canvas.height; top += bandRows) {
+        sdl::PixelRect band = sdl::scaleArea(row, area, p.canvas, p.band.data(), width, top, top + bandRows);
+        if (band.width <= 0 || band.height <= 0) continue;
+        for (int y = band.y; y < band.y + band.height; ++y) {
+            uint32_t* line = p.band.data() + static_cast<size_t>(y - top) * static_cast<size_t>(width);
+            for (int x = band.x; x < band.x + band.width; ++x) {  // 0xRRGGBB to the canvas's R, G, B, A bytes
                 uint32_t rgb = line[x];
                 line[x] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
             }
         }
-        vor_page_present(p.band.data(), top, rows, reach.x, reach.width);
+        vor_page_present(p.band.data() + static_cast<size_t>(band.y - top) * static_cast<size_t>(width), band.y,
+                         band.height, band.x, band.width);
     }
 }
 
@@ -54,7 +56,7 @@ void present(sdl::PixelRect area) {
 void fitCanvas() {
     int size[2] = {0, 0};
     vor_page_canvas_size(size);
-    page().canvas = sdl::scaleTaps({0, 0, size[0], size[1]});
+    page().canvas = {0, 0, size[0], size[1]};
     present({0, 0, pixels::kPixelWidth, pixels::kPixelHeight});
 }
 

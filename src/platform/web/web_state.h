@@ -18,7 +18,7 @@ struct Page {
     std::unique_ptr<pixels::Raster> raster;
     // The canvas as the page has sized it, in device pixels, the picture filling it; its pixels are
     // handed over a band of rows at a time, as the canvas wants them (RGBA bytes).
-    sdl::ScaleTaps canvas;
+    sdl::Placement canvas{0, 0, 0, 0};
     std::vector<uint32_t> band;
     // The pointer as the game sees it.
     bool visible = false;

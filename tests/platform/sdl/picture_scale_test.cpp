@@ -111,39 +111,31 @@ TEST(PictureScale, ARedrawnPartGivesWhatAWholeRedrawGives) {
     }
 }
 
-// A canvas too large to hold at once takes the window's rows a band at a time: the bands together
-// are the whole, for a band of any height, and a band only takes the rows a changed part reaches.
+// An output too large to hold at once (the page's canvas, the window's pixels on X) takes the window's
+// rows a band at a time: the bands together are the whole, for a band of any height, and each band
+// gives the part of it written.
 TEST(PictureScale, BandsOfRowsGiveWhatAWholeRedrawGives) {
     auto picture = std::make_unique<uint32_t[]>(640 * 400);
     for (int i = 0; i < 640 * 400; ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
-    const sdl::PixelRect part{40, 48, 8, 16};
+    const uint32_t* pixels = picture.get();
+    sdl::PictureRow row = [pixels](int y) { return pixels + y * 640; };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint32_t> whole = scaled(picture.get(), c);
-        sdl::ScaleTaps taps = sdl::scaleTaps(c.placement);
+        std::vector<uint32_t> whole = scaled(pixels, c);
         for (int bandRows : {1, 7, 64}) {
             std::vector<uint32_t> window(whole.size()), band(static_cast<size_t>(bandRows) * c.windowWidth);
-            sdl::PixelRect reach = sdl::reachOf(taps, {0, 0, 640, 400});
             for (int top = 0; top < c.windowHeight; top += bandRows) {
                 std::fill(band.begin(), band.end(), 0x123456);
-                int rows = std::min(bandRows, c.windowHeight - top);
-                sdl::scaleRows(picture.get(), taps, reach, top, top + rows, band.data(), c.windowWidth);
-                for (int y = top; y < top + rows; ++y)
-                    for (int x = 0; x < c.windowWidth; ++x) {
-                        bool shown = y >= reach.y && y < reach.y + reach.height && x >= reach.x && x < reach.x + reach.width;
-                        if (shown) window[y * c.windowWidth + x] = band[(y - top) * c.windowWidth + x];
-                    }
+                sdl::PixelRect part = sdl::scaleArea(row, {0, 0, 640, 400}, c.placement, band.data(), c.windowWidth, top,
+                                                     top + bandRows);
+                for (int y = part.y; y < part.y + part.height; ++y)
+                    for (int x = part.x; x < part.x + part.width; ++x)
+                        window[y * c.windowWidth + x] = band[(y - top) * c.windowWidth + x];
             }
             int wrong = 0;
             for (size_t i = 0; i < window.size(); ++i) wrong += window[i] != whole[i];
             EXPECT_EQ(wrong, 0) << "bands of " << bandRows << " rows";
         }
-        sdl::PixelRect reached = sdl::reachOf(taps, part);
-        sdl::PixelRect whileWhole = sdl::scaleArea(picture.get(), part, c.placement, whole.data(), c.windowWidth);
-        EXPECT_EQ(reached.x, whileWhole.x);
-        EXPECT_EQ(reached.y, whileWhole.y);
-        EXPECT_EQ(reached.width, whileWhole.width);
-        EXPECT_EQ(reached.height, whileWhole.height);
     }
 }
 
