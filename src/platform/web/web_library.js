@@ -19,9 +19,9 @@ mergeInto(LibraryManager.library, {
     window.vorPicture.present(HEAPU8, band, y, rows, x, width);
   },
 
-  vor_page_wait: function (ms) {
+  vor_page_wait: function (ms, gameMs) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module['vorPage'].wait(ms, function () { wakeUp(0); });
+      Module['vorPage'].wait(ms, function () { wakeUp(0); }, gameMs);
     });
   },
 

@@ -17,8 +17,9 @@ void vor_page_canvas_size(int* size);
 void vor_page_present(const uint32_t* band, int y, int rows, int x, int width);
 // Called by the page when it has sized the canvas anew: the picture is drawn into it whole.
 void vor_page_canvas_resized();
-// Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative).
-void vor_page_wait(int ms);
+// Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative); `gameMs`
+// is what is left of the game's own wait, which a blink cuts short (negative: no end).
+void vor_page_wait(int ms, int gameMs);
 // Queues a wake-up event behind those queued (each call one more).
 void vor_page_wake();
 // Takes the oldest queued event into fields[0..3] (kind, then its values); false when none.
