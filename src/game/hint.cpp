@@ -1,9 +1,14 @@
 // The hint: the coach asked about the board as it stands, its answer shown by marks and the pointer.
 #include "game/hint.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "board/click.h"
 #include "board/layout.h"
 #include "board/messages.h"
-#include "coach/advice.h"
+#include "board/setting_keys.h"
+#include "coach/deep_look.h"
 #include "core/game_state.h"
 #include "files/coach_table.h"
 #include "rules/rolling.h"
@@ -12,11 +17,53 @@
 
 namespace {
 
-// For the program: whether the panel has said that the coach's table cannot be used.
+// Playouts between two looks for a key while the coach looks deeper: a few milliseconds.
+constexpr int kSlicePlayouts = 24;
+
+// For the program: whether the panel has said that the coach's table cannot be used; for the session
+// of a decision: the one last hinted (its card, dice and throws left), so that T again there looks deeper.
 struct HintRecord {
     bool toldNoTable = false;
+    bool hinted = false;
+    int16_t card[15][4] = {};
+    int16_t dice[6] = {};
+    int16_t rollsLeft = 0;
+    int16_t bonusPoints = 0;
 };
 HintRecord hinting;
+
+bool hintedBefore() {
+    return hinting.hinted && std::equal(&game.scoreCard[0][0], &game.scoreCard[0][0] + 15 * 4, &hinting.card[0][0]) &&
+           std::equal(game.dice, game.dice + 6, hinting.dice) && game.rollsLeft == hinting.rollsLeft &&
+           game.bonusPoints == hinting.bonusPoints;
+}
+
+void rememberHinted() {
+    hinting.hinted = true;
+    std::copy(&game.scoreCard[0][0], &game.scoreCard[0][0] + 15 * 4, &hinting.card[0][0]);
+    std::copy(game.dice, game.dice + 6, hinting.dice);
+    hinting.rollsLeft = game.rollsLeft;
+    hinting.bonusPoints = game.bonusPoints;
+}
+
+// The coach's best few choices played out, with a line saying so meanwhile; any key or press stops it
+// (and is taken by it), and then the first hint stands: nothing.
+std::optional<CoachAdvice> lookDeeper(const ColumnTable& table, const int16_t (&dice)[5], const bool (&selected)[5]) {
+    DeepLook look(table, game.scoreCard, game.bonusPoints, dice, selected, game.rollsLeft);
+    if (look.done()) {
+        showBoardNotice("T  The coach looked deeper: no other choice comes close");
+        return look.advice();
+    }
+    showBoardNotice("T  The coach is looking deeper... any key stops it");
+    while (!look.work(kSlicePlayouts))
+        if (waitForEvent(KeyPlace::board, 1).kind != InputEvent::nothing) {
+            showBoardNotice("T  Stopped: the first hint stands");
+            return std::nullopt;
+        }
+    showBoardNotice(look.changed() ? "T  The coach looked deeper: this is better than its first hint"
+                                   : "T  The coach looked deeper: its first hint stands");
+    return look.advice();
+}
 
 bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
@@ -51,7 +98,11 @@ void giveHint() {
         dice[die - 1] = game.dice[die];
         selected[die - 1] = dieSelected(die);
     }
-    CoachAdvice advice = TurnPlan(*table, game.scoreCard, game.bonusPoints).advise(dice, selected, game.rollsLeft);
+    bool deeper = hintedBefore();
+    rememberHinted();
+    std::optional<CoachAdvice> looked = deeper ? lookDeeper(*table, dice, selected) : std::nullopt;
+    if (deeper && !looked) return;
+    CoachAdvice advice = looked ? *looked : TurnPlan(*table, game.scoreCard, game.bonusPoints).advise(dice, selected, game.rollsLeft);
     if (advice.considered.empty()) return;
     if (advice.best.kind == CoachAction::Kind::roll) {
         markDice(advice.best.rethrow);
