@@ -26,8 +26,10 @@ bool fiveEqual(const int16_t (&dice)[5]) { return std::all_of(dice, dice + 5, [&
 
 // The same position is always looked at with the same dice, and the game's own dice are not touched.
 uint64_t positionSeed(const Card& card, int bonusPoints, const int16_t (&dice)[5], int rollsLeft) {
-    std::string bytes(reinterpret_cast<const char*>(&card[0][0]), sizeof(Card));
-    bytes.append(reinterpret_cast<const char*>(dice), sizeof dice);
+    std::string bytes;
+    for (int row = 1; row <= 14; ++row)
+        for (int column = 1; column <= 3; ++column) bytes += std::to_string(card[row][column]) + " ";
+    for (int16_t d : dice) bytes += std::to_string(d) + " ";
     bytes += std::to_string(bonusPoints) + " " + std::to_string(rollsLeft);
     return fnv1a(bytes);
 }

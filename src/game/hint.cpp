@@ -21,7 +21,8 @@ namespace {
 constexpr int kSlicePlayouts = 24;
 
 // For the program: whether the panel has said that the coach's table cannot be used; for the session
-// of a decision: the one last hinted (its card, dice and throws left), so that T again there looks deeper.
+// of a decision: the board as the last hint left it (the card, the dice, the throws left and the
+// marks), so that T again on it, with nothing changed, looks deeper.
 struct HintRecord {
     bool toldNoTable = false;
     bool hinted = false;
@@ -29,13 +30,18 @@ struct HintRecord {
     int16_t dice[6] = {};
     int16_t rollsLeft = 0;
     int16_t bonusPoints = 0;
+    bool marked[5] = {};
 };
 HintRecord hinting;
 
-bool hintedBefore() {
-    return hinting.hinted && std::equal(&game.scoreCard[0][0], &game.scoreCard[0][0] + 15 * 4, &hinting.card[0][0]) &&
-           std::equal(game.dice, game.dice + 6, hinting.dice) && game.rollsLeft == hinting.rollsLeft &&
-           game.bonusPoints == hinting.bonusPoints;
+bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
+
+bool boardAsHinted() {
+    bool same = hinting.hinted && std::equal(&game.scoreCard[0][0], &game.scoreCard[0][0] + 15 * 4, &hinting.card[0][0]) &&
+                std::equal(game.dice, game.dice + 6, hinting.dice) && game.rollsLeft == hinting.rollsLeft &&
+                game.bonusPoints == hinting.bonusPoints;
+    for (int die = 1; die <= 5 && same; ++die) same = dieSelected(die) == hinting.marked[die - 1];
+    return same;
 }
 
 void rememberHinted() {
@@ -44,6 +50,7 @@ void rememberHinted() {
     std::copy(game.dice, game.dice + 6, hinting.dice);
     hinting.rollsLeft = game.rollsLeft;
     hinting.bonusPoints = game.bonusPoints;
+    for (int die = 1; die <= 5; ++die) hinting.marked[die - 1] = dieSelected(die);
 }
 
 // The coach's best few choices played out, with a line saying so meanwhile; any key or press stops it
@@ -65,7 +72,6 @@ std::optional<CoachAdvice> lookDeeper(const ColumnTable& table, const int16_t (&
     return look.advice();
 }
 
-bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
 // The pointer into an element, at the cell a key that clicks it would click.
 void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }
@@ -75,6 +81,18 @@ void pointToBox(int row, int column) { pointTo(boxScreenRow(row), boxScreenColum
 void markDice(const bool (&marked)[5]) {
     for (int die = 1; die <= 5; ++die)
         if (dieSelected(die) != marked[die - 1]) toggleDie(dieScreenColumn(die));
+}
+
+// The advice shown as the player's clicks would show it: the dice to throw again marked and the pointer
+// on ROLL, or no die marked and the pointer on the box.
+void showAdvice(const CoachAction& best) {
+    if (best.kind == CoachAction::Kind::roll) {
+        markDice(best.rethrow);
+        pointToRoll();
+        return;
+    }
+    if (game.rollsLeft > 0) markDice({false, false, false, false, false});
+    pointToBox(best.row, best.column);
 }
 
 }  // namespace
@@ -98,19 +116,13 @@ void giveHint() {
         dice[die - 1] = game.dice[die];
         selected[die - 1] = dieSelected(die);
     }
-    bool deeper = hintedBefore();
-    rememberHinted();
+    bool deeper = boardAsHinted();
     std::optional<CoachAdvice> looked = deeper ? lookDeeper(*table, dice, selected) : std::nullopt;
     if (deeper && !looked) return;
     CoachAdvice advice = looked ? *looked : TurnPlan(*table, game.scoreCard, game.bonusPoints).advise(dice, selected, game.rollsLeft);
     if (advice.considered.empty()) return;
-    if (advice.best.kind == CoachAction::Kind::roll) {
-        markDice(advice.best.rethrow);
-        pointToRoll();
-        return;
-    }
-    if (game.rollsLeft > 0) markDice({false, false, false, false, false});
-    pointToBox(advice.best.row, advice.best.column);
+    showAdvice(advice.best);
+    rememberHinted();
 }
 
 void resetHint() { hinting = HintRecord{}; }

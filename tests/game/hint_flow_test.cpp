@@ -198,7 +198,7 @@ std::string noticeLine() {
 // meanwhile, and shows the deeper advice as the first hint shows its own; a key during the look stops
 // it (and is taken by it), and the first hint stands.
 TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
-    const std::vector<int> faces = {6, 5, 3, 4, 3};  // where the deeper look finds a better keep
+    const std::vector<int> faces = {4, 5, 3, 3, 6};  // where the deeper look finds a keep better than the first
     CoachAdvice quick = adviceOnEmptyCard(faces, 2);
     Card empty;
     for (auto& row : empty) std::fill(row, row + 4, static_cast<int16_t>(-1));
@@ -244,6 +244,17 @@ TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
     ASSERT_NE(thinking, notices.end());
     ASSERT_NE(thinking + 1, notices.end());
     EXPECT_EQ(thinking[1], " T  Stopped: the first hint stands");
+
+    notices.clear();
+    run([&] {
+        vortest::roll(faces);
+        press("t");
+        press("1");  // the board is no longer as the hint left it: T is the first hint again
+        press("t");
+        watch();
+    });
+    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), quick.best.rethrow[die - 1]) << "die " << die;
+    EXPECT_EQ(std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it"), notices.end());
 }
 
 // At a question, off the board and after the last box, T is a key of no meaning.
