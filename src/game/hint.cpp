@@ -72,16 +72,13 @@ std::optional<CoachAdvice> lookDeeper(const ColumnTable& table, const int16_t (&
     return look.advice();
 }
 
-
-// The pointer into an element, at the cell a key that clicks it would click.
-void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }
-void pointToRoll() { pointTo(kTopButtonsRow + 1, kRollColumn + 4); }
-void pointToBox(int row, int column) { pointTo(boxScreenRow(row), boxScreenColumn(column)); }
-
 void markDice(const bool (&marked)[5]) {
     for (int die = 1; die <= 5; ++die)
         if (dieSelected(die) != marked[die - 1]) toggleDie(dieScreenColumn(die));
 }
+
+// The pointer into an element, at the cell a key that clicks it would click.
+void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }
 
 // The advice shown as the player's clicks would show it: the dice to throw again marked and the pointer
 // on ROLL, or no die marked and the pointer on the box.
@@ -96,6 +93,9 @@ void showAdvice(const CoachAction& best) {
 }
 
 }  // namespace
+
+void pointToRoll() { pointTo(kTopButtonsRow + 1, kRollColumn + 4); }
+void pointToBox(int row, int column) { pointTo(boxScreenRow(row), boxScreenColumn(column)); }
 
 void giveHint() {
     if (game.gameOver) return;

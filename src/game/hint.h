@@ -11,5 +11,9 @@
 // while it stays so.
 void giveHint();
 
+// The pointer on ROLL, or on a box of the card (row 1..14, column 1..3), where a key would click it.
+void pointToRoll();
+void pointToBox(int row, int column);
+
 // The program's reset: nothing said yet.
 void resetHint();
