@@ -7,6 +7,11 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
 jobs=$(nproc)
+# The suite's tests mostly wait (on a pseudo-terminal, the X server, a tune's real time): the release
+# build's used a twelfth of the time they took, so four run for each core; under the sanitizers, which
+# cost the programs several times the processor, two.
+tests=$((4 * jobs))
+sanitized_tests=$((2 * jobs))
 started=$(date +%s)
 # Each step's start, with the time spent so far, so that a slow step shows in the log.
 step() { echo "test.sh: $* ($(( $(date +%s) - started )) s so far)"; }
@@ -20,14 +25,14 @@ fi
 step "release build and tests"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
-(cd "$top/build" && ctest -j "$jobs" --output-on-failure)
+(cd "$top/build" && ctest -j "$tests" --output-on-failure)
 
 # The terminal game alone, as a server builds it (no SDL, zlib or console fonts): the build and the
 # tests of the program and its install.
 step "terminal-only build"
 cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
-(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped|SeamPromises)\.')
+(cd "$top/build-terminal" && ctest -j "$tests" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped|SeamPromises)\.')
 
 step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
@@ -55,7 +60,7 @@ VOR_SEAM_CHECK_SITE="$top/build-web/site-check" /usr/bin/python3 "$top/tests/web
 step "AddressSanitizer and UBSan"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
-(cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)
+(cd "$top/build-sanitize" && ctest -j "$sanitized_tests" --output-on-failure)
 
 # ThreadSanitizer: every process of the suite (the programs the tests start among them) writes its
 # reports to one folder, and any report fails the run.
@@ -67,7 +72,7 @@ cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SAN
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.
-(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|State|Vorimg|Shipped|FuzzSeeds)\.')
+(cd "$top/build-tsan" && ctest -j "$sanitized_tests" --output-on-failure -E '^(PictureScale|Install|Layers|State|Vorimg|Shipped|FuzzSeeds)\.')
 if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     cat "$top/build-tsan/thread-reports"/race.*
     echo "test.sh: ThreadSanitizer's reports above" >&2
