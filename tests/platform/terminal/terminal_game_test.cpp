@@ -70,4 +70,25 @@ TEST(TerminalGame, ATurnByKeysWithoutAMouse) {
     EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);
 }
 
+// A key is taken where the pointer is when it is read: Enter after the arrows scores the box they
+// chose, though a mouse motion (a touchpad's) follows it in the same read.
+TEST(TerminalGame, AKeyActsWhereThePointerIsWhenItIsReadNotWhereALaterMotionPutsIt) {
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    program.send(vortest::clickAt(13, 42));  // ROLL
+    ASSERT_TRUE(throwEnded(program)) << "the throw did not end";
+    size_t beforeArrows = program.output().size();
+    program.send("\x1b[A\x1b[A");  // Up twice: Ones of the first column, then Chance
+    ASSERT_TRUE(program.waitFor("\x1b[20;22H", 5.0, beforeArrows));
+    ASSERT_TRUE(program.waitForIdle());
+    size_t beforeScore = program.output().size();
+    program.send("\r\x1b[<35;50;5M");  // Enter, and the mouse moved off the card (row 5, column 50)
+    EXPECT_TRUE(program.waitFor("When the dice refuse to cooperate with", 5.0, beforeScore))
+        << "Enter did not score Chance";
+}
+
 }  // namespace
