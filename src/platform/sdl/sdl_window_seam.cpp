@@ -232,8 +232,7 @@ void displayOpen() {
 void waitForInput(int timeoutMs) {
     Window& w = win();
     if (!w.window) return;
-    if (w.closeReleasePending) {  // the close's click: press seen by now, release it
-        closeClickReleased();
+    if (letGoOfQuitClick()) {  // the close's click: press seen by now
         refresh();
         return;
     }

@@ -41,10 +41,7 @@ bool typed(char32_t point) {
 
 // F10: whole multiples or the fitted picture, kept in the settings for the next start.
 bool switchScaling() {
-    bool whole = !settings::isOn(settings::kWholeMultiples);
-    settings::setOn(settings::kWholeMultiples, whole);
-    (void)settings::writeSettings();  // not kept, it still holds for this run
-    vor_page_whole_multiples(whole);
+    vor_page_whole_multiples(settings::switchWholeMultiples(settings::isOn(settings::kWholeMultiples)));
     return false;
 }
 
