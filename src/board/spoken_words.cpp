@@ -12,10 +12,10 @@
 namespace {
 
 uint8_t charAt(const ScreenFacts& facts, int row, int column) {
-    return facts.page[((row - 1) * platform::kScreenColumns + column - 1) * 2];
+    return facts.page[platform::cellOffset(row, column)];
 }
 uint8_t lookAt(const ScreenFacts& facts, int row, int column) {
-    return facts.page[((row - 1) * platform::kScreenColumns + column - 1) * 2 + 1];
+    return facts.page[platform::cellOffset(row, column) + 1];
 }
 
 bool dieSelected(const ScreenFacts& facts, int die) {
@@ -85,7 +85,7 @@ std::string scoringWords(const ScreenFacts& before, const ScreenFacts& now) {
         for (int row = 1; row <= 14; ++row) {
             int16_t was = before.state.scoreCard[row][column], is = now.state.scoreCard[row][column];
             if (was == is) continue;
-            std::string box = pageWords(now, boxScreenRow(row), 3, 16) + ", column " + std::to_string(column);
+            std::string box = pageWords(now, boxScreenRow(row), kCardNameColumn, kCardNameWidth) + ", column " + std::to_string(column);
             addSentence(news, is < 0 ? box + " taken back." : box + ": " + std::to_string(is) + " points.");
         }
     }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "coach/column_values.h"
-
-constexpr const char* kCoachTableFile = "COACH.TBL";
+#include "core/game_files.h"
 
 // The table, or nullptr while the file is missing or damaged (each call tries again until it reads).
 const ColumnTable* coachTable();

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "files/record_review.h"
+#include "platform/glyphs.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -62,9 +64,22 @@ std::string reviewText(const RecordedGame& game, const GameReview& review) {
     return text;
 }
 
+std::string shownText(std::string_view cp437) {
+    std::string shown;
+    for (char c : cp437) {
+        auto code = static_cast<unsigned char>(c);
+        if (c == '\n' || (code >= 32 && code < 127)) {
+            shown += c;
+        } else {
+            utf8::append(shown, code == 0 ? U' ' : kCp437ToUnicode[code]);  // a control byte as its glyph, never as itself
+        }
+    }
+    return shown;
+}
+
 std::string statsText(const Record& record, const std::vector<GameReview>& finished) {
     std::string text;
-    add(text, "%s: %zu games finished\n", record.player.c_str(), finished.size());
+    add(text, "%s: %zu %s finished\n", record.player.c_str(), finished.size(), finished.size() == 1 ? "game" : "games");
     if (finished.empty()) return text;
     std::vector<int> scores;
     double mean = 0, columns[4] = {}, bonuses[4] = {}, quintros = 0, bonusRolls = 0;
@@ -90,5 +105,6 @@ std::string statsText(const Record& record, const std::vector<GameReview>& finis
     add(text, "Estimated loss per decision: %.2f over the last %zu games, %.2f over all\n", perDecision(last), last.size(),
         perDecision(all));
     if (record.damagedLines > 0) add(text, "Damaged lines skipped in the record: %d\n", record.damagedLines);
+    if (!record.setAside.empty()) add(text, "An unreadable record was kept aside as %s.\n", record.setAside.c_str());
     return text;
 }

@@ -141,8 +141,7 @@ GameReview replayGame(const ColumnTable* table, const RecordedGame& game) {
 
 GameReview reviewGame(const ColumnTable& table, const RecordedGame& game) { return replayGame(&table, game); }
 
-GameReview statsReview(const ColumnTable& table, const RecordedGame& game) {
-    if (!game.summarised) return replayGame(&table, game);
+GameReview cardFigures(const RecordedGame& game) {
     GameReview review = replayGame(nullptr, game);
     review.totalLoss = game.summary.totalLoss;
     review.decisionCount = game.summary.decisions;
@@ -150,10 +149,32 @@ GameReview statsReview(const ColumnTable& table, const RecordedGame& game) {
     return review;
 }
 
-ReviewSummary summaryOf(const GameReview& review) {
+ReviewSummary summaryOf(const GameReview& review, int coach) {
     ReviewSummary s;
     s.totalLoss = review.totalLoss;
     s.decisions = review.decisionCount;
     s.coachStart = review.coachStart;
+    s.coach = coach;
     return s;
+}
+
+int coachIdentity(const ColumnTable& table) {
+    Card card;
+    for (auto& row : card) std::fill(row, row + 4, static_cast<int16_t>(-1));
+    const int16_t dice[5] = {1, 3, 3, 4, 6};
+    const bool none[5] = {};
+    uint32_t hash = 2166136261u;
+    auto add = [&hash](float value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (unsigned char b : bytes) hash = (hash ^ b) * 16777619u;
+    };
+    for (int stage = 0; stage < 2; ++stage) {  // an empty card, and one well under way
+        TurnPlan plan(table, card, 0);
+        add(plan.startValue());
+        for (int rollsLeft = 0; rollsLeft <= 2; ++rollsLeft)
+            for (const CoachAction& a : plan.advise(dice, none, rollsLeft).considered) add(a.expected);
+        for (int row = 1; row <= 9; ++row) card[row][1 + row % 3] = static_cast<int16_t>(row <= 6 ? 3 * row : 20);
+    }
+    return static_cast<int>(hash & 0x7fffffff) | 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coach/column_values.h"
@@ -29,11 +30,16 @@ struct GameReview {
 };
 
 GameReview reviewGame(const ColumnTable& table, const RecordedGame& game);
-// What the statistics need of a game: from the summary stored in the record where it has one (the card
-// replayed, no coach), else from a full review.
-GameReview statsReview(const ColumnTable& table, const RecordedGame& game);
-ReviewSummary summaryOf(const GameReview& review);
+// What the statistics need of a game without the coach: its card replayed, the loss from its summary.
+GameReview cardFigures(const RecordedGame& game);
+// The summary of a review by the coach `coach` (coachIdentity).
+ReviewSummary summaryOf(const GameReview& review, int coach);
+// Which coach this is, by what it makes of a few positions: a summary made by another (an earlier version's
+// values) is made again. Never 0, the mark of a summary whose coach is not known.
+int coachIdentity(const ColumnTable& table);
 
+// A text of the game's (CP437, as the record holds it) in UTF-8, each control byte shown as its glyph.
+std::string shownText(std::string_view cp437);
 // The text of `vor --review`: the game, each decision, the totals and the large losses.
 std::string reviewText(const RecordedGame& game, const GameReview& review);
 // The text of `vor --stats` over the finished games of `record`, each with its review.

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int kSelectedCorner = 201;  // "╔"
-
-bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedCorner; }
+bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
 // The pointer into an element, at the cell a key that clicks it would click.
 void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }

@@ -19,11 +19,14 @@
 #include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
+#include "files/record_page.h"
+#include "files/record_store.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
 #include "files/side_screen.h"
 #include "game/hint.h"
 #include "platform/file_system.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rules/bonus_undo.h"
@@ -38,6 +41,7 @@ namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 std::string saveOnHangUp() {
+    takeDeferredAction();
     withdrawPendingZero();
     if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
     return "VOR could not save the game: " + lastSaveFailure() + ".";
@@ -59,6 +63,7 @@ void startProgram() {
         newGame();
     }
     tellNameNotKept();
+    showRecordOnPage();
     mainLoop();
 }
 
@@ -75,6 +80,16 @@ void mainLoop() {
         InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
         dispatchEvent(event);
+        takeDeferredAction();
+    }
+}
+
+void takeDeferredAction() {
+    int16_t action = game.deferredAction;
+    game.deferredAction = kNoAction;
+    if (action == kActionGameEnded) {
+        recordEnd();
+        showRecordOnPage();
     }
 }
 
@@ -186,11 +201,11 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
-    resetGameRecord();
+    resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
     endNotice();
+    platform::resetOverlay();
     resetScreenReader();
-    clearPreview();
 }

@@ -14,6 +14,8 @@ void dispatchEvent(const InputEvent& event);
 // The action of the click's target, after its preconditions; the element it names becomes the
 // element of the last action (game.targetX, game.targetY) that the commentary remarks on.
 void dispatchTarget(const Target& target);
+// What the action just dispatched left for the loop (game.deferredAction): at a game's end, its record.
+void takeDeferredAction();
 // Ends the program, unless the game could not be saved: then the game goes on.
 void quitGame();
 

@@ -27,4 +27,7 @@ const std::vector<OverlayCell>& overlayCells(OverlayLayer layer);
 // What the display shows: the visible page of video memory with every layer's cells over it.
 const uint8_t* shownPicture();
 
+// The program's reset: every layer gone.
+void resetOverlay();
+
 }  // namespace platform

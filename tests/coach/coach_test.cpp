@@ -68,11 +68,11 @@ TEST(CoachColumnValues, TheShippedTableIsTheSolvedColumn) {
     EXPECT_FALSE(ColumnTable().readBytes("VOR column values 1\n14 3\n")) << "a short table is refused";
 }
 
-// The same method on the common thirteen rows: a full house of three and two, straights of four and
-// five in a row.
-TEST(CoachColumnValues, TheSameMethodGivesTheCommonThirteenRowValue) {
+// The first `rows` of the common thirteen: a full house of three and two, straights of four and five
+// in a row.
+ColumnRules commonRules(int rows) {
     ColumnRules rules;
-    rules.rows = 13;
+    rules.rows = rows;
     const DiceSets& sets = diceSets();
     for (int r = 0; r < kResults; ++r) {
         const FaceCounts& c = sets.results[r];
@@ -84,16 +84,32 @@ TEST(CoachColumnValues, TheSameMethodGivesTheCommonThirteenRowValue) {
             run = c[f] > 0 ? run + 1 : 0;
             longest = std::max(longest, run);
         }
-        for (int row = 1; row <= 6; ++row) rules.score[row][r] = static_cast<int16_t>(c[row - 1] * row);
-        rules.score[7][r] = static_cast<int16_t>(most >= 3 ? sum : 0);
-        rules.score[8][r] = static_cast<int16_t>(most >= 4 ? sum : 0);
-        rules.score[9][r] = static_cast<int16_t>(most == 3 && pairs == 1 ? 25 : 0);
-        rules.score[10][r] = static_cast<int16_t>(longest >= 4 ? 30 : 0);
-        rules.score[11][r] = static_cast<int16_t>(longest == 5 ? 40 : 0);
-        rules.score[12][r] = static_cast<int16_t>(most == 5 ? 50 : 0);
-        rules.score[13][r] = static_cast<int16_t>(sum);
+        const int16_t lower[] = {static_cast<int16_t>(most >= 3 ? sum : 0), static_cast<int16_t>(most >= 4 ? sum : 0),
+                                 static_cast<int16_t>(most == 3 && pairs == 1 ? 25 : 0),
+                                 static_cast<int16_t>(longest >= 4 ? 30 : 0), static_cast<int16_t>(longest == 5 ? 40 : 0),
+                                 static_cast<int16_t>(most == 5 ? 50 : 0), static_cast<int16_t>(sum)};
+        for (int row = 1; row <= rows; ++row)
+            rules.score[row][r] = row <= 6 ? static_cast<int16_t>(c[row - 1] * row) : lower[row - 7];
     }
-    EXPECT_NEAR(solveColumn(rules, 2).value(0, 0), 245.871, 0.001);
+    return rules;
+}
+
+// The same method on the common thirteen rows.
+TEST(CoachColumnValues, TheSameMethodGivesTheCommonThirteenRowValue) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the whole solve takes a minute under a sanitizer, whose check of the solver is the next test's";
+#endif
+    EXPECT_NEAR(solveColumn(commonRules(13), 2).value(0, 0), 245.871, 0.001);
+}
+
+// Threads that share the solve make the table that one thread makes, value for value (on nine rows,
+// so that it is cheap under a sanitizer too).
+TEST(CoachColumnValues, ThreadsSolveTheTableThatOneThreadSolves) {
+    ColumnRules rules = commonRules(9);
+    ColumnTable one = solveColumn(rules, 1), four = solveColumn(rules, 4);
+    ASSERT_GT(one.size(), 0u);
+    EXPECT_EQ(one.bytes(), four.bytes());
+    EXPECT_GT(one.value(0, 0), 0.0f);
 }
 
 TEST(CoachAdvice, TheLastBoxChanceWithOneThrowLeftRethrowsTheDiceBelowFour) {

@@ -52,6 +52,7 @@ struct Display {
     int speechColumn = 0;
     int columns = kScreenColumns;
     int rows = kScreenRows;
+    int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
     QuitClick quit;  // Ctrl+C: a click on QUIT, or the end at once on the setup screen
 };
 Display display;
@@ -123,14 +124,17 @@ void readTerminal() {
 
 // Blocks until terminal input, a wake (or a resize) or the timeout; true when woken through the pipe.
 // A suspension asked for is carried out here, before and after the wait.
+// What the poll saw of the terminal is not read after a hand-back: the input was discarded, and an
+// empty read then is no end of input.
 bool pollOnce(int timeoutMs) {
-    answerJobControl();
-    pollfd fds[2] = {{wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (answerJobControl()) ++display.takeOvers;
+    pollfd fds[2] = {{machine.wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     int count = taken && !hangUpSignalled ? 2 : 1;
     int ready = poll(fds, static_cast<nfds_t>(count), timeoutMs);
-    answerJobControl();
+    bool handedBack = answerJobControl();
+    if (handedBack) ++display.takeOvers;
     if (ready <= 0) return false;
-    if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
+    if (count == 2 && !handedBack && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
     if ((fds[0].revents & POLLIN) == 0) return false;
     drainWakePipe();
     return true;
@@ -245,13 +249,18 @@ std::string localeCodeset() {
 
 // Whether the terminal decodes UTF-8, asked of the terminal itself: a two-byte character written out
 // of sight, and where the cursor went. With no answer the locale decides.
+// A stop during the wait (the answer may have been discarded with the input) asks again on resuming.
 void probeCharset() {
-    writeAll(kUtf8Probe, lengthOf(kUtf8Probe));
-    double end = nowMs() + kMouseAnswerMs;
-    int column = takeCursorReport();
-    while (column < 0 && nowMs() < end && !hangUpSignalled) {
-        pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+    int column = -1;
+    for (int takeOvers = -1; column < 0 && takeOvers != display.takeOvers && !hangUpSignalled;) {
+        takeOvers = display.takeOvers;
+        writeAll(kUtf8Probe, lengthOf(kUtf8Probe));
+        double end = nowMs() + kMouseAnswerMs;
         column = takeCursorReport();
+        while (column < 0 && nowMs() < end && !hangUpSignalled && takeOvers == display.takeOvers) {
+            pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+            column = takeCursorReport();
+        }
     }
     writeAll(kUtf8ProbeErased, lengthOf(kUtf8ProbeErased));
     int advance = column < 0 ? -1 : column - 1;
@@ -360,9 +369,9 @@ void waitForInput(int timeoutMs) {
 bool hangUpRequested() { return hangUpSignalled != 0; }
 
 void wake() {
-    if (wakePipe[1] < 0) return;
+    if (machine.wakePipe[1] < 0) return;
     int saved = errno;
-    ssize_t ignored = write(wakePipe[1], "w", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "w", 1);
     (void)ignored;
     errno = saved;
 }
@@ -376,6 +385,7 @@ void endProcess(int status, const std::string& lastLine) {
                        : taken           ? ""
                                          : plainRows(platform::videoMemory(), display.shown.encoding.charset);
     restoreTerminal();
+    signal(SIGTTOU, SIG_IGN);  // ended from the background, the line is written, never stopped for
     int fd = status != 0 ? STDERR_FILENO : STDOUT_FILENO;  // a failure's line goes where diagnostics go
     int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
