@@ -201,6 +201,7 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
+    resetHint();
     resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();
