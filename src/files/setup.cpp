@@ -31,7 +31,6 @@ struct SetupRecord {
     std::optional<NameNotKept> nameNotKept;
 };
 SetupRecord setupState;
-constexpr int kPollWaitMs = 1000;
 
 
 void loadOrEnd(const char* image) {
@@ -160,14 +159,14 @@ void runNameEditor(const std::string& configured) {
         bool accepted = false;
         if (sample.buttons != 0) {
             if (!okButtonHit(sample)) {
-                waitForPlayer(kPollWaitMs);
+                waitForPlayer(kIdleWaitMs);
                 continue;
             }
             pressOkButton();
             accepted = true;
         } else if (key.empty()) {
             tellScreenReaderOfNameField(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
-            waitForPlayer(kPollWaitMs);
+            waitForPlayer(kIdleWaitMs);
             continue;
         } else {
             accepted = editKeys(key, configured);

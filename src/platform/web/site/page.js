@@ -99,10 +99,11 @@
   }
 
   // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
-  page.wait = function (ms, wakeUp) {
+  page.wait = function (ms, wakeUp, gameMs) {
     if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
+    page.gameMs = gameMs;  // no end, or a far one: the game waits for the player (the tests look)
     if (ms >= 0) page.timer = setTimeout(resume, ms);
   };
 
