@@ -284,6 +284,20 @@ TEST_F(KeysFlow, AKeyActsWhereThePointerIsWhenItIsRead) {
     }
 }
 
+// A click during the moment a key's click holds its button is a click of its own, not lost to it:
+// die 1 is marked by its key, and the click on ROLL right after it throws.
+TEST_F(KeysFlow, AClickDuringAKeysMomentIsAClickOfItsOwn) {
+    press("\r");
+    scripted::queueDieFaces({1, 2, 3, 4, 5});
+    press("r");
+    scripted::queueDieFaces({6});
+    press("1");
+    scripted::click(13, 42, 0, 0.05);  // ROLL, within the key's 0.15 s
+    vortest::runProgram();
+    EXPECT_EQ(rollsLine(), "You have 1 roll(s) remaining this turn.");
+    expectDice({6, 2, 3, 4, 5});
+}
+
 class NoMouse : public testing::Test {
 protected:
     void SetUp() override {
