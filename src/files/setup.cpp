@@ -202,15 +202,19 @@ void runPlayerSetup() {
     setupState = SetupRecord{};
     if (game.playerName != configured) setupState.nameNotKept = keepPlayerName(game.playerName);
 
-    double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
-    int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
     platform::closeEndsAtOnce(false);
-    loadOrEnd(kBoardImage);
-    writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
+    loadBoardWithName();
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);
+}
+
+void loadBoardWithName() {
+    double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
+    int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
+    loadOrEnd(kBoardImage);
+    writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
 }
 
 void tellNameNotKept() {

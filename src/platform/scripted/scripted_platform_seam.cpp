@@ -42,6 +42,7 @@ struct State {
     double midnightOffset = 12 * 3600.0;
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
+    int stepsTaken = 0;
     bool hungUp = false;
     uint8_t shown[platform::kVideoBytes] = {};
     uint8_t picture[platform::kVisibleBytes] = {};
@@ -89,6 +90,7 @@ void takeIn() {
         apply(step);
         bool ends = take.endsAfter(kindOf(step), state.pointer.buttons != buttons);
         state.script.pop_front();
+        ++state.stepsTaken;
         if (ends) return;
     } while (!state.script.empty() && state.script.front().after == kSameRead);
 }
@@ -110,6 +112,8 @@ std::string keyBytes(const std::string& word) {
     if (word == "pgup") return std::string("\0I", 2);
     if (word == "pgdn") return std::string("\0Q", 2);
     if (word == "f1") return std::string("\0;", 2);
+    if (word == "home") return std::string("\0G", 2);
+    if (word == "end") return std::string("\0O", 2);
     if (word == "space") return " ";
     return word;
 }
@@ -214,6 +218,7 @@ void queueDieFaces(const std::vector<int>& faces) {
 }
 
 double now() { return state.clock; }
+int stepsTaken() { return state.stepsTaken; }
 bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
