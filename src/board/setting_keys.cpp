@@ -60,7 +60,9 @@ struct NoticeRecord {
 };
 NoticeRecord notice;
 
-void showNotice(const std::string& text) {
+}  // namespace
+
+void showBoardNotice(const std::string& text) {
     std::string line = " " + text;
     line.resize(platform::kScreenColumns, ' ');
     std::vector<platform::OverlayCell> cells;
@@ -71,12 +73,10 @@ void showNotice(const std::string& text) {
     notice.until = platform::monotonicSeconds() + kNoticeSeconds;
 }
 
-}  // namespace
-
 void turnSetting(SettingKey which) {
     const SettingText& text = textOf(which);
     bool on = !settings::isOn(text.setting);
-    showNotice(noticeText(text, on, settings::change(text.setting, on)));
+    showBoardNotice(noticeText(text, on, settings::change(text.setting, on)));
     updatePreview(KeyPlace::board);  // the setting keys are the board's alone
 }
 
