@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/key_words.h"
 #include "board/layout.h"
+#include "board/target.h"
 
 namespace {
 
@@ -168,23 +170,38 @@ platform::SpokenControl button(std::string name, std::string shortcuts, char key
 
 }  // namespace
 
+// The dice and the buttons, each named with its keys from the key table: "ROLL (R or Space)"; a die
+// and the sound switch are toggles, pressed or not.
 std::vector<platform::SpokenControl> boardControls(const ScreenFacts& facts) {
     std::vector<platform::SpokenControl> controls;
-    for (int die = 1; die <= 5; ++die) {
-        std::string number = std::to_string(die);
-        int16_t face = facts.state.dice[die];
-        std::string shows = face == 0 ? "" : ": " + std::to_string(face);
-        controls.push_back(toggle("Die " + number + shows + " (" + number + ")", number, static_cast<char>('0' + die),
-                                  dieSelected(facts, die)));
+    for (const KeyControl& control : keyControls(KeyPlace::board)) {
+        if (control.action.kind != KeyAction::click) continue;
+        std::string name(control.words->name);
+        int16_t code = hitTest(control.action.row, control.action.column).code;
+        if (code == kTargetDie) {
+            for (std::string_view key : control.keys) {
+                int die = key[0] - '0';
+                int16_t face = facts.state.dice[die];
+                std::string shows = face == 0 ? "" : ": " + std::to_string(face);
+                std::string number(key);
+                controls.push_back(toggle(name + " " + number + shows + " (" + number + ")", number, key[0],
+                                          dieSelected(facts, die)));
+            }
+            continue;
+        }
+        std::string shortcuts;
+        for (std::string_view key : control.keys) {
+            if (!shortcuts.empty()) shortcuts += ' ';
+            shortcuts += keyName(key);
+        }
+        std::string label = name + " (" + keysNamed(control.keys, " or ") + ")";
+        char key = control.keys.front()[0];
+        if (code == kTargetSound) {
+            controls.push_back(toggle(label, shortcuts, key, soundOn(facts)));
+        } else {
+            controls.push_back(button(label, shortcuts, key));
+        }
     }
-    controls.push_back(button("ROLL (R or Space)", "R Space", 'R'));
-    controls.push_back(button("SCORES (S)", "S", 'S'));
-    controls.push_back(toggle("Dice sound (D)", "D", 'D', soundOn(facts)));
-    controls.push_back(button("QUIT (Q)", "Q", 'Q'));
-    controls.push_back(button("YES (Y or +)", "Y +", 'Y'));
-    controls.push_back(button("NO (N or -)", "N -", 'N'));
-    controls.push_back(button("OOPS (O, ! or Backspace)", "O ! Backspace", 'O'));
-    controls.push_back(button("HELP (H, ? or F1)", "H ? F1", 'H'));
     return controls;
 }
 
