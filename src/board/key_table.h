@@ -15,13 +15,18 @@ enum class Arrow { up, down, left, right };
 // The player's settings that a key of the board turns on and off (board/setting_keys.h).
 enum class SettingKey { preview, quickDice };
 
+// What the keys of the screen reader ask it to say: where the turn stands, the empty boxes of a column,
+// the upper sums against 63.
+enum class AskKey { turn, emptyBoxes, upperSums };
+
 struct KeyAction {
-    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint };
+    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint, askReader };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;
     Arrow direction = Arrow::up;  // arrow: which one
     SettingKey setting = SettingKey::preview;  // turnSetting: which one
+    AskKey ask = AskKey::turn;                 // askReader: what
     bool operator==(const KeyAction&) const = default;
 };
 

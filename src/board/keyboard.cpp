@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "board/click.h"
 #include "board/layout.h"
+#include "board/screen_reader.h"
 #include "board/setting_keys.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -33,6 +36,14 @@ void moveByArrow(Arrow arrow) {
     pointerPlace(8 * (boxScreenColumn(to.column) - 1), 8 * (boxScreenRow(to.row) - 1));
 }
 
+// A key of OOPS with nothing to take back, or of YES or NO with no question, does nothing on the
+// board: a screen reader says so.
+void tellKeyDoingNothing(Cell at) {
+    Target target = hitTest(at.row, at.column);
+    if (target.code == kTargetOops && !game.undoAvailable) askScreenReader(SpokenRequest::nothingToTakeBack);
+    if (target.code == kTargetYes || target.code == kTargetNo) askScreenReader(SpokenRequest::noQuestion);
+}
+
 }  // namespace
 
 bool takeKeyClick(KeyPlace place, Cell& at) {
@@ -47,6 +58,12 @@ bool takeKeyClick(KeyPlace place, Cell& at) {
             turnSetting(action.setting);
             continue;
         }
+        if (action.kind == KeyAction::askReader) {
+            askScreenReader(action.ask == AskKey::turn         ? SpokenRequest::turn
+                            : action.ask == AskKey::emptyBoxes ? SpokenRequest::emptyBoxes
+                                                               : SpokenRequest::upperSums);
+            continue;
+        }
         if (action.kind == KeyAction::hint) {
             at = kHintPress;
             return true;
@@ -57,6 +74,7 @@ bool takeKeyClick(KeyPlace place, Cell& at) {
             action.column = pixelToCell(pointer.x);
         }
         at = {static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)};
+        if (place == KeyPlace::board) tellKeyDoingNothing(at);
         keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
         return true;
     }

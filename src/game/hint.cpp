@@ -1,7 +1,11 @@
 // The hint: the coach asked about the board as it stands, its answer shown by marks and the pointer.
 #include "game/hint.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "board/layout.h"
+#include "board/screen_reader.h"
 #include "coach/advice.h"
 #include "core/game_state.h"
 #include "files/coach_table.h"
@@ -31,6 +35,7 @@ void giveHint() {
     if (game.gameOver) return;
     if (game.rollsLeft == 3) {
         pointToRoll();
+        tellHint({HintNews::throwAll, {}, 0, 0});
         return;
     }
     const ColumnTable* table = coachTable();
@@ -43,11 +48,16 @@ void giveHint() {
     }
     CoachAdvice advice = TurnPlan(*table, game.scoreCard, game.bonusPoints).advise(dice, selected, game.rollsLeft);
     if (advice.considered.empty()) return;
+    HintNews news;
     if (advice.best.kind == CoachAction::Kind::roll) {
         markDice(advice.best.rethrow);
         pointToRoll();
+        news.kind = HintNews::throwAgain;
+        std::copy(std::begin(advice.best.rethrow), std::end(advice.best.rethrow), news.rethrow);
+        tellHint(news);
         return;
     }
     if (game.rollsLeft > 0) markDice({false, false, false, false, false});
     pointToBox(advice.best.row, advice.best.column);
+    tellHint({HintNews::score, {}, advice.best.row, advice.best.column});
 }
