@@ -27,7 +27,7 @@ cmake --build "$top/build" -j "$jobs"
 step "terminal-only build"
 cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
-(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers)\.')
+(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|Shipped)\.')
 
 step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
@@ -63,7 +63,7 @@ cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SAN
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.
-(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|Vorimg)\.')
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|Vorimg|Shipped)\.')
 if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     cat "$top/build-tsan/thread-reports"/race.*
     echo "test.sh: ThreadSanitizer's reports above" >&2

@@ -109,7 +109,7 @@ Press nextPress(KeyPlace keys) {
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
         if (sample.buttons != 0 || takeKeyClick(keys, at)) {
             clearPreview();
-            resetNotice();  // what the click does may change the screen under it
+            endNotice();  // what the click does may change the screen under it
             return {at, sample.buttons != 0 && platform::pointerTouched()};
         }
         updatePreview(keys);

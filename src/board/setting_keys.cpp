@@ -66,10 +66,10 @@ int noticeWaitMs(int longest) {
 
 void expireNotice() {
     if (notice.until == 0 || platform::monotonicSeconds() < notice.until) return;
-    resetNotice();
+    endNotice();
 }
 
-void resetNotice() {
+void endNotice() {
     notice = NoticeRecord{};
     platform::overlaySet(platform::OverlayLayer::notice, {});
 }

@@ -12,5 +12,5 @@ int noticeWaitMs(int longest);
 // Takes the notice away once its time is up.
 void expireNotice();
 
-// The notice gone at once (a click: what it does may change the screen under it); a new run.
-void resetNotice();
+// The notice gone at once (a click: what it does may change the screen under it; a new run).
+void endNotice();

@@ -1,6 +1,7 @@
 // The value of a card: sum over columns c of c x (the column's value alone), plus a linear correction.
 #include "coach/card_value.h"
 
+#include "core/card_totals.h"
 #include "core/score_rules.h"
 
 namespace {
@@ -28,15 +29,7 @@ ColumnState columnState(const Card& card, int column) {
 }
 
 int cardPoints(const Card& card, int bonusPoints) {
-    int points = bonusPoints;
-    for (int column = 1; column <= 3; ++column) {
-        int upper = 0, lower = 0;
-        for (int row = 1; row <= 14; ++row)
-            if (card[row][column] > 0) (row <= kUpperRows ? upper : lower) += card[row][column];
-        if (upper >= kBonusAt) upper += kUpperBonus;
-        points += (upper + lower) * column;
-    }
-    return points;
+    return cardTotals(card, static_cast<int16_t>(bonusPoints)).grandTotal;
 }
 
 bool bonusRollsOn(const Card& card) {

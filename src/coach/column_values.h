@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "coach/dice_sets.h"
-
-constexpr int kUpperRows = 6;
-constexpr int kBonusAt = 63;
-constexpr int kUpperBonus = 35;
+#include "core/card_totals.h"
 
 // The rows of a column and what each result scores in them: rows 1..6 are the upper section.
 struct ColumnRules {

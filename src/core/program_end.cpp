@@ -1,6 +1,8 @@
 // The ends: LASTSCRN.IMG removed, the farewell or the error line on a cleared screen, the process ended.
 #include "core/program_end.h"
 
+#include <string>
+
 #include "core/clock_wait.h"
 #include "core/error_policy.h"
 #include "platform/file_system.h"
@@ -26,9 +28,18 @@ void deleteLastScreen() {
     if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
 }
 
-[[noreturn]] void farewellEnd(const char* line) {
+// The bottom row lies outside the cleared area; the farewell takes the key line away too, so that
+// it stands alone.
+enum class BottomRow { kept, cleared };
+
+[[noreturn]] void farewellEnd(const char* line, BottomRow bottom) {
     setColors(palette::white, palette::black);
     clearScreen();
+    if (bottom == BottomRow::cleared) {
+        moveCursor(kScreenRows, 1);
+        printText(std::string(kScreenColumns, ' '));
+        moveCursor(1, 1);
+    }
     printText(line, true);
     pauseOneSecond();
     platform::endProcess(0, line);
@@ -38,13 +49,13 @@ void deleteLastScreen() {
 
 void endProgram() {
     deleteLastScreen();
-    farewellEnd(kFarewell);
+    farewellEnd(kFarewell, BottomRow::cleared);
 }
 
 void imageErrorEnd() {
     pointerHide();
     playMusic("MBL8O1EO0E");
-    farewellEnd(kImageError);
+    farewellEnd(kImageError, BottomRow::kept);
 }
 
 void setHangUpSave(HangUpSave save) { ends.hangUpSave = save; }

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "coach/advice.h"
+#include "core/card_totals.h"
+#include "core/score_rules.h"
 
 namespace {
 
@@ -84,15 +86,11 @@ ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft,
 }
 
 void finishTotals(const Replay& replay, GameReview& review) {
+    CardTotals totals = cardTotals(replay.card, 0);
     for (int column = 1; column <= 3; ++column) {
-        int upper = 0, lower = 0;
-        for (int row = 1; row <= 14; ++row) {
-            int v = std::max<int>(0, replay.card[row][column]);
-            (row <= 6 ? upper : lower) += v;
-        }
-        review.upperBonus[column] = upper >= 63;
-        review.columnTotal[column] = (upper + (upper >= 63 ? 35 : 0) + lower) * column;
-        review.quintros += replay.card[13][column] == 50;
+        review.upperBonus[column] = totals.upperBonus[column] != 0;
+        review.columnTotal[column] = totals.columnTotal[column];
+        review.quintros += replay.card[kRowQuintro][column] == 50;
     }
 }
 

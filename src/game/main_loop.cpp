@@ -64,14 +64,7 @@ void startProgram() {
 // The caller goes on in the main loop: at start-up directly, after a finished game by returning to it.
 void newGame() {
     recordNewGame();
-    game.gameOver = kFalse;
-    for (int row = 1; row <= 14; ++row) {
-        for (int column = 1; column <= 3; ++column) game.scoreCard[row][column] = -1;
-    }
-    for (int die = 1; die <= 5; ++die) game.dice[die] = 0;
-    game.turnCount = 0;
-    game.quintroCount = 0;
-    game.bonusPoints = 0;
+    static_cast<GamePart&>(game) = kNewGame;
     tallyScoreCard();
 }
 
@@ -178,7 +171,7 @@ void resetProgramState() {
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
-    resetNotice();
+    endNotice();
     resetScreenReader();
     clearPreview();
 }

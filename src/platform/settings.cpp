@@ -64,7 +64,7 @@ std::string lineOf(const std::string& name, bool on) { return name + (on ? " on"
 }  // namespace
 
 void readSettings() {
-    resetSettings();
+    state = SettingsRecord{};
     std::string bytes;
     if (readWholeFile(kFileName, bytes, kMaxFileBytes) != FileStatus::ok) return;
     size_t at = 0;

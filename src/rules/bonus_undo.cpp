@@ -71,9 +71,7 @@ void awardBonusRoll() {
     }
     playMusic(kFanfare);
     ++game.quintroCount;
-    game.quintroScored = kTrue;
-    game.bonusJustAwarded = kTrue;
-    game.quintroRolled = kFalse;
+    static_cast<ThrowPart&>(game) = {.quintroRolled = kFalse, .quintroScored = kTrue, .bonusJustAwarded = kTrue};
     game.bonusPoints = static_cast<int16_t>(game.bonusPoints + 100);
     recordBonusRoll();
     tallyScoreCard();

@@ -19,10 +19,8 @@ void drawOops(bool enabled) {
 }  // namespace
 
 void oopsOn(const Target& scored) {
-    game.undoAvailable = kTrue;
-    game.undoColumn = scored.column;
-    game.undoRow = scored.row;
-    game.undoRollsLeft = game.rollsLeft;
+    static_cast<UndoPart&>(game) = {.undoAvailable = kTrue, .undoRow = scored.row, .undoColumn = scored.column,
+                                    .undoRollsLeft = game.rollsLeft};
     drawOops(true);
 }
 

@@ -61,14 +61,10 @@ void rollDice() {
         return;
     }
     --game.rollsLeft;
-    game.quintroRolled = kTrue;
-    game.quintroScored = kFalse;
-    game.bonusJustAwarded = kFalse;
+    bool fiveEqual = std::all_of(game.dice + 2, game.dice + 6, [](int16_t face) { return face == game.dice[1]; });
+    static_cast<ThrowPart&>(game) = {.quintroRolled = fiveEqual ? kTrue : kFalse};
     sortDice();
     recordThrow(game.rollsLeft + 1, marked, before);
-    for (int other = 2; other <= 5; ++other) {
-        if (game.dice[other] != game.dice[1]) game.quintroRolled = kFalse;
-    }
     if (game.quintroRolled) celebrateQuintro();
     showCommentary();
 }

@@ -6,6 +6,7 @@
 
 #include "board/layout.h"
 #include "board/messages.h"
+#include "core/card_totals.h"
 #include "core/game_state.h"
 #include "files/game_record.h"
 #include "files/record_page.h"
@@ -26,14 +27,13 @@ void writeItem(int row, int column, int color, const char* format, int16_t value
     }
 }
 
-// Draws the boxes of rows first..last; gives their sum, and whether any is filled.
-int16_t drawSection(int column, int x, int first, int last, bool& filled) {
-    int16_t sum = 0;
+// Draws the boxes of rows first..last; gives whether any is filled.
+bool drawSection(int column, int x, int first, int last) {
+    bool filled = false;
     for (int row = first; row <= last; ++row) {
         int16_t value = game.scoreCard[row][column];
         if (value > -1) {
             filled = true;
-            sum = static_cast<int16_t>(sum + value);
             writeItem(boxScreenRow(row), x, palette::black, "##", value, true);
         } else {
             setColors(palette::black, palette::grey);
@@ -41,23 +41,18 @@ int16_t drawSection(int column, int x, int first, int last, bool& filled) {
             printText("__");
         }
     }
-    return sum;
+    return filled;
 }
 
-void tallyColumn(int16_t c) {
+void drawColumn(int16_t c) {
     int x = boxScreenColumn(c);
-    bool upperFilled = false;
-    bool lowerFilled = false;
-    game.upperSum[c] = drawSection(c, x, 1, 6, upperFilled);
+    bool upperFilled = drawSection(c, x, 1, kUpperRows);
     writeItem(kUpperSumRow, x - 1, palette::red, "###", game.upperSum[c], upperFilled);
-    game.upperBonus[c] = static_cast<int16_t>(game.upperSum[c] >= 63 ? 35 : 0);
     writeItem(kUpperBonusRow, x, palette::lightCyan, "##", game.upperBonus[c], game.upperBonus[c] != 0);
-    game.upperTotal[c] = static_cast<int16_t>(game.upperSum[c] + game.upperBonus[c]);
     writeItem(kUpperTotalRow, x - 1, palette::blue, "###", game.upperTotal[c], upperFilled);
     writeItem(kUpperTotalAgainRow, x - 1, palette::blue, "###", game.upperTotal[c], upperFilled);
-    game.lowerTotal[c] = drawSection(c, x, 7, 14, lowerFilled);
+    bool lowerFilled = drawSection(c, x, kUpperRows + 1, 14);
     writeItem(kLowerTotalRow, x - 1, palette::red, "###", game.lowerTotal[c], lowerFilled);
-    game.columnTotal[c] = static_cast<int16_t>((game.upperTotal[c] + game.lowerTotal[c]) * c);
     writeItem(kColumnTotalRow, x - 2, palette::white, "####", game.columnTotal[c], upperFilled || lowerFilled);
 }
 
@@ -74,10 +69,9 @@ void drawRow24() {
 
 void tallyScoreCard(const Target& scored) {
     if (game.turnCount > 0 && !game.undoAvailable && !game.bonusJustAwarded) oopsOn(scored);
+    static_cast<CardTotals&>(game) = cardTotals(game.scoreCard, game.bonusPoints);
     setColors(kKeep, palette::grey);
-    for (int16_t c = 1; c <= 3; ++c) tallyColumn(c);
-    game.grandTotal = static_cast<int16_t>(game.columnTotal[1] + game.bonusPoints + game.columnTotal[2] +
-                                           game.columnTotal[3]);
+    for (int16_t c = 1; c <= 3; ++c) drawColumn(c);
     drawRow24();
     ++game.turnCount;
     game.rollsLeft = 3;

@@ -17,7 +17,8 @@ bool sdlToneOpen();
 bool sdlToneCloseIfQuiet();
 // Stops the voice and closes the device and the audio subsystem (tests and tools).
 void sdlToneClose();
-// The sample rate the device was opened at, 0 when closed; this and the next may be asked on any thread.
+// Observers for the tests and benchmarks (the programs' link drops them):
+// the sample rate the device was opened at, 0 when closed; this and the next may be asked on any thread.
 int sdlToneRate();
 // Samples per callback buffer, 0 when closed.
 int sdlToneBufferSamples();

@@ -16,7 +16,7 @@ double quietCloseSeconds();
 // Entries were appended to the queue: the device is opened (on the keeper's thread, which starts
 // with the first kick) or, when there is none, the silent player plays them. Returns at once.
 void keeperKick();
-// Whether the silent player took over, SDL having found no device.
+// Whether the silent player took over, SDL having found no device (tests).
 bool keeperSilent();
 // Ends the keeper's thread and closes the device (tests).
 void keeperStop();

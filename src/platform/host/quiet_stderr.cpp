@@ -12,8 +12,8 @@ volatile sig_atomic_t savedStderr = -1;  // read by restoreStderr, which a signa
 
 }  // namespace
 
-void quietLibraries() {
-    if (savedStderr >= 0 || !isatty(STDERR_FILENO)) return;
+void quietLibraries(bool wherever) {
+    if (savedStderr >= 0 || (!wherever && !isatty(STDERR_FILENO))) return;
     int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (quiet < 0) return;
     int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 10);

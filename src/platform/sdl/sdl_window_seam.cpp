@@ -211,7 +211,7 @@ void displayOpen() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
-    host::quietLibraries();  // from here on, only the program's own lines reach the terminal
+    host::quietLibraries(true);  // from here on, only the program's own lines reach standard error
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
     requireDisplay();
     // The window's own pixels (X11's shared memory), so that no GL library is loaded; SDL's Wayland

@@ -140,8 +140,8 @@ TEST_F(SdlWindow, PShowsItsNoticeAndThePreviewInThePicture) {
     expectPictureOfCells(frame);
 }
 
-// The door: after the farewell's one-second pause the window is gone at once (no wait for the audio
-// device or a thread). A margin for a loaded machine; the frames are polled every 50 ms.
+// The door: the farewell alone on its screen, and after its one-second pause the window is gone at
+// once (no wait for the audio device or a thread). A margin for a loaded machine; the frames are polled every 50 ms.
 TEST_F(SdlWindow, AfterTheFarewellsPauseTheWindowEndsAtOnce) {
     start();
     sdl::FrameDump frame;
@@ -150,6 +150,7 @@ TEST_F(SdlWindow, AfterTheFarewellsPauseTheWindowEndsAtOnce) {
     auto farewell = [](const sdl::FrameDump& f) { return textAt(f, 1, 1, 26) == "Thank you for playing VOR."; };
     ASSERT_TRUE(program_->waitFrame(farewell, frame)) << "no farewell";
     auto shown = std::chrono::steady_clock::now();
+    EXPECT_EQ(textAt(frame, 25, 1, 80), std::string(80, ' ')) << "the key line stayed under the farewell";
     ASSERT_TRUE(program_->waitExit(5));
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - shown).count();
     EXPECT_EQ(program_->status(), 0);
@@ -199,9 +200,7 @@ TEST_F(SdlWindow, ALostDisplaySavesTheGame) {
     ASSERT_TRUE(program_->waitExit(15)) << "still running without its display";
     EXPECT_EQ(program_->status(), 1);
     EXPECT_EQ(program_->output(), "");
-    // Standard error is no terminal here, so the test's audio driver has its say before the line.
-    EXPECT_TRUE(program_->errors().ends_with("\nvor-sdl: the display was lost; an unfinished game was saved.\n"))
-        << program_->errors();
+    EXPECT_EQ(program_->errors(), "vor-sdl: the display was lost; an unfinished game was saved.\n");
     EXPECT_TRUE(fs::exists(directory_ / "GAMESAVE.0"));
     EXPECT_TRUE(fs::exists(directory_ / "BRDSAVE.0"));
 }

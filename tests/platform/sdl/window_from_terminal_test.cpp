@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/sdl/x_session.h"
@@ -35,6 +37,41 @@ TEST(WindowFromTerminal, WithoutADisplayOneLineAndStatusOne) {
         ASSERT_GE(status, 0) << "still running without a window";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
         EXPECT_EQ(program.output(), c.line);
+    }
+}
+
+std::string withoutReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// The command a player types, with standard error a terminal, a pipe and a file: the one line alone
+// (a display library's own complaint about XDG_RUNTIME_DIR never comes with it).
+TEST(WindowFromTerminal, WithoutAnyDisplayVariableOnlyTheProgramsLine) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ") + VOR_SDL_BINARY +
+                                " </dev/null";
+    const struct {
+        const char* what;
+        const char* redirection;
+        bool fromFile;
+    } cases[] = {{"a terminal", "", false}, {"a pipe", " 2>&1 >/dev/null | cat", false}, {"a file", " 2>stderr.txt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PtyProgram program;
+        program.copyGameImages();
+        program.binary = "/bin/sh";
+        program.arguments = {"-c", command + c.redirection};
+        program.environment = {{"SDL_VIDEODRIVER", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+        program.start();
+        ASSERT_GE(program.waitForEnd(10.0), 0) << "still running without a window";
+        std::string shown = program.output();
+        if (c.fromFile) {
+            std::ostringstream text;
+            text << std::ifstream(program.directory() + "/stderr.txt").rdbuf();
+            EXPECT_EQ(shown, "");
+            shown = text.str();
+        }
+        EXPECT_EQ(withoutReturns(shown), "vor-sdl: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n");
     }
 }
 

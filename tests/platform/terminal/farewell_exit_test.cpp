@@ -46,4 +46,18 @@ TEST(FarewellExit, TheProgramEndsRightAfterTheFarewellsPauseOrAKey) {
     }
 }
 
+// The farewell stands alone on its screen: the board's key line on the bottom row goes with the rest.
+TEST(FarewellExit, TheFarewellScreenShowsOnlyTheFarewell) {
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    program.start();
+    ASSERT_TRUE(program.waitFor("Player name"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitForRow(25, "Q quit"));
+    program.send("q");
+    ASSERT_TRUE(program.waitForRow(1, "Thank you for playing VOR."));
+    EXPECT_TRUE(program.waitForRow(25, std::string(80, ' '))) << "the key line stayed under the farewell";
+    EXPECT_GE(program.waitForEnd(5.0), 0);
+}
+
 }  // namespace

@@ -7,11 +7,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +44,12 @@ namespace {
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// A poll of at least this long is the game waiting for the player (its waits for a click have no
+// deadline); the shorter ones are an animation's frames, a tune's notes, a blink, a pause.
+constexpr long kLongWaitMs = 10000;
+// How long the output must stay quiet, once the program waits, to count as all read.
+constexpr int kQuietMs = 50;
 
 }  // namespace
 
@@ -75,6 +83,7 @@ PtyProgram::~PtyProgram() {
         waitpid(child_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
     if (ownsDirectory_) std::filesystem::remove_all(directory_);
 }
 
@@ -123,6 +132,7 @@ void PtyProgram::start(int columns, int rows) {
         execv(binary, argv.data());
         _exit(127);
     }
+    if (const char* name = ptsname(master_)) slave_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (asJob) {
         close(tell[1]);
         if (::read(tell[0], &program_, sizeof program_) != sizeof program_) program_ = child_;
@@ -173,6 +183,8 @@ void PtyProgram::signal(int number) { kill(program_, number); }
 void PtyProgram::closeTerminal() {
     close(master_);
     master_ = -1;
+    if (slave_ >= 0) close(slave_);
+    slave_ = -1;
 }
 
 void PtyProgram::pump(int timeoutMs) {
@@ -233,6 +245,39 @@ int PtyProgram::waitForEnd(double seconds) {
             return status;
         }
         if (now() > end) return -1;
+    }
+}
+
+// Whether the program sleeps in a poll without a deadline or with a far one, read off /proc.
+bool PtyProgram::waitsLong() const {
+    std::ifstream call("/proc/" + std::to_string(program_) + "/syscall");
+    long number = -1;
+    unsigned long long fds = 0, count = 0, timeout = 0;
+    if (!(call >> number >> std::hex >> fds >> count >> timeout)) return false;
+#ifdef SYS_poll
+    if (number == SYS_poll) return static_cast<int>(timeout) < 0 || static_cast<long>(timeout) >= kLongWaitMs;
+#endif
+    if (number != SYS_ppoll) return false;
+    if (timeout == 0) return true;  // no timespec: no deadline
+    timespec left{};
+    std::ifstream memory("/proc/" + std::to_string(program_) + "/mem", std::ios::binary);
+    memory.seekg(static_cast<std::streamoff>(timeout));
+    if (!memory.read(reinterpret_cast<char*>(&left), sizeof left)) return false;
+    return left.tv_sec * 1000 + left.tv_nsec / 1000000 >= kLongWaitMs;
+}
+
+bool PtyProgram::waitForIdle(double seconds) {
+    double end = now() + seconds;
+    for (;;) {
+        int unread = 0;
+        if (slave_ >= 0 && ioctl(slave_, FIONREAD, &unread) != 0) unread = 0;
+        if (unread == 0 && waitsLong()) {
+            size_t had = output_.size();
+            pump(kQuietMs);
+            if (output_.size() == had && waitsLong()) return true;
+        }
+        if (now() > end) return false;
+        pump(20);
     }
 }
 

@@ -65,6 +65,9 @@ public:
     bool waitForRow(int row, std::string_view text, double seconds = 5.0);
     // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).
     int waitForEnd(double seconds = 8.0);
+    // Reads until the program waits for the player: it sleeps in its wait with no deadline near, has
+    // taken in all that was sent to it, and nothing more has come from it; false after `seconds`.
+    bool waitForIdle(double seconds = 5.0);
     // Reads for `seconds`, whatever comes.
     void readFor(double seconds);
     const std::string& output() const { return output_; }
@@ -79,6 +82,7 @@ public:
 
 private:
     void pump(int timeoutMs);
+    bool waitsLong() const;
     std::string directory_;
     vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     bool ownsDirectory_ = true;
@@ -87,6 +91,7 @@ private:
     pid_t program_ = -1;  // the program itself: the child, or the job's process under it
     termios modesAtStart_{};
     int master_ = -1;
+    int slave_ = -1;  // the program's side, held open to see what it has not read yet
     bool answered_ = false;
     bool cursorAnswered_ = false;
     std::string output_;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kThrowDone = "\x1b[20;48H";  // the rolls-left count drawn after a throw
+constexpr std::string_view kFirstDieSettled = "\x1b[7;39H";  // its frame drawn: four dice still to go
 constexpr std::string_view kQuestion = "You haven't finished this game.";
 const char* const kModesOff[] = {"\x1b[0m", "\x1b[?1000l", "\x1b[?1003l", "\x1b[?1006l", "\x1b[?25h", "\x1b[?1049l"};
 
@@ -32,7 +33,7 @@ void reach(vortest::PtyProgram& program, Place place) {
     size_t before = program.output().size();
     program.send(vortest::clickAt(13, 42));  // ROLL
     if (place == Place::throw_) {
-        program.readFor(0.3);
+        ASSERT_TRUE(program.waitFor(kFirstDieSettled, 5.0, before));
         return;
     }
     ASSERT_TRUE(program.waitFor(kThrowDone, 10.0, before));
@@ -44,7 +45,7 @@ void reach(vortest::PtyProgram& program, Place place) {
         program.resize(79, 25);
         ASSERT_TRUE(program.waitFor("This one is 79 x 25.", 5.0, before));
     }
-    program.readFor(0.3);
+    ASSERT_TRUE(program.waitForIdle());
 }
 
 void expectModesAsAtStart(const vortest::PtyProgram& program) {
@@ -62,7 +63,8 @@ void suspend(vortest::PtyProgram& program, bool byKey) {
     if (byKey) program.send("\x1a");
     else program.signal(SIGTSTP);
     ASSERT_TRUE(program.waitForState('T')) << "not stopped";
-    program.readFor(0.3);
+    ASSERT_TRUE(program.waitFor("\x1b[?1049l", 5.0, before)) << "the terminal was not handed back";
+    program.readFor(0.05);  // anything written after the hand-back, before the stop
     expectModesAsAtStart(program);
     std::string since = program.output().substr(before);
     for (const char* mode : kModesOff) EXPECT_NE(since.find(mode), std::string::npos) << testing::PrintToString(mode);
@@ -85,52 +87,58 @@ void quitWithoutSaving(vortest::PtyProgram& program, size_t from) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-TEST(TerminalSuspend, StoppedWithTheTerminalHandedBackAndGoingOnWhereItWas) {
-    struct Case {
-        const char* name;
-        Place place;
-        bool byKey;
-    };
-    const Case cases[] = {
-        {"Ctrl+Z at the board", Place::board, true},     {"SIGTSTP at the board", Place::board, false},
-        {"SIGTSTP during a throw", Place::throw_, false}, {"SIGTSTP at the question", Place::question, false},
-        {"SIGTSTP during a tune", Place::tune, false},    {"Ctrl+Z in the size notice", Place::sizeNotice, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        vortest::PtyProgram program;
-        reach(program, c.place);
-        suspend(program, c.byKey);
-        size_t resumed = resume(program);
-        switch (c.place) {
-            case Place::board: quitWithoutSaving(program, resumed); break;
-            case Place::throw_:
-                EXPECT_TRUE(program.waitFor(kThrowDone, 10.0, resumed)) << "the throw did not end";
-                quitWithoutSaving(program, resumed);
-                break;
-            case Place::question:
-                EXPECT_TRUE(program.waitFor(kQuestion, 5.0, resumed)) << "the question was not drawn again";
-                program.send(vortest::clickAt(22, 52));  // NO
-                EXPECT_GE(program.waitForEnd(), 0);
-                break;
-            case Place::tune:
-                EXPECT_TRUE(program.waitFor("Not available", 5.0, resumed));
-                program.signal(SIGTERM);
-                EXPECT_GE(program.waitForEnd(), 0);
-                break;
-            case Place::sizeNotice:
-                EXPECT_TRUE(program.waitFor("This one is 79 x 25.", 5.0, resumed));
-                program.resize(80, 25);
-                program.readFor(1.0);  // the board back before the key
-                quitWithoutSaving(program, resumed);
-                break;
-        }
+struct SuspendCase {
+    const char* name;
+    Place place;
+    bool byKey;
+};
+
+class TerminalSuspend : public testing::TestWithParam<SuspendCase> {};
+
+TEST_P(TerminalSuspend, StoppedWithTheTerminalHandedBackAndGoingOnWhereItWas) {
+    const SuspendCase& c = GetParam();
+    vortest::PtyProgram program;
+    reach(program, c.place);
+    suspend(program, c.byKey);
+    size_t resumed = resume(program);
+    switch (c.place) {
+        case Place::board: quitWithoutSaving(program, resumed); break;
+        case Place::throw_:
+            EXPECT_TRUE(program.waitFor(kThrowDone, 10.0, resumed)) << "the throw did not end";
+            quitWithoutSaving(program, resumed);
+            break;
+        case Place::question:
+            EXPECT_TRUE(program.waitFor(kQuestion, 5.0, resumed)) << "the question was not drawn again";
+            program.send(vortest::clickAt(22, 52));  // NO
+            EXPECT_GE(program.waitForEnd(), 0);
+            break;
+        case Place::tune:
+            EXPECT_TRUE(program.waitFor("Not available", 5.0, resumed));
+            program.signal(SIGTERM);
+            EXPECT_GE(program.waitForEnd(), 0);
+            break;
+        case Place::sizeNotice:
+            EXPECT_TRUE(program.waitFor("This one is 79 x 25.", 5.0, resumed));
+            program.resize(80, 25);
+            EXPECT_TRUE(program.waitForIdle());  // the board back before the key
+            quitWithoutSaving(program, resumed);
+            break;
     }
 }
 
+const SuspendCase kSuspendCases[] = {
+    {"CtrlZAtTheBoard", Place::board, true},       {"SigtstpAtTheBoard", Place::board, false},
+    {"SigtstpDuringAThrow", Place::throw_, false}, {"SigtstpAtTheQuestion", Place::question, false},
+    {"SigtstpDuringATune", Place::tune, false},    {"CtrlZInTheSizeNotice", Place::sizeNotice, true},
+};
+
+// Each case a test of its own, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(Each, TerminalSuspend, testing::ValuesIn(kSuspendCases),
+                         [](const testing::TestParamInfo<SuspendCase>& each) { return std::string(each.param.name); });
+
 // The bytes from the last clearing of the page on, once the output has settled.
 std::string pageDrawnSince(vortest::PtyProgram& program, size_t from) {
-    program.readFor(1.0);
+    EXPECT_TRUE(program.waitForIdle());
     size_t cleared = program.output().rfind("\x1b[2J");
     EXPECT_TRUE(cleared != std::string::npos && cleared >= from) << "the page was not cleared";
     return cleared == std::string::npos ? "" : program.output().substr(cleared);
