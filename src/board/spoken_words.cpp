@@ -134,7 +134,7 @@ std::string boardNews(const ScreenFacts* before, const ScreenFacts& now, Spot& c
     }
     std::string hint = hintWords(now);
     addSentence(news, hint);
-    addSentence(news, requestWords(now));
+    if (!(now.request == SpokenRequest::turn && change.thrown)) addSentence(news, requestWords(now));  // told once
     bool pointed = before && now.pointerBox.row != 0 && now.pointerBox != before->pointerBox && hint.empty();
     if (pointed) addSentence(news, boxWords(now, now.pointerBox) + ".");
     if (pointed) {
@@ -256,7 +256,7 @@ void describeBoard(const ScreenFacts* before, const ScreenFacts& now, platform::
 }
 
 constexpr const char* kHelpKeys = "Page Down or Space: the next page. Page Up: the page before. Escape: the board.";
-constexpr const char* kMastersKeys = "Any key: the board.";
+constexpr const char* kMastersKeys = "Escape or any other key: the board.";
 
 void describeSideScreen(const ScreenFacts* before, const ScreenFacts& now, platform::SpokenScreen& spoken, Spot& cursor) {
     bool help = now.place == SpokenPlace::help;
