@@ -1,5 +1,6 @@
 // What a screen reader says when asked by a key of its own (where the turn stands, a column's empty
 // boxes, the upper sums against 63), when a key did nothing, and the coach's hint as advice.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ std::string rethrowWords(const ScreenFacts& facts) {
     for (int die = 1; die <= 5; ++die) {
         if (!facts.hint.rethrow[die - 1]) kept.push_back(facts.state.dice[die]);
     }
+    std::sort(kept.rbegin(), kept.rend());
     if (kept.empty()) return "Hint: throw all five again; Enter throws.";
     size_t thrown = 5 - kept.size();
     std::string others = thrown == 1 ? "the other die" : std::string("the other ") + kNumbers[thrown];

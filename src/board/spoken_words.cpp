@@ -255,7 +255,7 @@ void describeBoard(const ScreenFacts* before, const ScreenFacts& now, platform::
     spoken.controls = boardControls(now);
 }
 
-constexpr const char* kHelpKeys = "Page Down or Space: the next page. Page Up: the page before. Escape: the board.";
+constexpr const char* kHelpKeys = "Space or Page Down: the next page. Page Up: the page before. Escape: the board.";
 constexpr const char* kMastersKeys = "Escape or any other key: the board.";
 
 void describeSideScreen(const ScreenFacts* before, const ScreenFacts& now, platform::SpokenScreen& spoken, Spot& cursor) {

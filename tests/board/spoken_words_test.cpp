@@ -253,7 +253,7 @@ TEST_F(SpokenBoard, ASideScreenIsToldByItsTitleAndKeysOnceWithItsTextAsADocument
     platform::SpokenScreen spoken = describeScreen(nullptr, help);
     EXPECT_EQ(spoken.screen, "help");
     EXPECT_EQ(spoken.title, "Help, page 4 of 9");
-    EXPECT_EQ(spoken.news, "Help, page 4 of 9. Page Down or Space: the next page. Page Up: the page before. "
+    EXPECT_EQ(spoken.news, "Help, page 4 of 9. Space or Page Down: the next page. Page Up: the page before. "
                            "Escape: the board.");
     EXPECT_NE(spoken.text.find("\nTwo Pair: the sum of all five dice\n"), std::string::npos) << spoken.text;
     EXPECT_EQ(spoken.text.find("  "), std::string::npos);

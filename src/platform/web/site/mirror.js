@@ -1,9 +1,9 @@
 // The game for assistive technology. The canvas is the game's one widget (an application: a screen
 // reader hands it every key while it has focus); inside it, where the game waits, the focus goes to
-// the name field or a question's dialog, and back to the canvas on the board. Beside it, read in the
-// page: a polite live region with the news of each change, the score card as a table, the dice and
-// buttons as a toolbar (activating one types its key), and a side screen's text as a page that takes
-// the focus (read line by line, its keys still the game's).
+// the name field, a question's dialog or a side screen's text (its lines read one by one with Up and
+// Down), and back to the canvas on the board. Beside it, read in the page: a polite live region with
+// the news of each change, the score card as a table, and the dice and buttons as a toolbar
+// (activating one types its key).
 // The game describes the screen (web/spoken_json.h); this only puts the description into the page.
 (function () {
   'use strict';
@@ -23,6 +23,7 @@
   var queue = function () {};
   var told = '';
   var shownText = '';
+  var pages = 0;
 
   function setText(element, value) {
     if (element.textContent !== value) element.textContent = value;
@@ -43,7 +44,7 @@
   // button, the toolbar or a link beside it).
   function inGame() {
     var at = document.activeElement;
-    return !at || at === document.body || at === canvas || canvas.contains(at) || sideScreen.contains(at);
+    return !at || at === document.body || at === canvas || canvas.contains(at);
   }
   function focusIn(element) {
     if (inGame() && document.activeElement !== element) element.focus();
@@ -118,15 +119,31 @@
     page.setAttribute('aria-label', spoken.title);
     page.tabIndex = -1;
     // The title first, where the reading starts; the keys last, and told with the title at the focus.
+    // Each line takes the focus in turn and is told by its label alone.
     [spoken.title + '.'].concat(spoken.text.split('\n'), [spoken.keys]).forEach(function (line) {
-      page.appendChild(document.createElement('p')).textContent = line;
+      var paragraph = page.appendChild(document.createElement('p'));
+      paragraph.setAttribute('aria-label', line);
+      paragraph.appendChild(document.createElement('span')).textContent = line;
+      paragraph.firstChild.setAttribute('aria-hidden', 'true');
+      paragraph.tabIndex = -1;
     });
-    page.lastChild.id = 'side-screen-keys';
+    page.lastChild.id = 'side-screen-keys-' + (++pages);
     page.setAttribute('aria-describedby', page.lastChild.id);
-    sideScreen.replaceChildren(page);
+    var old = Array.prototype.slice.call(sideScreen.children);
+    sideScreen.appendChild(page);  // the old page goes once the new one has the focus
     sideScreen.hidden = false;
     focusIn(page);
+    old.forEach(function (gone) { sideScreen.removeChild(gone); });
   }
+
+  // Up and Down take the focus from line to line of a side screen's text, Home and End to its ends.
+  sideScreen.addEventListener('keydown', function (event) {
+    var lines = sideScreen.querySelectorAll('p'), at = Array.prototype.indexOf.call(lines, document.activeElement);
+    var to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: lines.length - 1 }[event.key];
+    if (to === undefined || !lines.length) return;
+    event.preventDefault();
+    lines[Math.max(0, Math.min(lines.length - 1, to))].focus();
+  });
 
   // The focus moves before anything is hidden: a screen reader whose focus goes away with a hidden
   // element loses its place.
@@ -188,13 +205,14 @@
     // 5 a character typed, 4 a key's USB usage); `spoken` is the game's description.
     connect: function (queueEvent) { queue = queueEvent; },
     show: show,
-    // Whether a key pressed on `element` is the game's: the canvas and what lies in it, and a side
-    // screen's page, but a button's Enter and Space, which press the button, and Tab, which moves the
-    // focus.
+    // Whether a key pressed on `element` is the game's: the canvas and what lies in it, but a
+    // button's Enter and Space, which press the button, a side screen's keys between its lines, and
+    // Tab, which moves the focus.
     takesKeys: function (element, key) {
       if (key === 'Tab') return false;
-      if (element === canvas || sideScreen.contains(element)) return true;
+      if (element === canvas) return true;
       if (!canvas.contains(element)) return false;
+      if (sideScreen.contains(element)) return ['ArrowDown', 'ArrowUp', 'Home', 'End'].indexOf(key) < 0;
       return !(element.tagName === 'BUTTON' && (key === 'Enter' || key === ' '));
     },
   };
