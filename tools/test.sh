@@ -46,6 +46,9 @@ sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
+# A turn of the page played with Orca's default settings, its spoken lines checked (about 20 s).
+step "the page with Orca"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/speech/test_orca_page.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 
 step "AddressSanitizer and UBSan"
