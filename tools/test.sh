@@ -27,7 +27,7 @@ cmake --build "$top/build" -j "$jobs"
 step "terminal-only build"
 cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
-(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|Shipped)\.')
+(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped)\.')
 
 step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
@@ -43,6 +43,7 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 # The browser's page, built with Emscripten and played in headless Chromium.
 step "browser page"
 sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
+python3 "$top/tools/check_state.py" "$top" "$top/build-web"  # the page's backend, which ctest does not build
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
@@ -66,7 +67,7 @@ cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SAN
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.
-(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|Vorimg|Shipped)\.')
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|State|Vorimg|Shipped|FuzzSeeds)\.')
 if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     cat "$top/build-tsan/thread-reports"/race.*
     echo "test.sh: ThreadSanitizer's reports above" >&2

@@ -1,81 +1,14 @@
-// The hit-test of a click and the waits for the player.
+// The waits for the player: until the buttons are up, and until the next thing the player does.
 #include "board/click.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "board/keyboard.h"
-#include "board/layout.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
-#include "board/setting_keys.h"
-#include "board/touch_target.h"
-#include "core/game_state.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
-
-namespace {
-
-// Waiting for the player ends with input only (or a wake); blinking is the display's own affair.
-constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
-
-Target boxTarget(int16_t row, int16_t column) {
-    int16_t code = row <= 6 ? int16_t{kTargetUpperBox} : static_cast<int16_t>(kTargetUpperBox + 1 + row - 7);
-    return {code, row, column, {static_cast<int16_t>(boxScreenRow(row)), static_cast<int16_t>(boxScreenColumn(column))}};
-}
-
-Target hitScoreCard(int row, int column) {
-    for (int16_t boxColumn = 1; boxColumn <= 3; ++boxColumn) {
-        int left = boxScreenColumn(boxColumn);
-        if (column != left && column != left + 1) continue;
-        for (int16_t boxRow = 1; boxRow <= 14; ++boxRow) {
-            if (row == boxScreenRow(boxRow)) return boxTarget(boxRow, boxColumn);
-        }
-    }
-    return {};
-}
-
-Target hitDice(int column) {
-    for (int die = 1; die <= 5; ++die) {
-        int left = dieScreenColumn(die);
-        if (column >= left && column < left + kDieWidth) {
-            return {kTargetDie, 0, 0, {kDiceTopRow, static_cast<int16_t>(left)}};
-        }
-    }
-    return {};
-}
-
-bool onButtonRow(int row, int buttonsRow) { return row >= buttonsRow && row < buttonsRow + kButtonHeight; }
-
-Target hitButtons(int row, int column) {
-    bool top = onButtonRow(row, kTopButtonsRow);
-    int16_t buttonsRow = top ? kTopButtonsRow : kBottomButtonsRow;
-    int16_t firstCode = top ? kTargetRoll : kTargetYes;
-    for (int k = 0; k <= 3; ++k) {
-        int left = buttonScreenColumn(k);
-        if (column >= left && column < left + kButtonWidth) {
-            return {static_cast<int16_t>(firstCode + k), 0, 0, {buttonsRow, static_cast<int16_t>(left)}};
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
-Target hitTest(int row, int column) {
-    if (column >= kCardFirstColumn && column <= kCardLastColumn) {
-        Target box = hitScoreCard(row, column);
-        if (box.code != kTargetNothing) return box;
-    }
-    if (row >= kDiceTopRow && row <= kDiceBottomRow) {
-        Target die = hitDice(column);
-        if (die.code != kTargetNothing) return die;
-    }
-    bool onButtons = onButtonRow(row, kTopButtonsRow) || onButtonRow(row, kBottomButtonsRow);
-    if (column >= buttonScreenColumn(0) && column <= kButtonsLastColumn && onButtons) return hitButtons(row, column);
-    return {};
-}
 
 void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();  // before any input still queued
@@ -96,35 +29,31 @@ void waitForRelease() {
 
 namespace {
 
-// A press's cell, and whether a finger made it.
-struct Press {
-    Cell at;
-    bool tapped = false;
-};
-
-Press nextPress(KeyPlace keys) {
-    waitForRelease();
-    for (;;) {
-        platform::PointerState sample = pointerState();
+// What has come already: a button down, else the first key of meaning at `place`.
+InputEvent takeInput(KeyPlace place) {
+    platform::PointerState sample = pointerState();
+    if (sample.buttons != 0) {
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
-        if (sample.buttons != 0 || takeKeyClick(keys, at)) {
-            clearPreview();
-            endNotice();  // what the click does may change the screen under it
-            return {at, sample.buttons != 0 && platform::pointerTouched()};
-        }
-        updatePreview(keys);
-        tellScreenReader(keys);
-        waitForPlayer(noticeWaitMs(kIdleWaitMs));
-        expireNotice();
+        return {InputEvent::press, at, platform::pointerTouched(), {}};
     }
+    return takeKey(place);
 }
 
 }  // namespace
 
-Cell waitForPress(KeyPlace keys) { return nextPress(keys).at; }
+InputEvent waitForEvent(KeyPlace place, int timeoutMs) {
+    waitForRelease();
+    InputEvent event = takeInput(place);
+    if (event.kind != InputEvent::nothing) return event;
+    updatePreview(place);
+    tellScreenReader(place);
+    waitForPlayer(timeoutMs);
+    return takeInput(place);
+}
 
-Target waitForClick(KeyPlace keys) {
-    Press press = nextPress(keys);
-    if (press.at == kHintPress) return {kTargetHint, 0, 0, {}};
-    return pressTarget(press.at, press.tapped);
+InputEvent waitForPress(KeyPlace place) {
+    for (;;) {
+        InputEvent event = waitForEvent(place);
+        if (event.kind == InputEvent::press) return event;
+    }
 }

@@ -35,7 +35,7 @@ struct Entry {
     KeyAction action;
 };
 
-const Entry kTable[] = {
+constexpr Entry kTable[] = {
     {KeyPlace::board, "1", clickAt(kDieRow, dieColumn(1))},
     {KeyPlace::board, "2", clickAt(kDieRow, dieColumn(2))},
     {KeyPlace::board, "3", clickAt(kDieRow, dieColumn(3))},

@@ -1,13 +1,12 @@
-// The keyboard in the click waits: keys into clicks through the key table, arrows into pointer moves.
+// The keyboard in the waits: keys into events through the key table, arrows into pointer moves.
 #include "board/keyboard.h"
 
 #include <cmath>
 #include <string>
 
-#include "board/click.h"
+#include "board/target.h"
 #include "board/layout.h"
 #include "board/screen_reader.h"
-#include "board/setting_keys.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
@@ -28,12 +27,9 @@ bool boxIsEmpty(const CardBox& box) {
     return readChar(boxScreenRow(box.row), boxScreenColumn(box.column)) == '_';
 }
 
-// From the box under the pointer (wherever the mouse or the last arrow put it) to the next one.
-void moveByArrow(Arrow arrow) {
-    platform::PointerState at = pointerState();
-    CardBox from = boxAtCell(pixelToCell(at.y), pixelToCell(at.x));
-    CardBox to = boxAfterArrow(from, arrow, boxIsEmpty);
-    pointerPlace(8 * (boxScreenColumn(to.column) - 1), 8 * (boxScreenRow(to.row) - 1));
+Cell pointerCell() {
+    platform::PointerState pointer = pointerState();
+    return {static_cast<int16_t>(pixelToCell(pointer.y)), static_cast<int16_t>(pixelToCell(pointer.x))};
 }
 
 // A key of OOPS with nothing to take back, or of YES or NO with no question, does nothing on the
@@ -46,44 +42,35 @@ void tellKeyDoingNothing(Cell at) {
 
 }  // namespace
 
-bool takeKeyClick(KeyPlace place, Cell& at) {
+InputEvent takeKey(KeyPlace place) {
     for (std::string key = platform::keyPoll(); !key.empty(); key = platform::keyPoll()) {
         KeyAction action = keyAction(place, key);
-        if (action.kind == KeyAction::none) continue;
-        if (action.kind == KeyAction::arrow) {
-            moveByArrow(action.direction);
-            continue;
+        switch (action.kind) {
+            case KeyAction::none: continue;
+            case KeyAction::click:
+            case KeyAction::clickUnderPointer: {
+                Cell at = action.kind == KeyAction::click
+                              ? Cell{static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)}
+                              : pointerCell();
+                keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
+                if (place == KeyPlace::board) tellKeyDoingNothing(at);
+                return {InputEvent::press, at, false, action};
+            }
+            default: return {InputEvent::key, {}, false, action};
         }
-        if (action.kind == KeyAction::turnSetting) {
-            turnSetting(action.setting);
-            continue;
-        }
-        if (action.kind == KeyAction::askReader) {
-            askScreenReader(action.ask == AskKey::turn         ? SpokenRequest::turn
-                            : action.ask == AskKey::emptyBoxes ? SpokenRequest::emptyBoxes
-                                                               : SpokenRequest::upperSums);
-            continue;
-        }
-        if (action.kind == KeyAction::hint) {
-            at = kHintPress;
-            return true;
-        }
-        if (action.kind == KeyAction::clickUnderPointer) {
-            platform::PointerState pointer = pointerState();
-            action.row = pixelToCell(pointer.y);
-            action.column = pixelToCell(pointer.x);
-        }
-        at = {static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)};
-        if (place == KeyPlace::board) tellKeyDoingNothing(at);
-        keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
-        return true;
     }
-    return false;
+    return {};
 }
 
 int keyPressLeftMs() {
     double left = keyboard.keyHeldUntil - platform::monotonicSeconds();
     return left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 0;
+}
+
+void moveByArrow(Arrow arrow) {
+    Cell at = pointerCell();
+    CardBox to = boxAfterArrow(boxAtCell(at.row, at.column), arrow, boxIsEmpty);
+    pointerPlace(8 * (boxScreenColumn(to.column) - 1), 8 * (boxScreenRow(to.row) - 1));
 }
 
 void resetKeyboard() { keyboard = KeyboardRecord{}; }

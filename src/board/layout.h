@@ -33,6 +33,10 @@ constexpr int kLowerBoxesLastRow = boxScreenRow(14);   // 20
 // upper total again and the column's total, each right-aligned on the box's right cell.
 constexpr int kUpperSumRow = 9, kUpperBonusRow = 10, kUpperTotalRow = 11;
 constexpr int kLowerTotalRow = 21, kUpperTotalAgainRow = 22, kColumnTotalRow = 23;
+// Each line of the card is named in the 16 cells from column 3; the columns' multipliers head them
+// on row 2, right-aligned on the boxes like the figures.
+constexpr int kCardHeadingRow = 2;
+constexpr int kCardNameColumn = 3, kCardNameWidth = 16;
 // Row 24: the bonus rolls' points and the grand total.
 constexpr int kTotalsRow = 24, kBonusPointsColumn = 54, kGrandTotalColumn = 74;
 

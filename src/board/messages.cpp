@@ -9,6 +9,7 @@
 #include "board/click.h"
 #include "board/dice.h"
 #include "board/layout.h"
+#include "board/touch_target.h"
 #include "core/game_state.h"
 #include "core/score_rules.h"
 #include "screen/pointer.h"
@@ -73,8 +74,9 @@ const PanelText* gameOverRemark() {
 void waitForYesNo() {
     for (;;) {
         pointerShow();
-        Target answer = waitForClick(KeyPlace::question);
+        InputEvent press = waitForPress(KeyPlace::question);
         pointerHide();
+        Target answer = pressTarget(press.at, press.tapped);
         if (answer.code == kTargetYes || answer.code == kTargetNo) {
             pressButton(answer.cell);
             game.answerYes = answer.code == kTargetYes ? kTrue : kFalse;

@@ -117,5 +117,13 @@ void tellScreenReaderOfNameField(int row, int column, int width) {
 void noteMessageShown() { reader.messageShown = true; }
 void tellHint(const HintNews& hint) { reader.hint = hint; }
 void askScreenReader(SpokenRequest request) { reader.request = request; }
+SpokenRequest spokenRequest(AskKey key) {
+    switch (key) {
+        case AskKey::turn: return SpokenRequest::turn;
+        case AskKey::emptyBoxes: return SpokenRequest::emptyBoxes;
+        case AskKey::upperSums: return SpokenRequest::upperSums;
+    }
+    return SpokenRequest::none;
+}
 
 void resetScreenReader() { reader = Reader{}; }

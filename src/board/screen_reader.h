@@ -19,6 +19,7 @@ void tellScreenReaderOfNameField(int row, int column, int width);
 void noteMessageShown();
 void tellHint(const HintNews& hint);
 void askScreenReader(SpokenRequest request);
+SpokenRequest spokenRequest(AskKey key);
 
 // The facts of a wait at `place` as the game and its screen now stand.
 ScreenFacts screenFacts(SpokenPlace place);

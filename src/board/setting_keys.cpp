@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,24 @@ namespace {
 
 constexpr double kNoticeSeconds = 3.0;
 
+// What each setting key turns over, and its notice's words (the key's letter first).
 struct SettingText {
+    SettingKey key;
     const settings::Setting& setting;
     const char* on;
     const char* off;
 };
 
+const SettingText kSettingTexts[] = {
+    {SettingKey::preview, settings::kPreview, "P  Preview on: an empty box shows what the dice would score there",
+     "P  Preview off"},
+    {SettingKey::quickDice, settings::kQuickDice, "F  Quick dice on: a throw takes half a second",
+     "F  Quick dice off: the dice roll at their own pace"},
+};
+
 const SettingText& textOf(SettingKey which) {
-    static const SettingText kPreview{settings::kPreview,
-                                      "P  Preview on: an empty box shows what the dice would score there",
-                                      "P  Preview off"};
-    static const SettingText kQuickDice{settings::kQuickDice, "F  Quick dice on: a throw takes half a second",
-                                        "F  Quick dice off: the dice roll at their own pace"};
-    return which == SettingKey::preview ? kPreview : kQuickDice;
+    return *std::find_if(std::begin(kSettingTexts), std::end(kSettingTexts),
+                         [which](const SettingText& text) { return text.key == which; });
 }
 
 // The notice's end on the monotonic clock; 0 when none is up.
@@ -55,7 +61,7 @@ void turnSetting(SettingKey which) {
     const SettingText& text = textOf(which);
     bool on = settings::toggle(text.setting);
     showNotice(on ? text.on : text.off);
-    if (which == SettingKey::preview) updatePreview(KeyPlace::board);  // P is a key of the board alone
+    updatePreview(KeyPlace::board);  // the setting keys are the board's alone
 }
 
 int noticeWaitMs(int longest) {

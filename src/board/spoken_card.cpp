@@ -1,5 +1,6 @@
 // The board's page in words: rows of text without frames, the score card as a table, a box alone.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <utility>
 #include <string>
@@ -19,11 +20,16 @@ bool spokenGlyph(uint8_t code) { return code != 0 && !(code >= 176 && code <= 22
 // The four cells of the card's column 1..3 on a screen row: the box, or the figure right-aligned in it.
 constexpr int fieldColumn(int column) { return boxScreenColumn(column) - 2; }
 constexpr int kFieldWidth = 4;
-constexpr int kNameColumn = 3, kNameWidth = 16;  // the card's line names
 
-// The card's lines on the screen: the upper boxes and their figures, then the lower ones.
-constexpr int kCardRows[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
-constexpr int kHeadingRow = 2;
+// The card's lines on the screen: the upper boxes and their figures, then the lower ones and theirs.
+constexpr int kUpperLines = kUpperTotalRow - kUpperBoxesFirstRow + 1;
+constexpr int kLowerLines = kColumnTotalRow - kLowerBoxesFirstRow + 1;
+constexpr std::array<int, kUpperLines + kLowerLines> kCardRows = [] {
+    std::array<int, kUpperLines + kLowerLines> rows{};
+    for (int k = 0; k < kUpperLines; ++k) rows[static_cast<size_t>(k)] = kUpperBoxesFirstRow + k;
+    for (int k = 0; k < kLowerLines; ++k) rows[static_cast<size_t>(kUpperLines + k)] = kLowerBoxesFirstRow + k;
+    return rows;
+}();
 
 bool isBoxRow(int screenRow) {
     return (screenRow >= kUpperBoxesFirstRow && screenRow <= kUpperBoxesLastRow) ||
@@ -32,7 +38,7 @@ bool isBoxRow(int screenRow) {
 
 platform::SpokenCell cardCell(const ScreenFacts& facts, int screenRow, int column) {
     std::string shown = pageWords(facts, screenRow, fieldColumn(column), kFieldWidth);
-    std::string name = pageWords(facts, screenRow, kNameColumn, kNameWidth);
+    std::string name = pageWords(facts, screenRow, kCardNameColumn, kCardNameWidth);
     std::string text = shown == "__" ? "empty" : shown;
     if (!isBoxRow(screenRow) && text.empty()) return {"", ""};
     return {text, name + ", column " + std::to_string(column) + ", " + text};
@@ -63,7 +69,7 @@ std::string pageWords(const ScreenFacts& facts, int row, int column, int width) 
     // The cells as text, frames and blocks as blanks; then the words, each with the blanks before it.
     std::string cells;
     for (int at = column; at < column + width && at <= platform::kScreenColumns; ++at) {
-        uint8_t code = facts.page[((row - 1) * platform::kScreenColumns + at - 1) * 2];
+        uint8_t code = facts.page[platform::cellOffset(row, at)];
         cells += spokenGlyph(code) ? static_cast<char>(code) : ' ';
     }
     std::vector<std::pair<int, std::string>> words;  // blanks before, the word's CP437 bytes
@@ -81,12 +87,12 @@ std::vector<std::vector<platform::SpokenCell>> cardTable(const ScreenFacts& fact
     std::vector<std::vector<platform::SpokenCell>> table;
     std::vector<platform::SpokenCell> headings{{"Score card", ""}};
     for (int column = 1; column <= 3; ++column) {
-        std::string factor = pageWords(facts, kHeadingRow, fieldColumn(column), kFieldWidth);
+        std::string factor = pageWords(facts, kCardHeadingRow, fieldColumn(column), kFieldWidth);
         headings.push_back({"Column " + std::to_string(column) + " (" + factor + ")", ""});
     }
     table.push_back(headings);
     for (int screenRow : kCardRows) {
-        std::vector<platform::SpokenCell> line{{pageWords(facts, screenRow, kNameColumn, kNameWidth), ""}};
+        std::vector<platform::SpokenCell> line{{pageWords(facts, screenRow, kCardNameColumn, kCardNameWidth), ""}};
         for (int column = 1; column <= 3; ++column) line.push_back(cardCell(facts, screenRow, column));
         table.push_back(line);
     }

@@ -15,7 +15,9 @@ const char* const kNumbers[] = {"no", "one", "two", "three", "four", "five"};
 const char* const kFaces[] = {"", "one", "two", "three", "four", "five", "six"};
 const char* const kFacesMany[] = {"", "ones", "twos", "threes", "fours", "fives", "sixes"};
 
-std::string boxName(const ScreenFacts& facts, int row) { return pageWords(facts, boxScreenRow(row), 3, 16); }
+std::string boxName(const ScreenFacts& facts, int row) {
+    return pageWords(facts, boxScreenRow(row), kCardNameColumn, kCardNameWidth);
+}
 bool thrownThisTurn(const GameState& state) { return state.rollsLeft < 3 && state.dice[1] != 0; }
 
 std::string turnWords(const ScreenFacts& facts) {

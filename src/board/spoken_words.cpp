@@ -13,10 +13,10 @@
 namespace {
 
 uint8_t charAt(const ScreenFacts& facts, int row, int column) {
-    return facts.page[((row - 1) * platform::kScreenColumns + column - 1) * 2];
+    return facts.page[platform::cellOffset(row, column)];
 }
 uint8_t lookAt(const ScreenFacts& facts, int row, int column) {
-    return facts.page[((row - 1) * platform::kScreenColumns + column - 1) * 2 + 1];
+    return facts.page[platform::cellOffset(row, column) + 1];
 }
 
 bool soundOn(const ScreenFacts& facts) { return soundSwitchLooksOn(lookAt(facts, kSoundLabelRow, kSoundLabelColumn)); }
@@ -37,7 +37,7 @@ void addSentence(std::string& news, const std::string& sentence) {
 std::string pointWords(int points) { return std::to_string(points) + (points == 1 ? " point." : " points."); }
 
 std::string boxName(const ScreenFacts& facts, int row, int column) {
-    return pageWords(facts, boxScreenRow(row), 3, 16) + ", column " + std::to_string(column);
+    return pageWords(facts, boxScreenRow(row), kCardNameColumn, kCardNameWidth) + ", column " + std::to_string(column);
 }
 
 // Boxes filled or emptied since `before`, an upper bonus earned, and the grand total when any was.

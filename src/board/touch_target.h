@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "board/click.h"
+#include "board/target.h"
 
 // What the hit-test `hit` gives at `at`; where that is nothing, the element of a cell next to `at`
 // (sideways, up, down or corner to corner) that is nearer to the tap than any other element is.

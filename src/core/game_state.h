@@ -55,7 +55,13 @@ struct UndoPart {
     int16_t undoRollsLeft = 0;      // 0..2: rollsLeft when that scoring was made
 };
 
-// What the last actions left for the commentary: each is written by its own action.
+// What an action leaves for the main loop to do once it returns (ActionPart::deferredAction).
+enum GameAction : int16_t {
+    kNoAction = 0,
+    kActionGameEnded = 1,  // the tally found the card full: the record's end, the page's record
+};
+
+// What the last actions left for the commentary and the main loop: each is written by its own action.
 struct ActionPart {
     int16_t answerYes = 0;          // -1 YES, 0 NO; cleared by every commentary
     int16_t madeMasters = 0;        // flag: the game just ended entered the masters table
@@ -63,6 +69,7 @@ struct ActionPart {
     // cell) and by a throw; the clicked element itself goes to its action as an argument (board/click.h).
     int16_t targetX = 0;            // screen column: box 22/27/32, die 39..71, button 39..69, 79 after a throw
     int16_t targetY = 0;            // screen row: box 3..8 and 13..20, die 7, button 12 or 21
+    int16_t deferredAction = 0;     // GameAction: set deep in an action, taken and cleared by the main loop
 };
 
 // For the whole run. The masters table: [1..5] as SCORES.DAT held it at the last game's end, best

@@ -5,6 +5,7 @@
 
 #include "core/clock_wait.h"
 #include "core/error_policy.h"
+#include "core/game_files.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
@@ -24,7 +25,7 @@ EndsRecord ends;
 
 // Usually there is no LASTSCRN.IMG left to delete; the policy passes that over.
 void deleteLastScreen() {
-    FileStatus deleted = deleteFile("LASTSCRN.IMG");
+    FileStatus deleted = deleteFile(kLastScreenFile);
     if (deleted != FileStatus::ok) handleError(failureOf(deleted), Operation::endProgram);
 }
 

@@ -1,6 +1,7 @@
 // The game directory's lock file, and the names of the files the game writes there.
 #include "files/game_directory.h"
 
+#include "core/game_files.h"
 #include "files/record_file.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kLockFile = "VOR.LCK";
 constexpr const char* kAlreadyRunning = "VOR is already running in this directory.";
 
 // GAMESAVE.n and BRDSAVE.n: the prefix and one digit.
@@ -20,8 +20,8 @@ bool isSlotFile(std::string_view name, std::string_view prefix) {
 }  // namespace
 
 bool isGameFile(std::string_view name) {
-    return name == "SCORES.DAT" || name == "PLAYER.CFG" || name == settings::kFileName || name == "LASTSCRN.IMG" || isSlotFile(name, "GAMESAVE.") || isRecordFileName(name) ||
-           isSlotFile(name, "BRDSAVE.");
+    return name == kScoresFile || name == kPlayerFile || name == settings::kFileName || name == kLastScreenFile ||
+           isSlotFile(name, kStateFilePrefix) || isSlotFile(name, kBoardFilePrefix) || isRecordFileName(name);
 }
 
 void claimGameDirectory() {
@@ -30,5 +30,7 @@ void claimGameDirectory() {
     // Without a lock (a read-only directory) another game may be writing: its temporaries stay.
     if (lock == LockStatus::taken) removeStaleTemporaries(isGameFile);
 }
+
+bool mayWriteGameDirectory() { return lockDirectory(kLockFile) == LockStatus::taken; }
 
 void releaseGameDirectory() { releaseDirectory(); }

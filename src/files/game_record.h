@@ -1,4 +1,4 @@
-// The player's record as the game goes: each event appended to the player's record file (record_file.h)
+// The player's record as the game goes: each event appended to the player's record (record_store.h)
 // the moment it happens. A failure to write is never the game's concern: the event is lost, play goes on.
 #pragma once
 
@@ -11,10 +11,9 @@ void recordThrow(int rollsLeftBefore, const bool (&thrown)[5], const int16_t (&b
 void recordScore(int row, int column);
 void recordUndo(int row, int column);
 void recordBonusRoll();
+// The game's end, once the tally has found it (the main loop's action): the final score, the coach's
+// review of the game and its summary.
 void recordEnd();
 // A saved game, and one taken up again: the same state on both lines ties them together.
 void recordSave();
 void recordResume();
-
-// Tests: the file checked again for a cut-short last line at the next event.
-void resetGameRecord();

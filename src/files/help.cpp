@@ -6,6 +6,7 @@
 #include "board/buttons.h"
 #include "board/click.h"
 #include "board/layout.h"
+#include "core/game_files.h"
 #include "files/side_screen.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kPages = 9;
 
 std::string pageFile(int page) {
-    std::string name = "HELP.PG";
+    std::string name = kHelpPagePrefix;
     name += static_cast<char>('0' + page);
     return name;
 }
@@ -37,7 +38,7 @@ void showHelp() {
     int page = 1;
     for (;;) {
         pointerShow();
-        Cell at = waitForPress(KeyPlace::help);
+        Cell at = waitForPress(KeyPlace::help).at;
         pointerHide();
         if (at.row < kSmallButtonRow) continue;
         switch (buttonAt(at.column)) {

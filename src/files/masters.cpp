@@ -8,6 +8,7 @@
 #include "board/layout.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
+#include "core/game_files.h"
 #include "core/game_state.h"
 #include "files/file_failure.h"
 #include "files/side_screen.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kScoresFile = "SCORES.DAT";
 constexpr size_t kDateLength = 10;  // the masters screen's date field
 
 struct Entry {
@@ -124,7 +124,7 @@ void tellIfTableUnsaved() {
 
 void showMastersScreen() {
     readTable();
-    openSideScreen("MASTERS.IMG", Operation::mastersScreen);
+    openSideScreen(kMastersImage, Operation::mastersScreen);
     for (int i = 1; i <= 5; ++i) {
         if (game.masterScore[i] > 0) showEntry(i);
     }

@@ -3,12 +3,11 @@
 
 #include "core/data_file.h"
 #include "core/error_policy.h"
+#include "core/game_files.h"
 
 namespace {
 
-constexpr size_t kNameLength = 19;
 constexpr size_t kMaxFileBytes = 64 * 1024;
-constexpr const char* kFileName = "PLAYER.CFG";
 
 // The file with its name line, the first that does not start with ';', replaced by `name`
 // (or, when it has none, `name` added at its end).
@@ -28,14 +27,14 @@ std::string withNameLine(const std::string& bytes, const std::string& name) {
 
 std::string readConfiguredName() {
     std::string name;
-    FileStatus opened = openDataFile(kFileName);
+    FileStatus opened = openDataFile(kPlayerFile);
     if (opened != FileStatus::ok) {
         handleError(failureOf(opened), Operation::readPlayerConfig);
     } else {
         std::string line;
         while (readWholeLine(line)) {
             if (line.empty() || line[0] != ';') {
-                name = line.substr(0, kNameLength);
+                name = line.substr(0, kPlayerNameLength);
                 break;
             }
         }
@@ -47,8 +46,8 @@ std::string readConfiguredName() {
 std::optional<NameNotKept> keepPlayerName(const std::string& name) {
     if (name.empty() || name[0] == ';') return NameNotKept{FileError::other, true};
     std::string bytes;
-    FileStatus read = readWholeFile(kFileName, bytes, kMaxFileBytes);
+    FileStatus read = readWholeFile(kPlayerFile, bytes, kMaxFileBytes);
     if (read == FileStatus::failed) return NameNotKept{};  // not a file the game may replace
-    if (writeFileAtomically(kFileName, withNameLine(bytes, name)) == FileStatus::ok) return std::nullopt;
+    if (writeFileAtomically(kPlayerFile, withNameLine(bytes, name)) == FileStatus::ok) return std::nullopt;
     return NameNotKept{lastFileError()};
 }

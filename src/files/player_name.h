@@ -6,6 +6,8 @@
 
 #include "platform/file_system.h"
 
+constexpr size_t kPlayerNameLength = 19;  // the game plays under a name's first 19 characters
+
 // The first line of PLAYER.CFG that is not a comment, its first 19 characters; "John Doe" when
 // there is none, it is empty, or the file is missing.
 std::string readConfiguredName();

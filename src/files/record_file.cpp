@@ -6,15 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/checksum.h"
+
 namespace {
 
-constexpr std::string_view kKinds[] = {"game", "throw", "score", "oops", "bonus", "end", "save", "resume", "review"};
-
-uint32_t fnv1a(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
+constexpr std::string_view kKinds[] = {"game", "throw", "score", "oops", "bonus", "end", "save", "resume", "review", "aside"};
 
 std::string checksum(std::string_view text) {
     char hex[8];
@@ -22,16 +18,12 @@ std::string checksum(std::string_view text) {
     return hex;
 }
 
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t at = 0;
-    while (at < line.size()) {
-        size_t end = line.find(' ', at);
-        if (end == std::string_view::npos) end = line.size();
-        if (end > at) out.push_back(line.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
+// The next word of `line` from `at` (words are separated by spaces); "" at the end.
+std::string_view nextWord(std::string_view line, size_t& at) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    size_t start = at;
+    while (at < line.size() && line[at] != ' ') ++at;
+    return line.substr(start, at - start);
 }
 
 bool number(std::string_view word, int& value) {
@@ -42,14 +34,14 @@ bool number(std::string_view word, int& value) {
 // How many numbers each kind of event has.
 size_t fieldsOf(RecordEvent::Kind kind) {
     switch (kind) {
-        case RecordEvent::newGame: return 0;
+        case RecordEvent::newGame: case RecordEvent::setAside: return 0;
         case RecordEvent::throwDice: return 1 + 5 + 5 + 5;  // throws left, thrown marks, dice before, after
         case RecordEvent::score: return 3 + 1 + 5;          // row, column, points, throws left, dice
         case RecordEvent::oops: return 2;
         case RecordEvent::bonus: return 1;
         case RecordEvent::end: return 1;
         case RecordEvent::save: case RecordEvent::resume: return std::tuple_size_v<GameSnapshot>;
-        case RecordEvent::review: return 3;  // the loss, the decisions, the coach's start
+        case RecordEvent::review: return 4;  // the loss, the decisions, the coach's start, the coach
     }
     return 0;
 }
@@ -76,7 +68,7 @@ float floatOf(int bits) {
 }  // namespace
 
 std::vector<int> summaryNumbers(const ReviewSummary& summary) {
-    return {bitsOf(summary.totalLoss), summary.decisions, bitsOf(summary.coachStart)};
+    return {bitsOf(summary.totalLoss), summary.decisions, bitsOf(summary.coachStart), summary.coach};
 }
 
 ReviewSummary summaryOf(const RecordEvent& event) {
@@ -84,6 +76,7 @@ ReviewSummary summaryOf(const RecordEvent& event) {
     s.totalLoss = floatOf(event.numbers[0]);
     s.decisions = event.numbers[1];
     s.coachStart = floatOf(event.numbers[2]);
+    if (event.numbers.size() > 3) s.coach = event.numbers[3];
     return s;
 }
 
@@ -94,9 +87,9 @@ GameSnapshot emptySnapshot() {
     return s;
 }
 
-std::string recordFileName(const std::string& player) {
+std::string recordFileName(const std::string& player, int probe) {
     char name[16];
-    std::snprintf(name, sizeof name, "R%07X.REC", fnv1a(player) & 0xfffffff);
+    std::snprintf(name, sizeof name, "R%07X.REC", (fnv1a(player) + static_cast<uint32_t>(probe)) & 0xfffffff);
     return name;
 }
 
@@ -134,90 +127,123 @@ std::string recordLine(const RecordEvent& event) {
 }
 
 bool readRecordLine(std::string_view line, RecordEvent& event) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a copy with CR LF line ends
     size_t star = line.rfind(" *");
     if (star == std::string_view::npos || line.substr(star + 2) != checksum(line.substr(0, star))) return false;
-    std::vector<std::string_view> w = words(line.substr(0, star));
-    if (w.empty()) return false;
-    event = RecordEvent{};
+    std::string_view text = line.substr(0, star);
+    size_t at = 0;
+    std::string_view word = nextWord(text, at);
     size_t kind = 0;
-    while (kind < std::size(kKinds) && kKinds[kind] != w[0]) ++kind;
+    while (kind < std::size(kKinds) && kKinds[kind] != word) ++kind;
     if (kind == std::size(kKinds)) return false;
+    event = RecordEvent{};
     event.kind = static_cast<RecordEvent::Kind>(kind);
-    size_t first = 1;
-    if (event.kind == RecordEvent::newGame) {
-        if (w.size() != 2) return false;
-        event.text = w[1];
-        return true;
+    if (event.kind == RecordEvent::newGame || event.kind == RecordEvent::setAside) {
+        event.text = nextWord(text, at);
+        return !event.text.empty() && nextWord(text, at).empty();
     }
-    if (w.size() - first != fieldsOf(event.kind)) return false;
-    for (size_t i = first; i < w.size(); ++i) {
+    size_t fields = fieldsOf(event.kind);
+    event.numbers.reserve(fields);
+    for (word = nextWord(text, at); !word.empty(); word = nextWord(text, at)) {
         int value;
-        if (!number(w[i], value)) return false;
+        if (event.numbers.size() == fields || !number(word, value)) return false;
         event.numbers.push_back(value);
     }
+    bool olderReview = event.kind == RecordEvent::review && event.numbers.size() == fields - 1;  // version 2's
+    return event.numbers.size() == fields || olderReview;
+}
+
+namespace {
+
+// The game a resume goes on with: the one whose last event was the save of this very state.
+size_t savedGameOf(const Record& record, const GameSnapshot& state) {
+    for (size_t g = record.games.size(); g-- > 0;) {
+        const RecordedGame& game = record.games[g];
+        if (!game.finished && !game.events.empty() && game.events.back().kind == RecordEvent::save &&
+            snapshotOf(game.events.back()) == state)
+            return g;
+    }
+    return SIZE_MAX;
+}
+
+void startGame(Record& record, size_t offset, const GameSnapshot& first) {
+    record.games.push_back(RecordedGame{});
+    record.games.back().first = first;
+    record.games.back().firstAt = offset;
+    record.open = record.games.size() - 1;
+}
+
+}  // namespace
+
+bool readRecordHeader(std::string_view bytes, Record& record) {
+    constexpr std::string_view kStart = "VOR record ";
+    size_t end = bytes.find('\n');
+    if (end == std::string_view::npos || bytes.substr(0, kStart.size()) != kStart || end < kStart.size() + 2) return false;
+    char version = bytes[kStart.size()];
+    if (version < '1' || version > '0' + kRecordVersion || bytes[kStart.size() + 1] != ' ') return false;
+    record = Record{};
+    record.version = version - '0';
+    record.headerLength = end + 1;
+    std::string_view player = bytes.substr(kStart.size() + 2, end - kStart.size() - 2);
+    if (!player.empty() && player.back() == '\r') player.remove_suffix(1);
+    record.player = std::string(player);
     return true;
 }
 
-bool readRecord(std::string_view bytes, Record& record) {
-    std::string header = recordHeader("");
-    header.pop_back();
-    std::string older = "VOR record 1 ";  // the same lines, without review lines of its own
-    size_t end = bytes.find('\n');
-    if ((bytes.substr(0, header.size()) != header && bytes.substr(0, older.size()) != older) ||
-        end == std::string_view::npos)
-        return false;
-    record = Record{};
-    record.player = std::string(bytes.substr(header.size(), end - header.size()));
-    size_t open = SIZE_MAX;  // the game the next events belong to
-    for (size_t at = end + 1; at < bytes.size();) {
-        size_t next = bytes.find('\n', at);
-        std::string_view line = bytes.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
-        at = next == std::string_view::npos ? bytes.size() : next + 1;
-        if (line.empty()) continue;
-        RecordEvent event;
-        if (!readRecordLine(line, event)) {
-            ++record.damagedLines;
-            continue;
-        }
-        if (event.kind == RecordEvent::newGame) {
-            record.games.push_back(RecordedGame{});
+void addRecordLine(Record& record, std::string_view line, size_t offset) {
+    if (line.empty() || line == "\r") return;
+    RecordEvent event;
+    if (!readRecordLine(line, event)) {
+        ++record.damagedLines;
+        return;
+    }
+    size_t next = offset + line.size() + 1;
+    switch (event.kind) {
+        case RecordEvent::newGame:
+            startGame(record, offset, emptySnapshot());
             record.games.back().started = event.text;
-            record.games.back().first = emptySnapshot();
-            open = record.games.size() - 1;
-            continue;
-        }
-        if (event.kind == RecordEvent::resume) {
-            // The game whose last event was the save of this very state goes on; any other starts here.
+            return;
+        case RecordEvent::resume: {
             GameSnapshot state = snapshotOf(event);
-            open = SIZE_MAX;
-            for (size_t g = record.games.size(); g-- > 0 && open == SIZE_MAX;) {
-                const RecordedGame& game = record.games[g];
-                if (!game.finished && !game.events.empty() && game.events.back().kind == RecordEvent::save &&
-                    snapshotOf(game.events.back()) == state)
-                    open = g;
-            }
-            if (open == SIZE_MAX) {
-                record.games.push_back(RecordedGame{});
+            record.open = savedGameOf(record, state);
+            if (record.open == SIZE_MAX) {
+                startGame(record, offset, state);
                 record.games.back().fromStart = false;
-                record.games.back().first = state;
-                open = record.games.size() - 1;
             }
-            continue;
+            return;
         }
-        if (event.kind == RecordEvent::review) {  // it sums up the game just ended, once
-            if (open != SIZE_MAX && record.games[open].finished && !record.games[open].summarised) {
-                record.games[open].summarised = true;
-                record.games[open].summary = summaryOf(event);
+        case RecordEvent::setAside:
+            record.setAside = event.text;
+            return;
+        case RecordEvent::review:  // it sums up the game just ended, once
+            if (record.open != SIZE_MAX && record.games[record.open].finished && !record.games[record.open].summarised) {
+                RecordedGame& game = record.games[record.open];
+                game.summarised = true;
+                game.summary = summaryOf(event);
+                game.reviewAt = offset;
+                game.reviewLength = line.size() + 1;
             }
-            continue;
-        }
-        if (open == SIZE_MAX || record.games[open].finished) continue;  // an event of no game in the record
-        RecordedGame& game = record.games[open];
-        if (event.kind == RecordEvent::end) {
-            game.finished = true;
-            game.finalScore = event.numbers[0];
-        }
-        game.events.push_back(event);
+            return;
+        default:
+            break;
+    }
+    if (record.open == SIZE_MAX || record.games[record.open].finished) return;  // an event of no game in the record
+    RecordedGame& game = record.games[record.open];
+    if (event.kind == RecordEvent::end) {
+        game.finished = true;
+        game.finalScore = event.numbers[0];
+        game.endAt = next;
+    }
+    game.events.push_back(std::move(event));
+}
+
+bool readRecord(std::string_view bytes, Record& record) {
+    if (!readRecordHeader(bytes, record)) return false;
+    for (size_t at = record.headerLength; at < bytes.size();) {
+        size_t next = bytes.find('\n', at);
+        if (next == std::string_view::npos) next = bytes.size();
+        addRecordLine(record, bytes.substr(at, next - at), at);
+        at = next + 1;
     }
     return true;
 }

@@ -1,6 +1,12 @@
 // The record beside the screen, where the display has room for it (the browser's page): the review of
-// the game just finished and the player's statistics.
+// the last game finished and the player's statistics.
 #pragma once
 
-// Called at the end of every game; does nothing on a display without room for text.
+#include <string>
+
+// The page's text (UTF-8 lines): the review of the player's last finished game, a blank line, the
+// statistics; "" with no finished game or no coach's table yet.
+std::string recordPageText();
+// Hands the text to the page, when the display has one and there is a text to show: at start-up and
+// at the end of every game.
 void showRecordOnPage();

@@ -2,18 +2,32 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coach/column_values.h"
 #include "files/record_file.h"
 
+// What was chosen at a decision: the dice to throw again, or a box to score and its points.
+struct ReviewChoice {
+    bool score = false;
+    bool rethrow[5] = {};  // a throw: the dice thrown again
+    int row = 0, column = 0, points = 0;
+    bool sameAs(const ReviewChoice& other) const;
+};
+
 struct ReviewedDecision {
-    int turn = 0;         // the boxes filled before it, plus one
-    int throwNumber = 0;  // the throw just made, 1..3
-    int rollsLeft = 0;
-    std::string player;   // what the player did
-    std::string coach;    // what the coach would have done
-    float loss = 0;       // the estimated loss in expected final score
+    int turn = 0;              // the boxes filled before it, plus one
+    int rollsLeft = 0;         // the throws left at the decision
+    int16_t dice[5] = {};      // as thrown, in die order
+    ReviewChoice player;
+    ReviewChoice coach;        // what the coach would have done, when `coached`
+    bool coached = false;
+    float playerValue = 0;     // the coach's expected final score after the player's choice
+    float coachValue = 0;      // and after its own
+    float loss = 0;            // their difference, in tenths as printed
+    std::string why;           // the coach's reason beyond the values ("" when it has none to give)
+    bool bonusAfter = false;   // the throw it chose gave five of a kind and a bonus roll
 };
 
 struct GameReview {
@@ -29,11 +43,18 @@ struct GameReview {
 };
 
 GameReview reviewGame(const ColumnTable& table, const RecordedGame& game);
-// What the statistics need of a game: from the summary stored in the record where it has one (the card
-// replayed, no coach), else from a full review.
-GameReview statsReview(const ColumnTable& table, const RecordedGame& game);
-ReviewSummary summaryOf(const GameReview& review);
+// A box of the card in words: "Sixes, column 3".
+std::string boxName(int row, int column);
+// What the statistics need of a game without the coach: its card replayed, the loss from its summary.
+GameReview cardFigures(const RecordedGame& game);
+// The summary of a review by the coach `coach` (coachIdentity).
+ReviewSummary summaryOf(const GameReview& review, int coach);
+// Which coach this is, by what it makes of a few positions: a summary made by another (an earlier version's
+// values) is made again. Never 0, the mark of a summary whose coach is not known.
+int coachIdentity(const ColumnTable& table);
 
+// A text of the game's (CP437, as the record holds it) in UTF-8, each control byte shown as its glyph.
+std::string shownText(std::string_view cp437);
 // The text of `vor --review`: the game, each decision, the totals and the large losses.
 std::string reviewText(const RecordedGame& game, const GameReview& review);
 // The text of `vor --stats` over the finished games of `record`, each with its review.

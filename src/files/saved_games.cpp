@@ -9,6 +9,7 @@
 #include "board/messages.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
+#include "core/game_files.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "files/file_failure.h"
@@ -42,9 +43,9 @@ SaveRecord saving;
 void selectSlot(int16_t slot) {
     game.slot = slot;
     game.slotText = std::to_string(slot);
-    game.gameFile = "GAMESAVE.";
+    game.gameFile = kStateFilePrefix;
     game.gameFile += game.slotText;
-    game.boardFile = "BRDSAVE.";
+    game.boardFile = kBoardFilePrefix;
     game.boardFile += game.slotText;
 }
 

@@ -11,6 +11,7 @@
 #include "board/messages.h"
 #include "board/screen_reader.h"
 #include "core/error_policy.h"
+#include "core/game_files.h"
 #include "core/game_state.h"
 #include "files/file_failure.h"
 #include "files/player_name.h"
@@ -186,7 +187,7 @@ void runPlayerSetup() {
     game.playerName = configured;
     enterTextMode();
     platform::closeEndsAtOnce(true);
-    loadOrEnd("SETUP.IMG");
+    loadOrEnd(kSetupImage);
     writeAt(kSetupVersionRow, kSetupVersionColumn, palette::yellow, palette::grey, game.versionText);
     int buttons = pointerReset();
     if (buttons == 0) {
@@ -204,7 +205,7 @@ void runPlayerSetup() {
     int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
     platform::closeEndsAtOnce(false);
-    loadOrEnd("MAIN.IMG");
+    loadOrEnd(kBoardImage);
     writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();

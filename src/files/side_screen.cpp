@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "core/game_files.h"
 #include "screen/text_screen.h"
 
 namespace {
 
-constexpr const char* kLastScreen = "LASTSCRN.IMG";
 
 // For the session of one side screen: from its open to its close.
 struct SideScreenRecord {
@@ -24,7 +24,7 @@ SideScreenRecord side;
 void openSideScreen(const char* image, Operation operation) {
     std::memcpy(side.board, screen.video, kVideoBytes);
     side.up = true;
-    side.lastScreenWritten = saveScreenImage(kLastScreen) == ImageResult::ok;
+    side.lastScreenWritten = saveScreenImage(kLastScreenFile) == ImageResult::ok;
     loadSideImage(image, operation);
 }
 
@@ -34,11 +34,11 @@ void loadSideImage(const char* image, Operation operation) {
 }
 
 void closeSideScreen() {
-    if (!side.lastScreenWritten || loadScreenImage(kLastScreen) != ImageResult::ok) {
+    if (!side.lastScreenWritten || loadScreenImage(kLastScreenFile) != ImageResult::ok) {
         std::memcpy(screen.video, side.board, kVideoBytes);
     }
     // A LASTSCRN.IMG that cannot be deleted is written over the next time; the start removes none.
-    if (side.lastScreenWritten) deleteFile(kLastScreen);
+    if (side.lastScreenWritten) deleteFile(kLastScreenFile);
     side.up = false;
 }
 

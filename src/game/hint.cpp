@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/layout.h"
+#include "board/messages.h"
 #include "board/screen_reader.h"
 #include "coach/advice.h"
 #include "core/game_state.h"
@@ -15,9 +16,13 @@
 
 namespace {
 
-constexpr int kSelectedCorner = 201;  // "╔"
+// For the program: whether the panel has said that the coach's table cannot be used.
+struct HintRecord {
+    bool toldNoTable = false;
+};
+HintRecord hinting;
 
-bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedCorner; }
+bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
 // The pointer into an element, at the cell a key that clicks it would click.
 void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }
@@ -39,7 +44,12 @@ void giveHint() {
         return;
     }
     const ColumnTable* table = coachTable();
-    if (!table) return;
+    if (!table) {
+        if (!hinting.toldNoTable)
+            showMessage(coachTableStatus() == CoachTableStatus::missing ? kMessageCoachMissing : kMessageCoachDamaged);
+        hinting.toldNoTable = true;
+        return;
+    }
     int16_t dice[5];
     bool selected[5];
     for (int die = 1; die <= 5; ++die) {
@@ -61,3 +71,5 @@ void giveHint() {
     pointToBox(advice.best.row, advice.best.column);
     tellHint({HintNews::score, {}, advice.best.row, advice.best.column});
 }
+
+void resetHint() { hinting = HintRecord{}; }

@@ -8,6 +8,7 @@
 #include "board/messages.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
+#include "board/touch_target.h"
 #include "board/setting_keys.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
@@ -18,11 +19,14 @@
 #include "files/game_record.h"
 #include "files/help.h"
 #include "files/masters.h"
+#include "files/record_page.h"
+#include "files/record_store.h"
 #include "files/saved_games.h"
 #include "files/setup.h"
 #include "files/side_screen.h"
 #include "game/hint.h"
 #include "platform/file_system.h"
+#include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rules/bonus_undo.h"
@@ -37,6 +41,7 @@ namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 std::string saveOnHangUp() {
+    takeDeferredAction();
     withdrawPendingZero();
     if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
     return "VOR could not save the game: " + lastSaveFailure() + ".";
@@ -58,6 +63,7 @@ void startProgram() {
         newGame();
     }
     tellNameNotKept();
+    showRecordOnPage();
     mainLoop();
 }
 
@@ -71,9 +77,41 @@ void newGame() {
 void mainLoop() {
     for (;;) {
         pointerShow();
-        Target target = waitForClick(KeyPlace::board);
+        InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
-        dispatchTarget(target);
+        dispatchEvent(event);
+        takeDeferredAction();
+    }
+}
+
+void takeDeferredAction() {
+    int16_t action = game.deferredAction;
+    game.deferredAction = kNoAction;
+    if (action == kActionGameEnded) {
+        recordEnd();
+        showRecordOnPage();
+    }
+}
+
+void dispatchEvent(const InputEvent& event) {
+    if (event.kind == InputEvent::press) {
+        clearPreview();
+        endNotice();  // what the press does may change the screen under it
+        dispatchTarget(pressTarget(event.at, event.tapped));
+        return;
+    }
+    expireNotice();
+    if (event.kind == InputEvent::nothing) return;
+    switch (event.action.kind) {
+        case KeyAction::arrow: moveByArrow(event.action.direction); break;
+        case KeyAction::turnSetting: turnSetting(event.action.setting); break;
+        case KeyAction::hint:
+            clearPreview();
+            endNotice();
+            giveHint();
+            break;
+        case KeyAction::askReader: askScreenReader(spokenRequest(event.action.ask)); break;
+        default: break;
     }
 }
 
@@ -135,9 +173,6 @@ void dispatchTarget(const Target& target) {
             pressButton(target.cell);
             showHelp();
             break;
-        case kTargetHint:
-            giveHint();
-            break;
         default:
             break;
     }
@@ -167,11 +202,12 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
-    resetGameRecord();
+    resetHint();
+    resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();
     endNotice();
+    platform::resetOverlay();
     resetScreenReader();
-    clearPreview();
 }

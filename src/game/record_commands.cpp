@@ -1,13 +1,19 @@
-// The record's commands: the record and the coach's table read, the review or the statistics printed.
+// The record's commands: the player's record read through the store, the review or the statistics printed.
 #include "game/record_commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "files/coach_table.h"
+#include "files/game_directory.h"
 #include "files/player_name.h"
-#include "files/record_file.h"
-#include "files/record_review.h"
-#include "platform/file_system.h"
+#include "files/record_store.h"
+#include "screen/cp437.h"
 
 namespace {
 
@@ -21,55 +27,75 @@ int fail(std::string_view program, std::FILE* err, const std::string& line) {
     return 1;
 }
 
-int print(const std::string& text, std::FILE* out) {
-    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    return std::fflush(out) == 0 && written ? 0 : 1;
+// Standard output closed: said before any file is opened, which would take its number and the text.
+std::optional<int> closedOutput(std::string_view program, std::FILE* out, std::FILE* err) {
+    if (::fcntl(::fileno(out), F_GETFD) != -1) return std::nullopt;
+    return fail(program, err, std::string("cannot write to standard output: ") + std::strerror(EBADF));
 }
 
-// The player's record and the coach's table, or the line that says why not.
-std::optional<std::string> load(const std::string& player, Record& record, const ColumnTable*& table) {
-    std::string name = recordFileName(player);
-    std::string bytes;
-    FileStatus read = readWholeFile(name.c_str(), bytes, kRecordMaxBytes);
-    if (read == FileStatus::notFound) return "no record of " + player + "'s games in this directory (" + name + ")";
-    if (read != FileStatus::ok || !readRecord(bytes, record)) return "cannot read the record " + name;
-    if (record.player != player) return "the record " + name + " is another player's";
-    table = coachTable();
-    if (!table) return std::string("the coach's table ") + kCoachTableFile + " is missing or damaged";
+int print(std::string_view program, const std::string& text, std::FILE* out, std::FILE* err) {
+    errno = 0;
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (std::fflush(out) == 0 && written) return 0;
+    int error = errno;
+    return fail(program, err, std::string("cannot write to standard output: ") + (error ? std::strerror(error) : "failed"));
+}
+
+// The working directory, the home directory shown as "~".
+std::string directoryShown() {
+    std::vector<char> path(4096);
+    if (!::getcwd(path.data(), path.size())) return "this directory";
+    std::string here = path.data();
+    const char* home = std::getenv("HOME");
+    std::string h = home ? home : "";
+    while (h.size() > 1 && h.back() == '/') h.pop_back();
+    if (h.size() > 1 && (here == h || here.rfind(h + "/", 0) == 0)) here = std::string(1, '~').append(here, h.size());
+    return here;
+}
+
+std::string noGameYet(const std::string& player) {
+    return "finished game of " + shownText(player) + "'s yet in " + directoryShown();
+}
+
+// The player's record and the coach's table, or the line that says why not; `none` when there is
+// no finished game.
+std::optional<std::string> load(const std::string& player, bool& none) {
+    RecordLook look = openRecordAfresh(player);
+    if (look == RecordLook::unreadable)
+        return "cannot read the record " + recordFile() + "; the next game keeps it aside and begins a new one";
+    none = look == RecordLook::none || finishedGameCount() == 0;
+    if (none) return std::nullopt;
+    if (!coachTable())
+        return std::string("the coach's table ") + kCoachTableFile +
+               (coachTableStatus() == CoachTableStatus::missing ? " is missing" : " is damaged");
     return std::nullopt;
 }
 
-std::vector<const RecordedGame*> finishedGames(const Record& record) {
-    std::vector<const RecordedGame*> games;
-    for (const RecordedGame& g : record.games)
-        if (g.finished) games.push_back(&g);
-    return games;
-}
+std::string games(int n) { return std::to_string(n) + (n == 1 ? " finished game" : " finished games"); }
 
 }  // namespace
 
 int reviewCommand(std::string_view program, int n, std::FILE* out, std::FILE* err) {
+    if (std::optional<int> closed = closedOutput(program, out, err)) return *closed;
     std::string player = readConfiguredName();
-    Record record;
-    const ColumnTable* table = nullptr;
-    if (std::optional<std::string> why = load(player, record, table)) return fail(program, err, *why);
-    std::vector<const RecordedGame*> games = finishedGames(record);
-    if (games.empty()) return fail(program, err, "no finished game in " + player + "'s record");
-    if (n > static_cast<int>(games.size()))
-        return fail(program, err, player + "'s record holds " + std::to_string(games.size()) + " finished games, not " +
-                                      std::to_string(n));
-    const RecordedGame& game = *games[games.size() - static_cast<size_t>(n)];
-    return print(reviewText(game, reviewGame(*table, game)), out);
+    bool none = false;
+    if (std::optional<std::string> why = load(player, none)) return fail(program, err, *why);
+    if (none) return fail(program, err, "no " + noGameYet(player));
+    int finished = finishedGameCount();
+    if (n > finished)
+        return fail(program, err, shownText(player) + "'s record holds " + games(finished) + ", not " + std::to_string(n));
+    std::optional<ReviewedGame> reviewed = reviewFinishedGame(n);
+    if (!reviewed) return fail(program, err, "cannot read the record " + recordFile());
+    return print(program, shownText(reviewText(reviewed->game, reviewed->review)), out, err);
 }
 
 int statsCommand(std::string_view program, const std::optional<std::string>& player, std::FILE* out, std::FILE* err) {
-    std::string name = player ? *player : readConfiguredName();
-    Record record;
-    const ColumnTable* table = nullptr;
-    if (std::optional<std::string> why = load(name, record, table)) return fail(program, err, *why);
-    std::vector<const RecordedGame*> games = finishedGames(record);
-    if (games.empty()) return fail(program, err, "no finished game in " + name + "'s record");
-    std::vector<GameReview> reviews;
-    for (const RecordedGame* g : games) reviews.push_back(statsReview(*table, *g));
-    return print(statsText(record, reviews), out);
+    if (std::optional<int> closed = closedOutput(program, out, err)) return *closed;
+    // A name typed in UTF-8 is the game's CP437 name, cut to the length the game plays it at.
+    std::string name = player ? cp437(*player).substr(0, kPlayerNameLength) : readConfiguredName();
+    bool none = false;
+    if (std::optional<std::string> why = load(name, none)) return fail(program, err, *why);
+    if (none) return print(program, "No " + noGameYet(name) + ".\n", out, err);
+    std::vector<GameReview> figures = finishedGameFigures(mayWriteGameDirectory());
+    return print(program, shownText(statsText(storedRecord(), figures)), out, err);
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -21,12 +22,16 @@ constexpr size_t kRandomLetters = 12;
 constexpr int kNameTries = 16;
 
 // What the file system remembers between calls, for the life of the program: the reason of the
-// last failure (the program's reset forgets it) and the directory's lock (held until released).
+// last failure (the program's reset forgets it), and apart from it the directory's lock, held from
+// its taking until it is released.
 struct FileMemory {
     FileError lastError = FileError::none;
 };
 FileMemory memory;
-int lockFd = -1;
+struct DirectoryLock {
+    int fd = -1;
+};
+DirectoryLock directoryLock;
 
 FileStatus failWith(int error) {
     switch (error) {
@@ -191,11 +196,23 @@ FileStatus appendToFile(const char* name, const std::string& bytes) {
         return failWith(EINVAL);
     }
     error = run(name, WriteStep::write, [&] { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (size_t cut = error != 0 ? writesteps::bytesBeforeFailure(name) : 0; cut > 0)  // the part a full disk took
+        writeAll(fd, bytes.data(), std::min(cut, bytes.size()));
     if (error == 0) error = run(name, WriteStep::sync, [&] { return ::fsync(fd) == 0; });
     ::close(fd);
     // A file this append made is only there after a crash once its directory is on disk.
     if (error == 0 && info.st_size == 0) error = run(name, WriteStep::syncDirectory, [&] { return syncDirectory(name); });
     if (error != 0) return failWith(error);
+    memory.lastError = FileError::none;
+    return FileStatus::ok;
+}
+
+// Only one game writes in the directory (its lock), so nothing takes `to` between the look and the rename.
+FileStatus renameFile(const char* from, const char* to) {
+    struct stat info;
+    if (::lstat(to, &info) == 0) return failWith(EEXIST);
+    if (::rename(from, to) != 0) return failWith(errno);
+    syncDirectory(to);
     memory.lastError = FileError::none;
     return FileStatus::ok;
 }
@@ -254,7 +271,7 @@ void removeStaleTemporaries(bool (*isGameFile)(std::string_view name)) {
 }
 
 LockStatus lockDirectory(const char* lockName) {
-    if (lockFd >= 0) return LockStatus::taken;
+    if (directoryLock.fd >= 0) return LockStatus::taken;
     // Only a player who may write here takes the lock: one who may only read (a read-only
     // directory, another's) plays without it, and so never keeps the owner out.
     int fd = ::open(lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
@@ -270,12 +287,12 @@ LockStatus lockDirectory(const char* lockName) {
         ::close(fd);
         return busy ? LockStatus::busy : LockStatus::unavailable;
     }
-    lockFd = fd;
+    directoryLock.fd = fd;
     return LockStatus::taken;
 }
 
 void releaseDirectory() {
-    if (lockFd < 0) return;
-    ::close(lockFd);
-    lockFd = -1;
+    if (directoryLock.fd < 0) return;
+    ::close(directoryLock.fd);
+    directoryLock.fd = -1;
 }

@@ -28,6 +28,9 @@ FileStatus writeFileAtomically(const char* name, const std::string& bytes);
 // syncs it: a crash or a full disk costs at most these bytes, cut short. Not for a FIFO or a device.
 FileStatus appendToFile(const char* name, const std::string& bytes);
 
+// Gives the file the name `to`, which must not be taken yet, and syncs its directory.
+FileStatus renameFile(const char* from, const char* to);
+
 // Deletes the file and syncs its directory.
 FileStatus deleteFile(const char* name);
 // Whether this process may delete the file, or could if it were there: its directory lets this

@@ -26,11 +26,13 @@ void overlaySet(OverlayLayer layer, std::vector<OverlayCell> cells) {
 
 const std::vector<OverlayCell>& overlayCells(OverlayLayer layer) { return overlay.layers[static_cast<int>(layer)]; }
 
+void resetOverlay() { overlay = OverlayRecord{}; }
+
 const uint8_t* shownPicture() {
     std::memcpy(overlay.picture, videoMemory(), kVisibleBytes);
     for (const std::vector<OverlayCell>& layer : overlay.layers) {
         for (const OverlayCell& cell : layer) {
-            size_t at = static_cast<size_t>((cell.row - 1) * kScreenColumns + cell.column - 1) * 2;
+            size_t at = static_cast<size_t>(cellOffset(cell.row, cell.column));
             overlay.picture[at] = cell.character;
             overlay.picture[at + 1] = cell.attribute;
         }

@@ -22,8 +22,11 @@ constexpr int kGlyphWidth = 8, kGlyphHeight = 16;
 constexpr int kPictureWidth = kScreenColumns * kGlyphWidth;   // 640
 constexpr int kPictureHeight = kScreenRows * kGlyphHeight;    // 400
 
-// Video memory, cell (r, c) at ((r-1)*80 + (c-1))*2. The game provides it; the display reads it
-// on the game thread, inside waitForInput and endProcess.
+// Where cell (row 1..25, column 1..80) starts in video memory: its character, then its attribute.
+constexpr int cellOffset(int row, int column) { return ((row - 1) * kScreenColumns + column - 1) * 2; }
+
+// Video memory, cell (r, c) at cellOffset(r, c). The game provides it; the display reads it on the
+// game thread, inside waitForInput and endProcess.
 const uint8_t* videoMemory();
 
 }  // namespace platform

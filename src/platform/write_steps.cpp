@@ -6,6 +6,7 @@
 namespace writesteps {
 
 int injectedFailure(std::string_view, WriteStep) { return 0; }
+size_t bytesBeforeFailure(std::string_view) { return 0; }
 const char* firstTemporaryLetters() { return nullptr; }
 
 }  // namespace writesteps

@@ -1,7 +1,7 @@
 // The scoring of the clicked box, with the zero-score confirmation.
 #pragma once
 
-#include "board/click.h"
+#include "board/target.h"
 
 // The box takes what the dice score in its row (core/score_rules.h); then the tally, or first
 // the YES/NO question when that is a zero. The answer applies to this box, whatever is clicked

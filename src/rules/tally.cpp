@@ -8,8 +8,6 @@
 #include "board/messages.h"
 #include "core/card_totals.h"
 #include "core/game_state.h"
-#include "files/game_record.h"
-#include "files/record_page.h"
 #include "files/masters.h"
 #include "rules/oops.h"
 #include "screen/text_screen.h"
@@ -90,7 +88,6 @@ void checkGameOver() {
     if (!game.gameOver) return;
     oopsOff();
     game.rollsLeft = 0;
-    recordEnd();
     updateMastersTable();
-    showRecordOnPage();
+    game.deferredAction = kActionGameEnded;
 }

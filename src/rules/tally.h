@@ -1,7 +1,7 @@
 // The tally of sums, bonus, column multipliers and grand total, and the end-of-game test.
 #pragma once
 
-#include "board/click.h"
+#include "board/target.h"
 
 // `scored` is the box a scoring has just filled, which OOPS may take back; the tallies of a new
 // game, a bonus roll and an undo fill no box and pass none.

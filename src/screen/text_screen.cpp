@@ -14,7 +14,7 @@ const uint8_t* platform::videoMemory() { return screen.video; }
 namespace {
 
 uint8_t* cellAt(int row, int column) {
-    return &screen.video[((row - 1) * kScreenColumns + (column - 1)) * 2];
+    return &screen.video[platform::cellOffset(row, column)];
 }
 
 void writeWord(std::string& out, unsigned value) {

@@ -1,7 +1,7 @@
 // The hit-test: every element's target, and the cells between them.
 #include <gtest/gtest.h>
 
-#include "board/click.h"
+#include "board/target.h"
 #include "core/game_state.h"
 #include "screen/pointer.h"
 

@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "board/key_table.h"
 #include "board/layout.h"
-#include "board/click.h"
+#include "board/target.h"
 #include "platform/keystrokes.h"
 
 namespace {

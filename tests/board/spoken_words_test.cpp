@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/click.h"
+#include "board/target.h"
 #include "board/layout.h"
 #include "board/messages.h"
 #include "board/screen_reader.h"

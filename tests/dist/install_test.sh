@@ -65,16 +65,22 @@ games=$home/.local/share/vor
 head -n 1 "$games/PLAYER.CFG" | grep -q '^;' || fail "PLAYER.CFG comment line"
 [ "$(sed -n 2p "$games/PLAYER.CFG" | tr -d '\r')" != "" ] || fail "PLAYER.CFG name"
 
-# A second start leaves the player's files alone and refreshes only images that are older.
+# A second start leaves the player's files alone and refreshes the shipped files whose contents
+# differ, by their sizes and sums, whatever the dates say (another build's copies, made later than
+# the package's files are dated); a copy that is the same stays as it is.
 printf 'Ann\r\n' > "$games/PLAYER.CFG"
 printf 'kept' > "$games/SCORES.DAT"
-touch -d '2000-01-01' "$games/MAIN.IMG"
-printf 'mine' > "$games/HELP.PG1"
-touch -d '2100-01-01' "$games/HELP.PG1"
+printf 'another build' > "$games/HELP.PG1"
+printf 'X' | dd of="$games/MAIN.IMG" bs=1 seek=100 conv=notrunc 2>/dev/null  # the same size
+printf 'X' | dd of="$games/COACH.TBL" bs=1 seek=100 conv=notrunc 2>/dev/null
+touch -d '2100-01-01' "$games/HELP.PG1" "$games/MAIN.IMG" "$games/COACH.TBL"
+touch -d '2000-01-01' "$games/SETUP.IMG"
 HOME=$home XDG_DATA_HOME= "$prefix/$bin/vor" </dev/null >/dev/null 2>&1 || fail "second start"
 [ "$(cat "$games/PLAYER.CFG")" = "$(printf 'Ann\r\n')" ] || fail "PLAYER.CFG touched"
 [ "$(cat "$games/SCORES.DAT")" = "kept" ] || fail "SCORES.DAT touched"
-cmp -s "$games/MAIN.IMG" "$prefix/$images/MAIN.IMG" || fail "older image not refreshed"
-[ "$(cat "$games/HELP.PG1")" = "mine" ] || fail "newer image replaced"
+for name in HELP.PG1 MAIN.IMG COACH.TBL; do
+    cmp -s "$games/$name" "$prefix/$images/$name" || fail "$name, newer and different, not refreshed"
+done
+[ "$(date -r "$games/SETUP.IMG" +%Y)" = 2000 ] || fail "SETUP.IMG, the same, copied again"
 sh "$(dirname "$0")/launcher_check.sh" "$prefix/$bin/vor"
 echo "install: ok"

@@ -57,7 +57,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 id=io.github.vordice.vor
 for file in usr/games/vor usr/games/vor-sdl usr/lib/games/vor/vor usr/lib/games/vor/vor-sdl \
-            usr/share/games/vor/SETUP.IMG usr/share/games/vor/MAIN.IMG usr/share/games/vor/HELP.PG9 usr/share/games/vor/COACH.TBL \
+            usr/share/games/vor/SETUP.IMG usr/share/games/vor/MAIN.IMG usr/share/games/vor/HELP.PG9 usr/share/games/vor/COACH.TBL usr/share/games/vor/SHIPPED.SUM \
             usr/share/man/man6/vor.6.gz usr/share/man/man6/vor-sdl.6.gz usr/share/doc/vor/copyright \
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
@@ -80,9 +80,10 @@ for program in vor vor-sdl; do
 done
 
 # The terminal game from the unpacked package, in tmux's pseudo-terminal: the launcher makes the game
-# directory, and the setup screen comes up with the version and the player's name.
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
-    "env HOME='$home' XDG_DATA_HOME= TERM=xterm-256color '$root/usr/games/vor'; sleep 30"
+# directory, and the setup screen comes up with the version and the player's name. The pane stays
+# when the game ends, so that what it wrote can still be read.
+tmux -L "$socket" -f /dev/null start-server \; set-option -g remain-on-exit on \; new-session -d -x 80 -y 25 \
+    "env HOME='$home' XDG_DATA_HOME= TERM=xterm-256color '$root/usr/games/vor'"
 games="$home/.local/share/vor"
 screen=""
 for _ in $(seq 100); do

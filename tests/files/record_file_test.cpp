@@ -64,7 +64,26 @@ TEST(RecordFile, AReviewLineBelongsToTheGameJustEnded) {
         EXPECT_EQ(record.games[0].summary.coachStart, sum.coachStart) << k.what;
     }
     Record record;
-    EXPECT_FALSE(readRecord("VOR record 3 Ann\n" + kStart, record)) << "a later version";
+    EXPECT_FALSE(readRecord("VOR record 4 Ann\n" + kStart, record)) << "a later version";
+    std::vector<int> withoutCoach = summaryNumbers(sum);
+    withoutCoach.pop_back();
+    ASSERT_TRUE(readRecord(recordHeader("Ann") + kStart + kEnd + recordLine(event(RecordEvent::review, withoutCoach)), record));
+    EXPECT_TRUE(record.games[0].summarised) << "a review line of version 2, without its coach";
+    EXPECT_EQ(record.games[0].summary.coach, 0);
+}
+
+// A copy with CR LF line ends reads as the file it was copied from.
+TEST(RecordFile, CrLfLineEndsReadAsLineFeeds) {
+    std::string lines = recordHeader("Ann") + kStart + kThrow + kScore + kEnd, crlf;
+    for (char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Record plain, copied;
+    ASSERT_TRUE(readRecord(lines, plain));
+    ASSERT_TRUE(readRecord(crlf, copied));
+    EXPECT_EQ(copied.player, "Ann");
+    EXPECT_EQ(copied.damagedLines, 0);
+    ASSERT_EQ(copied.games.size(), 1u);
+    EXPECT_TRUE(copied.games[0].finished);
+    EXPECT_EQ(copied.games[0].events.size(), plain.games[0].events.size());
 }
 
 TEST(RecordFile, DamagedLinesAreSkippedAndCounted) {

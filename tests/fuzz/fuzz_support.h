@@ -15,12 +15,18 @@
 
 namespace fuzz {
 
-// Each target works in a directory of its own, on tmpfs when there is one (the writes sync).
+// Each target works in a directory of its own, on tmpfs when there is one (the writes sync), removed
+// when the run ends.
 inline void enterScratchDirectory(const char* target) {
+    static std::filesystem::path dir;
     std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::filesystem::path dir = base / (std::string("vor-fuzz-") + target + "-" + std::to_string(::getpid()));
+    dir = base / (std::string("vor-fuzz-") + target + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    });
 }
 
 inline void writeFile(const char* name, const uint8_t* data, size_t size) {

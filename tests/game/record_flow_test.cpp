@@ -11,42 +11,18 @@
 #include "files/coach_table.h"
 #include "files/record_file.h"
 #include "files/record_review.h"
-#include "game/command_line.h"
 #include "platform/scripted/scripted.h"
-#include "support/board_clicks.h"
-#include "support/full_game.h"
+#include "support/file_calls.h"
 #include "support/game_run.h"
+#include "support/record_run.h"
 
 namespace {
 
 const std::string kRecordName = recordFileName("John Doe");
 
-void playTurns(int from, int to) {
-    for (int turn = from; turn < to; ++turn) {
-        vortest::roll(vortest::kColumnTurns[turn % 14].dice);
-        vortest::clickBox(vortest::kColumnTurns[turn % 14].row, turn / 14 + 1);
-    }
-}
-
-struct Output {
-    int status;
-    std::string out, err;
-};
-
-Output command(std::vector<const char*> args) {
-    args.insert(args.begin(), "vor");
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::optional<int> status = answerArguments(static_cast<int>(args.size()), args.data(), out, err);
-    auto text = [](std::FILE* f) {
-        std::string s;
-        std::rewind(f);
-        for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-        std::fclose(f);
-        return s;
-    };
-    return {status.value_or(-1), text(out), text(err)};
-}
+using vortest::command;
+using vortest::Output;
+using vortest::playTurns;
 
 std::vector<std::string> filesIn(const std::string& path) {
     std::vector<std::string> names;
@@ -88,10 +64,11 @@ TEST_F(RecordFlow, AWholeGameIsRecordedAndReviewed) {
     EXPECT_NE(review.out.find("Final score 1980; the coach's expected score from the first turn: "), std::string::npos)
         << review.out;
     EXPECT_NE(review.out.find("Estimated loss: "), std::string::npos);
-    EXPECT_NE(review.out.find("   1     1    2  Ones 1"), std::string::npos) << "each decision: turn, throw, left, choice";
+    EXPECT_NE(review.out.find("   1  1 1 1 1 2     2  score Ones, column 1, for 4 "), std::string::npos)
+        << "each decision: turn, dice, throws left, choice";
     Output stats = command({"--stats"});
     EXPECT_EQ(stats.status, 0) << stats.err;
-    EXPECT_NE(stats.out.find("John Doe: 1 games finished"), std::string::npos) << stats.out;
+    EXPECT_NE(stats.out.find("John Doe: 1 game finished"), std::string::npos) << stats.out;
     EXPECT_NE(stats.out.find("Score: mean 1980.0, median 1980.0, best 1980, worst 1980"), std::string::npos);
     EXPECT_NE(stats.out.find("Column totals, mean: 330.0, 660.0, 990.0"), std::string::npos);
     EXPECT_NE(stats.out.find("Upper bonus: 100%, 100%, 100% of games"), std::string::npos);
@@ -132,14 +109,53 @@ TEST_F(RecordFlow, StoredSummariesGiveTheFiguresOfAFullReviewQuickly) {
     EXPECT_EQ(stats.out, statsText(record, reviews));
     EXPECT_LT(taken, tenthReviewed) << "the summaries are read, not every game reviewed again";
 
+    // A record without summaries (an older version's, or games ended without the coach's table) and one
+    // summed up by another coach (an earlier version's values): summarised once, and written back.
     size_t review = gameLines.find("review ");
     ASSERT_NE(review, std::string::npos);
-    std::string older = "VOR record 1 John Doe\n" + gameLines.substr(0, review) +
-                        gameLines.substr(gameLines.find('\n', review) + 1);
-    dir.write(kRecordName, older + gameLines);
-    ASSERT_FALSE(read().games[0].summarised);
-    EXPECT_EQ(command({"--stats"}).out, statsText(record, {fresh, fresh}))
-        << "a game with no summary is reviewed as it is read";
+    std::string unsummarised = gameLines.substr(0, review) + gameLines.substr(gameLines.find('\n', review) + 1);
+    RecordEvent byAnother;
+    byAnother.kind = RecordEvent::review;
+    byAnother.numbers = summaryNumbers({1.0f, 3, 1500.0f, 12345});
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"version 1", "VOR record 1 John Doe\n" + unsummarised + unsummarised},
+        {"another coach's", "VOR record 2 John Doe\n" + unsummarised + recordLine(byAnother) + gameLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(kRecordName, c.bytes);
+        EXPECT_EQ(command({"--stats"}).out, statsText(record, {fresh, fresh}));
+        Record after = read();
+        EXPECT_EQ(after.version, kRecordVersion);
+        ASSERT_EQ(after.games.size(), 2u);
+        for (const RecordedGame& g : after.games) {
+            EXPECT_TRUE(g.summarised);
+            EXPECT_EQ(g.summary.coach, coachIdentity(*table));
+            EXPECT_EQ(g.summary.totalLoss, fresh.totalLoss);
+        }
+        EXPECT_EQ(after.damagedLines, 0);
+    }
+}
+
+// The game reads its record once a run, when its first event is appended: its end appends the final
+// score and the review's summary to what it knows, without reading the file again.
+TEST_F(RecordFlow, TheRecordIsReadOnceARun) {
+    startRun();
+    playTurns(0, 42);
+    vortest::runProgram();
+    startRun();
+    playTurns(0, 42);
+    vortest::recordFileCalls(true, true);
+    vortest::runProgram();
+    vortest::recordFileCalls(false);
+    std::vector<std::string> calls = vortest::recordedFileCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "read " + kRecordName), 1);
+    Record record = read();
+    ASSERT_EQ(record.games.size(), 2u);
+    EXPECT_TRUE(record.games[1].summarised);
 }
 
 TEST_F(RecordFlow, ASavedResumedAndHungUpGameIsOneGameOfTheRecord) {
@@ -191,23 +207,62 @@ TEST_F(RecordFlow, AResumeWhoseStartIsNotInTheRecordIsRecordedFromThere) {
     EXPECT_NE(review.out.find("taken up from a saved game"), std::string::npos) << review.out;
 }
 
-// A crash that cut the last line short costs that line alone; a long record is cut back to its last
-// thousand games when a new one starts.
-TEST_F(RecordFlow, ACutLineStaysAloneAndALongRecordIsCutBack) {
+// A crash that cut the last line short costs that line alone.
+TEST_F(RecordFlow, ACutLineStaysAlone) {
     RecordEvent start;
     start.text = "2026-01-01T10:00";
-    std::string old = recordHeader("John Doe");
-    for (int g = 0; g < kRecordKeptGames + 100; ++g) old += recordLine(start);
-    dir.write(kRecordName, old + "score 3 1");
+    dir.write(kRecordName, recordHeader("John Doe") + recordLine(start) + "score 3 1");
     startRun();
     playTurns(0, 1);
     scripted::hangUp(vortest::kClickPause);
     vortest::runProgram();
     Record record = read();
     EXPECT_EQ(record.damagedLines, 1);
-    ASSERT_EQ(record.games.size(), static_cast<size_t>(kRecordKeptGames) + 1);
+    ASSERT_EQ(record.games.size(), 2u);
     ASSERT_EQ(record.games.back().events.size(), 3u) << "the throw, the score and the hang-up's save";
     EXPECT_EQ(record.games.back().events[1].kind, RecordEvent::score);
+}
+
+// A long record is cut back to its last thousand finished games when a new game starts, once it holds a
+// hundred more: games saved and taken up again, and games left before a throw, are no more games.
+TEST_F(RecordFlow, ALongRecordKeepsItsLastThousandFinishedGames) {
+    RecordEvent start, end, save, resume;
+    start.text = "2026-01-01T10:00";
+    end.kind = RecordEvent::end;
+    end.numbers = {1700};
+    save.kind = RecordEvent::save;
+    resume.kind = RecordEvent::resume;
+    const GameSnapshot empty = emptySnapshot();
+    save.numbers = resume.numbers = std::vector<int>(empty.begin(), empty.end());
+    const std::string finished = recordLine(start) + recordLine(end);
+    const std::string resumed = recordLine(start) + recordLine(save) + recordLine(resume) + recordLine(end);
+    struct Case {
+        const char* what;
+        int games;             // of `lines` each
+        std::string lines;
+        int unfinished;        // games started and left at once, between them
+        size_t finishedAfter;  // once the next game has started
+    } cases[] = {
+        {"1100 finished games", 1100, finished, 0, 1000},
+        {"1099 finished games", 1099, finished, 0, 1099},
+        {"600 games each saved and taken up once", 600, resumed, 0, 600},
+        {"500 finished games and 600 left before a throw", 500, finished, 600, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string old = recordHeader("John Doe");
+        for (int g = 0; g < c.games; ++g) old += c.lines;
+        for (int g = 0; g < c.unfinished; ++g) old += recordLine(start);
+        dir.write(kRecordName, old);
+        startRun();
+        scripted::hangUp(vortest::kClickPause);
+        vortest::runProgram();
+        Record record = read();
+        EXPECT_EQ(std::count_if(record.games.begin(), record.games.end(), [](const RecordedGame& g) { return g.finished; }),
+                  static_cast<long>(c.finishedAfter));
+        EXPECT_FALSE(record.games.back().finished) << "the game just started";
+        EXPECT_EQ(record.damagedLines, 0);
+    }
 }
 
 TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
@@ -216,10 +271,9 @@ TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
         std::vector<const char*> args;
         const char* says;
     } cases[] = {
-        {"no record", {"--review"}, "vor: no record of John Doe's games in this directory"},
+        {"no record", {"--review"}, "vor: no finished game of John Doe's yet in "},
         {"a number that is no number", {"--review", "x"}, "vor: --review takes the number of a finished game"},
         {"game 0", {"--review", "0"}, "vor: --review takes the number of a finished game"},
-        {"another player with no record", {"--stats", "--player", "Ann"}, "vor: no record of Ann's games"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,14 +287,38 @@ TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
     playTurns(0, 1);
     scripted::hangUp(vortest::kClickPause);
     vortest::runProgram();
-    EXPECT_EQ(command({"--review"}).err, "vor: no finished game in John Doe's record\n");
+    EXPECT_EQ(command({"--review"}).err.rfind("vor: no finished game of John Doe's yet in ", 0), 0u);
     dir.write(kRecordName, "VOR record 9 John Doe\n");
-    EXPECT_EQ(command({"--stats"}).err, "vor: cannot read the record " + kRecordName + "\n");
+    EXPECT_EQ(command({"--stats"}).err,
+              "vor: cannot read the record " + kRecordName + "; the next game keeps it aside and begins a new one\n");
     dir.remove(kRecordName);
     startRun();
     playTurns(1, 42);
     vortest::runProgram();
-    EXPECT_EQ(command({"--review", "2"}).err, "vor: John Doe's record holds 1 finished games, not 2\n");
+    EXPECT_EQ(command({"--review", "2"}).err, "vor: John Doe's record holds 1 finished game, not 2\n");
+    for (const char* table : {"", "not a table"}) {
+        resetCoachTable();
+        dir.remove("COACH.TBL");
+        if (*table) dir.write("COACH.TBL", table);
+        EXPECT_EQ(command({"--review"}).err,
+                  std::string("vor: the coach's table COACH.TBL is ") + (*table ? "damaged" : "missing") + "\n");
+    }
+}
+
+// With no finished game the statistics say whose record was looked for and where, the home directory
+// as "~".
+TEST_F(RecordFlow, NoFinishedGameSaysWhoseAndWhere) {
+    std::filesystem::path here = dir.path();
+    const char* home = std::getenv("HOME");
+    std::string oldHome = home ? home : "";
+    setenv("HOME", here.parent_path().c_str(), 1);
+    Output ann = command({"--stats", "--player", "Ann"});
+    Output mine = command({"--stats"});
+    setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_EQ(ann.status, 0);
+    EXPECT_EQ(ann.out, "No finished game of Ann's yet in ~/" + here.filename().string() + ".\n");
+    EXPECT_EQ(ann.err, "");
+    EXPECT_EQ(mine.out, "No finished game of John Doe's yet in ~/" + here.filename().string() + ".\n");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "board/click.h"
+#include "board/target.h"
 #include "core/game_state.h"
 #include "game/main_loop.h"
 #include "platform/scripted/scripted.h"

@@ -3,15 +3,18 @@
 #include "support/file_calls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <mutex>
 
 namespace {
 
 std::atomic<bool> recording{false};
+std::atomic<bool> readsToo{false};
 std::mutex noted;
 std::vector<std::string> calls;
 
@@ -44,6 +47,22 @@ extern "C" int unlink(const char* name) {
     return result;
 }
 
+extern "C" int open(const char* name, int flags, ...) {
+    static auto* real = next<int(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    int fd = real(name, flags, mode);
+    struct stat info;
+    if (readsToo && fd >= 0 && (flags & O_ACCMODE) == O_RDONLY && fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        note(std::string("read ") + name);
+    return fd;
+}
+
 extern "C" int fsync(int fd) {
     static auto* real = next<int(int)>("fsync");
     note("fsync " + pathOf(fd));
@@ -52,10 +71,11 @@ extern "C" int fsync(int fd) {
 
 namespace vortest {
 
-void recordFileCalls(bool on) {
+void recordFileCalls(bool on, bool reads) {
     std::lock_guard<std::mutex> hold(noted);
     if (on) calls.clear();
     recording = on;
+    readsToo = reads;
 }
 
 std::vector<std::string> recordedFileCalls() {

@@ -83,7 +83,14 @@ class Page:
 
     def click(self, row, column, touch=False):
         """A left click on the cell (or a tap on it, with `touch`)."""
-        x, y = self._cell_point(row, column)
+        self.click_at(*self._cell_point(row, column), touch=touch)
+
+    def click_element(self, element, touch=False):
+        """A left click (or a tap) on the middle of a page element."""
+        box = element.rect
+        self.click_at(int(box["x"] + box["width"] / 2), int(box["y"] + box["height"] / 2), touch=touch)
+
+    def click_at(self, x, y, touch=False):
         kind = interaction.POINTER_TOUCH if touch else interaction.POINTER_MOUSE
         actions = ActionBuilder(self.driver, mouse=PointerInput(kind, "finger" if touch else "mouse"))
         actions.pointer_action.move_to_location(x, y)
@@ -98,3 +105,15 @@ class Page:
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def farewell_shown(self):
+        return self.driver.execute_script("return !document.getElementById('farewell').hidden")
+
+    def busy_seconds(self, over):
+        """The seconds the page's thread ran tasks in a window of `over` seconds (a hung page never answers)."""
+        self.driver.execute_cdp_cmd("Performance.enable", {})
+        busy = lambda: {m["name"]: m["value"] for m in  # noqa: E731
+                        self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}["TaskDuration"]
+        before = busy()
+        time.sleep(over)
+        return busy() - before

@@ -102,7 +102,9 @@ class PictureOnAPhoneTest(PhoneTest):
                 game = self.open_phone(size, lambda driver: driver.execute_cdp_cmd(
                     "Page.addScriptToEvaluateOnNewDocument", {"source": refuse}))
                 game.wait_for(lambda: "nothing will be kept" in game.body_text(), "the notice")
-                time.sleep(0.3)  # the canvas makes room for it
+                game.click_text("OK", touch=True)  # the Hint button is the board's
+                hint = game.driver.find_element("id", "hint")
+                game.wait_for(hint.is_displayed, "the Hint button")
                 boxes = game.driver.execute_script("""
                     return ['screen', 'notice', 'turn', 'hint'].map(function (id) {
                         var e = document.getElementById(id), r = e.getBoundingClientRect();
@@ -117,8 +119,6 @@ class PictureOnAPhoneTest(PhoneTest):
                     self.assertLessEqual(right, width + 0.5, name)
                     self.assertLessEqual(bottom, height + 0.5, name)
                     self.assertTrue(unclipped, name)
-                hint = game.driver.find_element("id", "hint")
-                self.assertTrue(hint.is_displayed(), "the Hint button")
                 screen = boxes[0]
                 hint_box = [box for box in boxes if box[0] == "hint"][0]
                 overlaps = not (hint_box[3] <= screen[1] or hint_box[1] >= screen[3] or
@@ -146,6 +146,8 @@ class TapsTest(PhoneTest):
         game.click(row, column + 10, touch=True)  # on the field, past the name
         game.wait_for(lambda: game.driver.execute_script(
             "return document.activeElement.id") == "name-input", "the on-screen keyboard's input focused")
+        self.assertEqual(game.driver.execute_script("return document.activeElement.value"), "John Doe",
+                         "the input holds the name the field shows")
         game.keys("Adx", Keys.BACKSPACE, "a")
         game.wait_for_text("Ada ")
         game.keys(Keys.ENTER)

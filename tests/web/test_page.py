@@ -219,6 +219,74 @@ class HintTest(PageTest):
         game.wait_for_text("You have 2 roll(s) remaining")
 
 
+class HintButtonTest(PageTest):
+    def hint_shown(self, game):
+        return game.driver.find_element("id", "hint").is_displayed()
+
+    def covered(self, game):
+        """What the Hint button covers: the picture's drawn cells under it, and the page's other lines."""
+        return game.driver.execute_script("""
+            var hint = document.getElementById('hint').getBoundingClientRect();
+            var screen = document.getElementById('screen').getBoundingClientRect();
+            function meets(r) { return r.width > 0 && r.left < hint.right && hint.left < r.right &&
+                                       r.top < hint.bottom && hint.top < r.bottom; }
+            var covered = ['notice', 'turn', 'record-link', 'record'].filter(function (id) {
+                return meets(document.getElementById(id).getBoundingClientRect()); });
+            if (hint.left < 0 || hint.top < 0 || hint.right > innerWidth || hint.bottom > innerHeight)
+                covered.push('outside the page');
+            var x0 = Math.max(0, Math.round((hint.left - screen.left) * 640 / screen.width));
+            var x1 = Math.min(640, Math.round((hint.right - screen.left) * 640 / screen.width));
+            var y0 = Math.max(0, Math.round((hint.top - screen.top) * 400 / screen.height));
+            var y1 = Math.min(400, Math.round((hint.bottom - screen.top) * 400 / screen.height));
+            if (x1 > x0 && y1 > y0) {
+                var data = vorPicture.source.getContext('2d').getImageData(x0, y0, x1 - x0, y1 - y0).data;
+                for (var i = 4; i < data.length; i += 4)  // blank cells are of one colour
+                    if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2]) {
+                        covered.push('the board'); break; }
+            }
+            return covered;""")
+
+    def test_the_button_gives_the_hint_on_the_board_alone_and_covers_nothing_of_it(self):
+        game = self.open_page()
+        game.wait_for_text("Player name")
+        self.assertFalse(self.hint_shown(game), "on the setup screen")
+        game.keys(Keys.ENTER)
+        game.wait_for_text("Hello, John Doe.")
+        game.wait_for(lambda: self.hint_shown(game), "the button on the board")
+        for touch in (False, True):  # at a turn's start the hint points to ROLL
+            with self.subTest(touch=touch):
+                game.point(3, 23)
+                game.click_element(game.driver.find_element("id", "hint"), touch=touch)
+                game.keys(Keys.ENTER)  # a click where the pointer is
+                game.wait_for_text("You have 2 roll(s) remaining")
+                game.click(*self.box(game, "Chance"))  # the first empty one
+                game.wait_for_text("You have 3 roll(s) remaining")
+        game.keys("r")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        for width, height in ((1280, 800), (1180, 820), (800, 600), (1400, 900), (1280, 657), (1000, 700)):
+            with self.subTest(viewport=(width, height)):
+                game.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+                try:
+                    game.wait_for(lambda: game.driver.execute_script("return innerWidth") == width and
+                                  self.covered(game) == [], "the button placed", timeout=3)
+                except AssertionError:
+                    self.fail("the Hint button covers %s" % self.covered(game))
+        for key, screen in (("h", "HELP"), ("s", "MASTERS")):
+            with self.subTest(screen=screen):
+                game.keys(key)
+                game.wait_for(lambda: not game.find("Grand total"), "the side screen")
+                game.wait_for(lambda: not self.hint_shown(game), "the button gone")
+                game.keys(Keys.ESCAPE)
+                game.wait_for_text("Grand total")
+                game.wait_for(lambda: self.hint_shown(game), "the button back on the board")
+        game.keys("q")
+        game.wait_for_text("You haven't finished this game.")
+        game.keys("n")
+        game.wait_for(game.farewell_shown, "the farewell")
+        self.assertFalse(self.hint_shown(game), "on the farewell")
+
+
 class CoachGameTest(PageTest):
     def test_a_game_played_by_hints_ends_with_its_review_and_the_statistics_under_the_screen(self):
         game = self.open_page()
@@ -238,8 +306,8 @@ class CoachGameTest(PageTest):
         self.assertTrue(shown(), "the review under the screen")
         text = game.driver.find_element("id", "record").get_attribute("textContent")
         self.assertIn("Final score ", text)
-        self.assertIn("John Doe: 1 games finished", text)
-        self.assertIn("Estimated loss per decision: 0.00 over the last 1 games, 0.00 over all", text)
+        self.assertIn("John Doe: 1 game finished", text)
+        self.assertIn("Estimated loss per decision: 0.00 over the last game, 0.00 over all", text)
         link = game.driver.find_element("id", "record-link")
         link.find_element("tag name", "a").click()
         self.assertFalse(shown(), "the link hides the text")
@@ -325,6 +393,36 @@ class ComfortsTest(PageTest):
         shown = time.monotonic()
         game.wait_for(lambda: "Thank you for playing VOR." in game.body_text(), "the end page")
         self.assertLess(time.monotonic() - shown, 1.0 + 0.2 + 0.5)
+
+
+class FarewellTest(PageTest):
+    def test_the_farewells_keys_belong_to_play_again_and_the_page_sleeps(self):
+        from selenium.webdriver.remote.remote_connection import RemoteConnection
+        RemoteConnection.set_timeout(20)  # a hung page answers nothing: fail, do not wait for ever
+        self.addCleanup(RemoteConnection.reset_timeout)
+        game = self.open_page()
+        cases = [  # keys pressed on the farewell, whether they start a new game
+            (("x",), False),
+            ((Keys.ENTER,), True),
+            ((" ",), True),
+            (("n", Keys.ENTER), True),
+        ]
+        for keys, again in cases:
+            with self.subTest(keys=keys):
+                game.wait_for_text("Player name")
+                game.keys(Keys.ENTER)
+                game.wait_for_text("Hello, John Doe.")
+                game.keys("q")
+                game.wait_for(game.farewell_shown, "the farewell")
+                game.wait_for(lambda: game.driver.execute_script(
+                    "return document.activeElement.id") == "again", "Play again focused")
+                game.keys(*keys)
+                if again:
+                    game.wait_for(lambda: not game.farewell_shown() and game.find("Player name"), "a new game")
+                    continue
+                self.assertLess(game.busy_seconds(1.0), 0.25, "the farewell page is busy")
+                self.assertTrue(game.farewell_shown())
+                game.driver.find_element("id", "again").click()
 
 
 class SoundTest(PageTest):

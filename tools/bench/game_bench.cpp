@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "board/click.h"
+#include "board/target.h"
 #include "core/game_state.h"
 #include "game/main_loop.h"
 #include "platform/scripted/scripted.h"

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Builds the fuzz targets with clang in build-fuzz and runs each for N seconds (default 5).
+# Builds the fuzz targets (tests/fuzz/fuzz_*.cpp) with clang in build-fuzz and runs each for N seconds
+# (default 5), from the seeds committed in tests/fuzz/corpus/TARGET and what earlier runs found.
 # Usage: tools/fuzz/run_fuzzers.sh [seconds]
 set -eu
 seconds=${1:-5}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
-targets="fuzz_state_file fuzz_scores fuzz_player_cfg fuzz_screen_image fuzz_settings fuzz_console_font fuzz_terminal_input"
+targets=$(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 # shellcheck disable=SC2086
@@ -22,7 +23,7 @@ for target in $targets; do
     fi
     echo "== $target: $seconds s"
     if ! "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=20000 -print_final_stats=1 \
-            -artifact_prefix="$build/$target-" "$corpus" 2>"$build/$target.log"; then
+            -artifact_prefix="$build/$target-" "$corpus" "$root/tests/fuzz/corpus/$target" 2>"$build/$target.log"; then
         echo "$target FAILED, see $build/$target.log"
         status=1
     fi

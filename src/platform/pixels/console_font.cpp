@@ -1,6 +1,9 @@
 // Console font files: PSF 1 and PSF 2 headers, glyph tables and Unicode tables; the CP437 glyph set.
 #include "platform/pixels/console_font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -121,13 +124,32 @@ bool parseConsoleFont(const std::vector<uint8_t>& d, ConsoleFont& font, std::str
 
 namespace {
 
+// A regular file opened for reading; a FIFO or a device is refused before anything waits on it.
+int openRegularFile(const std::string& path, std::string& error) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    struct stat file {};
+    if (fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
+        error = "it is not a regular file";
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // The whole file, unpacked by zlib when it is gzip-compressed (zlib passes a plain file through).
 // zlib reports a truncated file as a buffer error once the data runs out.
 bool readFontFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    int fd = openRegularFile(path, error);
+    if (fd < 0) return false;
     errno = 0;
-    gzFile in = gzopen(path.c_str(), "rb");
+    gzFile in = gzdopen(fd, "rb");
     if (!in) {
         error = std::strerror(errno ? errno : ENOMEM);
+        close(fd);
         return false;
     }
     bytes.clear();

@@ -18,8 +18,8 @@ bool windowGlyphs(const char* fontPath, Cp437Glyphs& glyphs, std::string& warnin
     std::vector<ConsoleFont> fonts(1);
     std::string why;
     if (!loadConsoleFont(fontPath, fonts[0], why)) {
-        error = "cannot use the font " + why + ".\nThe window needs an 8x16 console font in PSF form with a " +
-                "Unicode table (plain or gzip-compressed); without VOR_FONT it draws with its own glyphs.";
+        error = "cannot use the font " + why + " (VOR_FONT names an 8x16 PSF console font with a Unicode table, " +
+                "plain or gzip-compressed; without it the window draws with its own glyphs).";
         return false;
     }
     glyphs = buildCp437Glyphs(fonts);

@@ -78,12 +78,7 @@ void switchScaling() {
 bool keyPressed(const SDL_KeyboardEvent& e) {
     bool alt = e.keysym.mod & KMOD_ALT, control = e.keysym.mod & KMOD_CTRL;
     if (sdl::isFullScreenKey(e.keysym.scancode, alt)) {
-        if (e.repeat) return false;
-        Window& w = win();
-        w.fullScreen = !w.fullScreen;
-        SDL_SetWindowFullscreen(w.window, w.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        windowSizeChanged();
-        w.needPresent = true;
+        if (!e.repeat) switchFullScreen();
         return false;
     }
     if (sdl::isScalingKey(e.keysym.scancode)) {

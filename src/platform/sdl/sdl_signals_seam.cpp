@@ -14,7 +14,11 @@ namespace {
 
 volatile sig_atomic_t stopSignalled = 0;
 volatile sig_atomic_t interruptSignalled = 0;
-int signalPipe[2] = {-1, -1};
+// For the program: the pipe by which the handler wakes the watcher.
+struct SignalPipe {
+    int fds[2] = {-1, -1};
+};
+SignalPipe signalPipe;
 
 // Only sets a flag and nudges the watcher: a second signal never interrupts a save.
 void onSignal(int number) {
@@ -24,7 +28,7 @@ void onSignal(int number) {
     } else {
         stopSignalled = 1;
     }
-    ssize_t ignored = write(signalPipe[1], "s", 1);
+    ssize_t ignored = write(signalPipe.fds[1], "s", 1);
     (void)ignored;
     errno = saved;
 }
@@ -35,7 +39,7 @@ void onSignal(int number) {
 void watchSignals() {
     char byte;
     for (;;) {
-        ssize_t got = read(signalPipe[0], &byte, 1);
+        ssize_t got = read(signalPipe.fds[0], &byte, 1);
         if (got > 0) {
             platform::wake();
         } else if (got == 0 || errno != EINTR) {
@@ -47,7 +51,7 @@ void watchSignals() {
 }  // namespace
 
 void installStopSignals() {
-    if (signalPipe[0] >= 0 || pipe2(signalPipe, O_CLOEXEC) != 0) return;
+    if (signalPipe.fds[0] >= 0 || pipe2(signalPipe.fds, O_CLOEXEC) != 0) return;
     struct sigaction action {};
     action.sa_handler = onSignal;
     action.sa_flags = SA_RESTART;

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/pixels/raster.h"
 #include "platform/pointer_model.h"
+#include "platform/sdl/picture_scale.h"
 #include "platform/sdl/window_input.h"
 
 namespace sdlwindow {
@@ -31,6 +33,8 @@ struct Window {
     SDL_Surface* drawnSurface = nullptr;
     int drawnWidth = 0, drawnHeight = 0;
     bool fullScreen = false;
+    bool fullScreenByHand = false;  // no window manager to ask: the window itself moved and sized
+    SDL_Rect windowed{};            // where it was before that, to go back to
     std::atomic<Uint32> wakeEvent{0};
     std::atomic<bool> wakePending{false};
     // The pointer as the game sees it, and where the real mouse is.
@@ -55,6 +59,7 @@ Window& win();
 void traceLine(const char* what, int value);  // VOR_SDL_TRACE: "what time value" lines
 void windowSize(int& width, int& height);     // the window's size as it is on the screen
 void windowSizeChanged();                      // a window event: the size is asked for again
+void switchFullScreen();                       // F11, Alt+Enter: full screen or back
 sdl::Placement windowPlacement();              // the picture's place in the window as it is now
 bool takeEvent(const SDL_Event& e);            // true when the event is news for the game
 void closeClickReleased();                     // lets go of the click that a close gave
@@ -64,9 +69,16 @@ void requestStop();                            // the game saves and ends as on 
 // The X server going away ends the game as a hang-up does, instead of Xlib ending the process.
 void watchForLostDisplay();
 bool displayLost();
-// Where the wait goes when the server goes away during it: sigsetjmp on it, then arm it.
+// Where the wait goes when the server goes away during it: sigsetjmp on it, then arm it (the one
+// non-local jump of the program: sdl_display_lost_seam.cpp says why and what it skips).
 sigjmp_buf& lostDisplayEscape();
 void armLostDisplayEscape(bool armed);
 void waitForEvents(int timeoutMs);  // the wait itself: events until news for the game or the timeout
+// An X11 window whose visual takes 0xRRGGBB pixels is drawn a band at a time (sdl_x_picture_seam),
+// never through SDL's window surface, which would hold all its pixels.
+bool drawsOnX();
+sdl::PixelRect presentOnX(const sdl::PictureRow& row, sdl::PixelRect area, const sdl::Placement& p, int width,
+                          int height, bool whole);
+void sentToX(int width, int height, std::vector<uint8_t>& rgb);  // what was sent, for the frame dump
 
 }  // namespace sdlwindow

@@ -108,7 +108,7 @@ size_t decodePlain(std::string_view bytes, std::vector<InputEvent>& out) {
 }
 
 // After ESC [: X10 mouse, the console's function keys, or a parameterised sequence.
-size_t decodeCsi(std::string_view bytes, Skip& skip, std::vector<InputEvent>& out) {
+size_t decodeCsi(std::string_view bytes, InputDecoder& decoder, std::vector<InputEvent>& out) {
     if (bytes.size() < 3) return 0;
     if (bytes[2] == 'M') {
         if (bytes.size() < 6) return 0;
@@ -125,9 +125,10 @@ size_t decodeCsi(std::string_view bytes, Skip& skip, std::vector<InputEvent>& ou
     while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
     if (end == bytes.size()) {
         if (bytes.size() <= kLongestSequence) return 0;
-        skip = Skip::sequence;  // too long to mean anything here: the rest goes up to its final byte
+        decoder.skip = Skip::sequence;  // too long to mean anything here: the rest goes up to its final byte
         return bytes.size();
     }
+    if (bytes[end] == kEsc && end > 2) decoder.interrupted = bytes.substr(0, end);  // ESC [ alone is no answer
     if (bytes[end] < 0x40 || bytes[end] > 0x7E) return end;  // broken off: drop what came
     addCsi(bytes.substr(2, end - 2), bytes[end], out);
     return end + 1;
@@ -137,11 +138,11 @@ bool startsString(char introducer) {
     return introducer == 'P' || introducer == ']' || introducer == '_' || introducer == '^' || introducer == 'X';
 }
 
-size_t decodeEscape(std::string_view bytes, Skip& skip, std::vector<InputEvent>& out) {
+size_t decodeEscape(std::string_view bytes, InputDecoder& decoder, std::vector<InputEvent>& out) {
     if (bytes.size() < 2) return 0;
-    if (bytes[1] == '[') return decodeCsi(bytes, skip, out);
+    if (bytes[1] == '[') return decodeCsi(bytes, decoder, out);
     if (startsString(bytes[1])) {
-        skip = Skip::string;
+        decoder.skip = Skip::string;
         return 2;
     }
     if (bytes[1] == 'O') {
@@ -155,8 +156,16 @@ size_t decodeEscape(std::string_view bytes, Skip& skip, std::vector<InputEvent>&
 }
 
 // How many bytes of `bytes` make the next event (events go to `out`); 0 when it is not complete yet.
-size_t decodeOne(std::string_view bytes, Skip& skip, std::vector<InputEvent>& out) {
-    return bytes[0] == kEsc ? decodeEscape(bytes, skip, out) : decodePlain(bytes, out);
+size_t decodeOne(std::string_view bytes, InputDecoder& decoder, std::vector<InputEvent>& out) {
+    return bytes[0] == kEsc ? decodeEscape(bytes, decoder, out) : decodePlain(bytes, out);
+}
+
+// The byte that comes when no sequence is pending: the rest of an interrupted one (its parameters,
+// intermediates or final byte) goes on from where it was broken off; anything else forgets it.
+void resumeInterrupted(InputDecoder& decoder, char byte) {
+    if (decoder.interrupted.empty() || !decoder.pending.empty()) return;
+    if (byte >= 0x20 && byte <= 0x7E) decoder.pending = decoder.interrupted;
+    decoder.interrupted.clear();
 }
 
 // One byte of what is skipped; true when the byte was the skip's own, false when it starts input anew
@@ -204,10 +213,11 @@ void decodeBytes(InputDecoder& decoder, std::string_view bytes, double nowMs, st
         if (skipByte(decoder.skip, byte)) continue;
         if (resumedAtEscape) decoder.pending.assign(1, kEsc);  // the ESC that ended the string begins this
         if (decoder.pending.empty()) decoder.pendingSince = nowMs;
+        resumeInterrupted(decoder, byte);
         decoder.pending += byte;
         for (;;) {
             if (decoder.pending.empty() || decoder.skip != Skip::none) break;
-            size_t used = decodeOne(decoder.pending, decoder.skip, out);
+            size_t used = decodeOne(decoder.pending, decoder, out);
             if (used == 0) break;
             decoder.pending.erase(0, used);
             decoder.pendingSince = nowMs;

@@ -32,6 +32,9 @@ enum class Skip { none, sequence, string, stringEscape };
 
 struct InputDecoder {
     std::string pending;     // the start of a sequence still missing its end
+    // A control sequence broken off by another's ESC (a terminal's answer cut in two, another answer
+    // between the pieces): the rest, when it comes next, completes it instead of becoming keys.
+    std::string interrupted;
     double pendingSince = 0; // when its ESC arrived, in milliseconds
     Skip skip = Skip::none;  // what is being skipped
     double lastByte = 0;     // when the last byte arrived

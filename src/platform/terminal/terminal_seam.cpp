@@ -26,6 +26,7 @@
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/speech_cursor.h"
+#include "platform/terminal/speech_line.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
@@ -49,11 +50,13 @@ struct Display {
     bool noticeShown = false;
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
+    std::string nameTold;  // the name field as last told: a change moves the cursor into it
     int columns = kScreenColumns;
     int rows = kScreenRows;
+    int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
+    bool quitClickHeld = false;  // the click that Ctrl+C gave is down
 };
 Display display;
-bool quitClickHeld = false;  // the click that Ctrl+C gave is down
 
 }  // namespace
 
@@ -122,14 +125,17 @@ void readTerminal() {
 
 // Blocks until terminal input, a wake (or a resize) or the timeout; true when woken through the pipe.
 // A suspension asked for is carried out here, before and after the wait.
+// What the poll saw of the terminal is not read after a hand-back: the input was discarded, and an
+// empty read then is no end of input.
 bool pollOnce(int timeoutMs) {
-    answerJobControl();
-    pollfd fds[2] = {{wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (answerJobControl()) ++display.takeOvers;
+    pollfd fds[2] = {{machine.wakePipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     int count = taken && !hangUpSignalled ? 2 : 1;
     int ready = poll(fds, static_cast<nfds_t>(count), timeoutMs);
-    answerJobControl();
+    bool handedBack = answerJobControl();
+    if (handedBack) ++display.takeOvers;
     if (ready <= 0) return false;
-    if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
+    if (count == 2 && !handedBack && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) readTerminal();
     if ((fds[0].revents & POLLIN) == 0) return false;
     drainWakePipe();
     return true;
@@ -244,13 +250,18 @@ std::string localeCodeset() {
 
 // Whether the terminal decodes UTF-8, asked of the terminal itself: a two-byte character written out
 // of sight, and where the cursor went. With no answer the locale decides.
+// A stop during the wait (the answer may have been discarded with the input) asks again on resuming.
 void probeCharset() {
-    writeAll(kUtf8Probe, lengthOf(kUtf8Probe));
-    double end = nowMs() + kMouseAnswerMs;
-    int column = takeCursorReport();
-    while (column < 0 && nowMs() < end && !hangUpSignalled) {
-        pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+    int column = -1;
+    for (int takeOvers = -1; column < 0 && takeOvers != display.takeOvers && !hangUpSignalled;) {
+        takeOvers = display.takeOvers;
+        writeAll(kUtf8Probe, lengthOf(kUtf8Probe));
+        double end = nowMs() + kMouseAnswerMs;
         column = takeCursorReport();
+        while (column < 0 && nowMs() < end && !hangUpSignalled && takeOvers == display.takeOvers) {
+            pollOnce(static_cast<int>(std::ceil(end - nowMs())));
+            column = takeCursorReport();
+        }
     }
     writeAll(kUtf8ProbeErased, lengthOf(kUtf8ProbeErased));
     int advance = column < 0 ? -1 : column - 1;
@@ -296,16 +307,16 @@ namespace {
 // a tune, a key's click) does not swallow it; it is released at the wait after.
 void giveQuitClick() {
     PointerModel& pointer = display.input.pointer;
-    if (!quitSignalled || quitClickHeld || pointer.buttons != 0) return;
+    if (!quitSignalled || display.quitClickHeld || pointer.buttons != 0) return;
     quitSignalled = 0;
-    quitClickHeld = true;
+    display.quitClickHeld = true;
     pointer.moveToCell(kQuitClickRow, kQuitClickColumn);
     pointer.press(0);
 }
 
 void releaseQuitClick() {
-    if (!quitClickHeld) return;
-    quitClickHeld = false;
+    if (!display.quitClickHeld) return;
+    display.quitClickHeld = false;
     display.input.pointer.release(0);
 }
 
@@ -336,11 +347,20 @@ bool keyboardPresent() { return taken != 0; }
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
 
-// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+// The game tells only with the screen-reader setting on: its words go into the plain-words line at
+// the foot of the screen, where the cursor is left; while a name is typed the cursor is in its field.
 void speak(const SpokenScreen& screen) {
-    if (screen.cursorRow <= 0) return;
-    display.speechRow = screen.cursorRow;
-    display.speechColumn = screen.cursorColumn;
+    bool typed = screen.screen == "setup" && screen.nameField != display.nameTold;
+    display.nameTold = screen.nameField;
+    if (!screen.news.empty()) {
+        std::vector<OverlayCell> line = speechLine(screen.news);
+        display.speechRow = line.front().row;
+        display.speechColumn = 1;
+        overlaySet(OverlayLayer::speech, std::move(line));
+    } else if (typed && screen.cursorRow > 0) {
+        display.speechRow = screen.cursorRow;
+        display.speechColumn = screen.cursorColumn;
+    }
 }
 void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
 bool pageTextShown() { return false; }  // no page around the screen
@@ -369,9 +389,9 @@ void waitForInput(int timeoutMs) {
 bool hangUpRequested() { return hangUpSignalled != 0; }
 
 void wake() {
-    if (wakePipe[1] < 0) return;
+    if (machine.wakePipe[1] < 0) return;
     int saved = errno;
-    ssize_t ignored = write(wakePipe[1], "w", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "w", 1);
     (void)ignored;
     errno = saved;
 }
@@ -381,6 +401,7 @@ void wake() {
 void endProcess(int status, const std::string& lastLine) {
     std::string tail = lastLine.empty() ? plainRows(platform::videoMemory(), display.shown.encoding.charset) : lastLine + "\n";
     restoreTerminal();
+    signal(SIGTTOU, SIG_IGN);  // ended from the background, the line is written, never stopped for
     int fd = status != 0 ? STDERR_FILENO : STDOUT_FILENO;  // a failure's line goes where diagnostics go
     int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);

@@ -22,27 +22,30 @@ volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t hangUpSignalled = 0;
 volatile sig_atomic_t quitSignalled = 0;
 volatile sig_atomic_t suspendSignalled = 0;
-int wakePipe[2] = {-1, -1};
+TerminalMachine machine;
 
 namespace {
 
 volatile sig_atomic_t continued = 0;        // SIGCONT: take the terminal again and redraw it all
-int originalStatusFlags = -1;               // standard output's, before it was made non-blocking
-termios original{};
-char signalStack[64 * 1024];
 
 }  // namespace
 
 // Nothing here waits for a terminal that does not read: the hand-back is written without blocking,
-// and unread input is discarded instead of waiting for output to drain.
+// and unread input is discarded instead of waiting for output to drain. From the background (a stop
+// from outside, then the shell's kill) it is done all the same, never stopped by SIGTTOU.
 void restoreTerminal() {
     if (!taken) return;
     taken = 0;
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &before);
     ssize_t ignored = write(STDOUT_FILENO, kHandBack, lengthOf(kHandBack));
     (void)ignored;
     tcflush(STDIN_FILENO, TCIFLUSH);
-    tcsetattr(STDIN_FILENO, TCSANOW, &original);
-    if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags);
+    tcsetattr(STDIN_FILENO, TCSANOW, &machine.original);
+    sigaction(SIGTTOU, &before, nullptr);
+    if (machine.originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, machine.originalStatusFlags);
     host::restoreStderr();
 }
 
@@ -62,7 +65,7 @@ void onStop(int signal) {
     } else {
         hangUpSignalled = 1;
     }
-    ssize_t ignored = write(wakePipe[1], "s", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "s", 1);
     (void)ignored;
     errno = saved;
 }
@@ -74,7 +77,7 @@ void onSuspendOrContinue(int signal) {
     } else {
         continued = 1;
     }
-    ssize_t ignored = write(wakePipe[1], "z", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "z", 1);
     (void)ignored;
     errno = saved;
 }
@@ -82,7 +85,7 @@ void onSuspendOrContinue(int signal) {
 void onResize(int) {
     int saved = errno;
     resized = 1;
-    ssize_t ignored = write(wakePipe[1], "r", 1);
+    ssize_t ignored = write(machine.wakePipe[1], "r", 1);
     (void)ignored;
     errno = saved;
 }
@@ -91,8 +94,8 @@ void onResize(int) {
 
 void installSignals() {
     stack_t stack{};
-    stack.ss_sp = signalStack;
-    stack.ss_size = sizeof signalStack;
+    stack.ss_sp = machine.signalStack;
+    stack.ss_size = sizeof machine.signalStack;
     sigaltstack(&stack, nullptr);
     struct sigaction fatal {};
     fatal.sa_handler = onFatalSignal;
@@ -128,7 +131,7 @@ namespace {
 // suspends (the game hands the terminal back first), while Ctrl-\ is off, since a dumped game would
 // leave the terminal in its modes.
 void enterRawMode() {
-    termios raw = original;
+    termios raw = machine.original;
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
@@ -140,11 +143,31 @@ void enterRawMode() {
 }
 
 void makeOutputNonBlocking() {
-    originalStatusFlags = fcntl(STDOUT_FILENO, F_GETFL);
-    if (originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, originalStatusFlags | O_NONBLOCK);
+    machine.originalStatusFlags = fcntl(STDOUT_FILENO, F_GETFL);
+    if (machine.originalStatusFlags >= 0) fcntl(STDOUT_FILENO, F_SETFL, machine.originalStatusFlags | O_NONBLOCK);
 }
 
 
+
+// Until the game is the terminal's foreground again, stopped as a job that wants the terminal is;
+// false when a stop is asked for meanwhile, or when nobody can bring it back (the terminal is gone,
+// or the stop did not stop it: a group whose shell has ended), which is then a hang-up.
+bool waitForTheForeground() {
+    for (;;) {
+        if (hangUpSignalled) return false;
+        pid_t foreground = tcgetpgrp(STDIN_FILENO);
+        if (foreground == getpgrp()) {
+            continued = 0;  // taken below, once
+            return true;
+        }
+        if (foreground < 0) break;
+        continued = 0;
+        raise(SIGTTOU);  // stopped here until SIGCONT
+        if (!continued) break;
+    }
+    hangUpSignalled = 1;
+    return false;
+}
 
 // Ctrl+Z or SIGTSTP: the terminal handed back as at the end, and the process stopped as the signal
 // stops it; when it goes on, the terminal's modes of now are the ones to hand back next time.
@@ -161,25 +184,25 @@ void suspendNow() {
     sigprocmask(SIG_UNBLOCK, &stopSignal, nullptr);
     raise(SIGTSTP);  // stopped here until SIGCONT
     sigaction(SIGTSTP, &ours, nullptr);
-    takeTerminal();
+    if (waitForTheForeground()) takeTerminal();
 }
 
 }  // namespace
 
 void drainWakePipe() {
     char buffer[64];
-    while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+    while (read(machine.wakePipe[0], buffer, sizeof buffer) > 0) {
     }
 }
 
 void openWakePipe() {
-    if (wakePipe[0] >= 0) return;
-    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+    if (machine.wakePipe[0] >= 0) return;
+    if (pipe2(machine.wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) machine.wakePipe[0] = machine.wakePipe[1] = -1;
 }
 
 
 bool takeTerminal() {
-    if (tcgetattr(STDIN_FILENO, &original) != 0) return false;
+    if (tcgetattr(STDIN_FILENO, &machine.original) != 0) return false;
     host::quietLibraries();  // audio without a device must not write over the game's screen
     enterRawMode();
     makeOutputNonBlocking();
@@ -189,19 +212,23 @@ bool takeTerminal() {
     return true;
 }
 
-void answerJobControl() {
+bool answerJobControl() {
+    bool handedBack = false;
     if (suspendSignalled) {
         suspendSignalled = 0;
         continued = 0;
-        if (taken && !hangUpSignalled) suspendNow();  // a stop asked for comes first
+        handedBack = taken && !hangUpSignalled;
+        if (handedBack) suspendNow();  // a stop asked for comes first
     }
     if (continued) {  // stopped from outside with the terminal in the game's modes, which may be lost
         continued = 0;
-        if (!taken) return;
+        if (!taken || !waitForTheForeground()) return handedBack;
         enterRawMode();
         writeAll(kTakeOver, lengthOf(kTakeOver));
         resized = 1;
+        handedBack = true;
     }
+    return handedBack;
 }
 
 }  // namespace platform::terminalmachine

@@ -7,6 +7,7 @@
 #include "platform/sdl/window_input.h"
 #include "platform/settings.h"
 #include "platform/utf8.h"
+#include "platform/video_memory.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_state.h"
 
@@ -94,7 +95,7 @@ void showPageText(const std::string& text) { vor_page_text(text.c_str()); }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
 bool pointerTouched() { return page().touch; }
-void textFieldAt(int row, int column, int width) { vor_page_text_field(row, column, width); }
+void textFieldAt(int row, int column, int width) { vor_page_text_field(row, column, width, cellOffset(row, column)); }
 
 ReleaseReport pointerReadReleases(int button) { return page().pointer.takeReleases(button); }
 

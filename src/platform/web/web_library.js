@@ -25,8 +25,8 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  vor_page_text_field: function (row, column, width) {
-    Module['vorPage'].textField(row, column, width);
+  vor_page_text_field: function (row, column, width, offset) {
+    Module['vorPage'].textField(row, column, width, offset);
   },
 
   vor_page_whole_multiples: function (whole) {

@@ -11,12 +11,13 @@ void vor_page_open(const uint8_t* video);
 void vor_page_draw(const uint32_t* pixels, int x, int y, int width, int height);
 // Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative).
 void vor_page_wait(int ms);
-// Queues a wake-up event, unless one is queued already.
+// Queues a wake-up event behind those queued (each call one more).
 void vor_page_wake();
 // Takes the oldest queued event into fields[0..3] (kind, then its values); false when none.
 bool vor_page_next_event(int* fields);
-// The player types into the field of `width` cells from (row, column), or into none (width 0).
-void vor_page_text_field(int row, int column, int width);
+// The player types into the field of `width` cells from (row, column), or into none (width 0);
+// the field's characters are every second byte of video memory from `offset` (platform::cellOffset).
+void vor_page_text_field(int row, int column, int width, int offset);
 // The picture by whole multiples alone, or as large as fits.
 void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.

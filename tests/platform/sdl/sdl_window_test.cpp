@@ -2,6 +2,10 @@
 // and keys through the X server reaching the game, resizing, and closing the window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <map>
+
 #include "platform/sdl/window_fixture.h"
 
 namespace {
@@ -282,25 +286,41 @@ TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
-// With no window manager the window keeps its size through F11, and so does the picture: it is
-// laid out for the window as it is, not for the screen it was asked to fill, and clicks land.
-TEST_F(SdlWindow, FullScreenWithoutAWindowManagerKeepsThePictureInTheWindow) {
+// Where the window is and its size, as the X server has them: "X,Y WIDTHxHEIGHT".
+std::string geometryOf(const XServer& server, const fs::path& directory) {
+    fs::path file = directory / "geometry.txt";
+    if (server.run("xdotool search --name '^VOR$' getwindowgeometry --shell %1 >" + file.string()) != 0) return "";
+    std::map<std::string, std::string> values;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        size_t equals = line.find('=');
+        if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return values["X"] + "," + values["Y"] + " " + values["WIDTH"] + "x" + values["HEIGHT"];
+}
+
+// With no window manager (a kiosk, a bare session) there is nobody to ask for full screen: F11 moves
+// the window to the screen's origin and sizes it to the screen, F11 again puts it back as it was,
+// and Alt+Enter does the same; the picture follows each size and clicks land.
+TEST_F(SdlWindow, FullScreenWithoutAWindowManagerFillsTheScreen) {
     start();
     sdl::FrameDump frame;
     reachBoard(frame);
     int width = frame.width, height = frame.height;
-    for (int press = 1; press <= 3; ++press) {
-        SCOPED_TRACE(press);
-        int before = frame.sequence;
-        pressKey("F11");
-        auto redrawn = [&](const sdl::FrameDump& f) { return f.sequence > before; };
-        ASSERT_TRUE(program_->waitFrame(redrawn, frame)) << "no frame after F11";
-        EXPECT_EQ(frame.width, width);
-        EXPECT_EQ(frame.height, height);
-        expectPictureOfCells(frame);
-    }
+    std::string windowed = geometryOf(*server_, directory_);
+    auto sized = [&](int w, int h) { return [=](const sdl::FrameDump& f) { return f.width == w && f.height == h; }; };
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(1280, 1024), frame)) << "no full-screen frame";
+    expectPictureOfCells(frame);
+    EXPECT_EQ(geometryOf(*server_, directory_), "0,0 1280x1024");
+    pressKey("F11");
+    ASSERT_TRUE(program_->waitFrame(sized(width, height), frame)) << "the window did not come back as it was";
+    expectPictureOfCells(frame);
+    EXPECT_EQ(geometryOf(*server_, directory_), windowed);
+    pressKey("alt+Return");
+    ASSERT_TRUE(program_->waitFrame(sized(1280, 1024), frame)) << "Alt+Enter gave no full-screen frame";
     clickCell(frame, 13, 72);
-    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked after F11 did not end the program";
+    ASSERT_TRUE(program_->waitExit(15)) << "QUIT clicked in full screen did not end the program";
     EXPECT_EQ(program_->output(), "Thank you for playing VOR.\n");
 }
 
@@ -341,14 +361,28 @@ TEST_F(SdlWindow, DrawsWithoutOpenGlInAFewThreads) {
     }
 }
 
-TEST_F(SdlWindow, MissingFontIsNamed) {
-    std::string command = "cd " + directory_.string() + " && VOR_FONT=/nonexistent/font.psf.gz " + VOR_SDL_BINARY +
-                          " >out.txt 2>err.txt";
-    EXPECT_NE(server_->run(command), 0);
-    std::ifstream in(directory_ / "err.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("vor-sdl: cannot use the font /nonexistent/font.psf.gz: "), std::string::npos) << text;
-    EXPECT_NE(text.find("VOR_FONT"), std::string::npos) << text;
+// A font that cannot be used, a FIFO or a folder among them (never waited on), is named in one line
+// with the reason, and the program ends with status 1.
+TEST_F(SdlWindow, AFontThatCannotBeUsedIsNamedInOneLine) {
+    ASSERT_EQ(mkfifo((directory_ / "fifo.psf").c_str(), 0600), 0);
+    fs::create_directories(directory_ / "folder.psf");
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{"/nonexistent/font.psf.gz", "No such file or directory"},
+                 {(directory_ / "fifo.psf").string(), "it is not a regular file"},
+                 {(directory_ / "folder.psf").string(), "it is not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string command = "cd " + directory_.string() + " && VOR_FONT=" + c.path + " timeout 10 " +
+                              VOR_SDL_BINARY + " >out.txt 2>err.txt </dev/null";
+        EXPECT_EQ(server_->run(command), 1) << "124: it waited on the font";
+        std::ifstream in(directory_ / "err.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(text.starts_with("vor-sdl: cannot use the font " + c.path + ": " + c.why + " (VOR_FONT "))
+            << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    }
 }
 
 }  // namespace

@@ -16,12 +16,7 @@ constexpr std::string_view kThrowDone = "\x1b[20;48H";  // the rolls-left count 
 void startAndThrow(vortest::PtyProgram& program) {
     program.copyGameImages();
     program.start();
-    ASSERT_TRUE(program.waitFor("John Doe"));
-    program.send("\r");
-    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
-    size_t before = program.output().size();
-    program.send(vortest::clickAt(13, 42));  // ROLL
-    ASSERT_TRUE(program.waitFor(kThrowDone, 10.0, before));
+    vortest::acceptNameAndThrow(program);
 }
 
 // Sends `bytes` a piece at a time, reading the program's output between the pieces.

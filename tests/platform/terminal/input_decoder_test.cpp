@@ -107,6 +107,10 @@ const Case kCases[] = {
     {"ESC inside a long sequence begins anew", longSequence("\x1b[", "\x1b[B"), {extended(80)}},
     {"mode report", "\x1b[?1000;0$y\x1b[?1000;1$y\x1b[?1000;4$y",
      {modeReport(1000, 0), modeReport(1000, 1), modeReport(1000, 4)}},
+    {"an answer cut by another completes after it", "\x1b[2;\x1b[?1000;2$y2R", {modeReport(1000, 2), cursorReport(2, 2)}},
+    {"ESC [ alone cut off is no answer", "\x1b[\x1b[?1000;2$yA", {modeReport(1000, 2), key("A")}},
+    {"a key between forgets the cut answer", "\x1b[2;\x1b[?1000;2$y\r2R",
+     {modeReport(1000, 2), key("\r"), key("2"), key("R")}},
 };
 
 TEST(InputDecoder, BytesGiveTheirEvents) {

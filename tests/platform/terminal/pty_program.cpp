@@ -1,6 +1,8 @@
 // The terminal program run in a pseudo-terminal of a given size, in a game directory of its own.
 #include "pty_program.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -67,6 +69,15 @@ std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attrib
         video[2 * i + 1] = attribute;
     }
     return video;
+}
+
+void acceptNameAndThrow(PtyProgram& program) {
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    size_t before = program.output().size();
+    program.send(clickAt(13, 42));  // ROLL
+    ASSERT_TRUE(program.waitFor("\x1b[20;48H", 10.0, before));  // the rolls-left count drawn after a throw
 }
 
 PtyProgram::PtyProgram() {
@@ -140,8 +151,8 @@ void PtyProgram::start(int columns, int rows) {
     }
 }
 
-char PtyProgram::state() const {
-    std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
+char PtyProgram::stateOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     if (!std::getline(stat, line)) return '?';
     size_t name = line.rfind(')');

@@ -23,6 +23,10 @@ std::vector<uint8_t> videoWith(const std::vector<uint8_t>& codes, uint8_t attrib
 // The bytes a terminal sends for a left click (press and release) at a cell.
 std::string clickAt(int row, int column);
 
+class PtyProgram;
+// At the setup screen: accepts the offered name, clicks ROLL and waits until the throw has ended.
+void acceptNameAndThrow(PtyProgram& program);
+
 class PtyProgram {
 public:
     PtyProgram();   // a temporary directory with blank SETUP.IMG and MAIN.IMG
@@ -71,8 +75,10 @@ public:
     // Reads for `seconds`, whatever comes.
     void readFor(double seconds);
     const std::string& output() const { return output_; }
+    pid_t pid() const { return program_; }
     // The program's state letter in /proc ('T' stopped, 'S' sleeping...); '?' when it has gone.
-    char state() const;
+    char state() const { return stateOf(program_); }
+    static char stateOf(pid_t pid);
     // Waits until the program's state is `wanted`; false after `seconds`.
     bool waitForState(char wanted, double seconds = 5.0);
     // The terminal's modes now, and the ones it had before the program started.

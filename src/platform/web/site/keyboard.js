@@ -26,8 +26,8 @@
     canvas.focus();
   }
 
-  keyboard.fieldAt = function (row, column, width) {
-    keyboard.field = width > 0 ? { row: row, column: column, width: width } : null;
+  keyboard.fieldAt = function (row, column, width, offset) {
+    keyboard.field = width > 0 ? { row: row, column: column, width: width, offset: offset } : null;
     if (!keyboard.field) close();
   };
 

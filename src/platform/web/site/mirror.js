@@ -210,7 +210,7 @@
     // Tab, which moves the focus.
     takesKeys: function (element, key) {
       if (key === 'Tab') return false;
-      if (element === canvas) return true;
+      if (element === canvas || element === nameField) return true;  // the field's own keys it took already
       if (!canvas.contains(element)) return false;
       if (sideScreen.contains(element)) return ['ArrowDown', 'ArrowUp', 'Home', 'End'].indexOf(key) < 0;
       return !(element.tagName === 'BUTTON' && (key === 'Enter' || key === ' '));

@@ -21,8 +21,73 @@
     if (!page.firstFrame) page.firstFrame = performance.now();  // since navigation (the benchmark)
     picture.draw(heap, start, x, y, width, height);
   };
-  page.wholeMultiples = picture.setWholeMultiples;
-  var fit = picture.fit;
+  page.wholeMultiples = function (whole) {
+    picture.setWholeMultiples(whole);
+    placeHint();
+  };
+  function fit() {
+    picture.fit();
+    placeHint();
+  }
+  window.addEventListener('resize', placeHint);  // after the picture's own fit
+
+  // --- The Hint button (for touch): on the board alone, where it covers nothing ----------------
+  // Beside the picture and the page's lines where there is room for it, else over board cells that
+  // stay blank.
+  var hint = document.getElementById('hint');
+  var kHintCells = { row: 6, column: 70, width: 10 };
+  var kHintGap = 8;
+
+  // The canvas and the page's lines (those in the flow, and the record's link).
+  function taken() {
+    var boxes = [];
+    Array.prototype.forEach.call(canvas.parentElement.children, function (child) {
+      var style = getComputedStyle(child);
+      if (child === hint || style.display === 'none' || style.position === 'absolute') return;
+      boxes.push(child.getBoundingClientRect());
+    });
+    return boxes;
+  }
+
+  function freeAt(left, top, size, boxes) {
+    var right = left + size.width, bottom = top + size.height;
+    if (left < kHintGap || top < kHintGap || right > innerWidth - kHintGap || bottom > innerHeight - kHintGap) return false;
+    return boxes.every(function (box) {
+      return box.width === 0 || right + kHintGap <= box.left || left >= box.right + kHintGap ||
+             bottom + kHintGap <= box.top || top >= box.bottom + kHintGap;
+    });
+  }
+
+  function placeHintAt(left, top) {
+    hint.style.left = left + 'px';
+    hint.style.top = top + 'px';
+  }
+
+  function placeHint() {
+    if (hint.hidden) return;
+    hint.removeAttribute('style');
+    var box = canvas.getBoundingClientRect(), size = hint.getBoundingClientRect(), boxes = taken(), gap = kHintGap;
+    var below = Math.max.apply(null, boxes.map(function (b) { return b.bottom; }));
+    var beside = Math.max.apply(null, boxes.map(function (b) { return b.right; }));
+    var places = [[box.right - size.width, below + gap], [beside + gap, box.bottom - size.height],
+                  [box.right + gap, box.bottom - size.height], [box.right - size.width, box.bottom + gap],
+                  [innerWidth - size.width - gap, innerHeight - size.height - gap]];
+    for (var k = 0; k < places.length; ++k) {
+      if (freeAt(places[k][0], places[k][1], size, boxes)) return placeHintAt(places[k][0], places[k][1]);
+    }
+    var cellWidth = box.width / 80, cellHeight = box.height / 25;
+    placeHintAt(box.left + (kHintCells.column - 1) * cellWidth, box.top + (kHintCells.row - 1) * cellHeight);
+    hint.style.width = kHintCells.width * cellWidth + 'px';
+    hint.style.height = cellHeight + 'px';
+    hint.style.fontSize = Math.max(8, Math.floor(cellHeight * 0.75)) + 'px';
+    hint.style.padding = '0';
+  }
+
+  function showHint(shown) {
+    if (hint.hidden !== shown) return;
+    hint.hidden = !shown;
+    placeHint();
+  }
 
   // --- Waiting -------------------------------------------------------------------------------
   function resume() {
@@ -33,13 +98,16 @@
     wakeUp();
   }
 
+  // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
   page.wait = function (ms, wakeUp) {
+    if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
     if (ms >= 0) page.timer = setTimeout(resume, ms);
   };
 
   function queue(event) {
+    if (page.ended) return;
     page.events.push(event);
     resume();
   }
@@ -97,7 +165,8 @@
   // and the links keep theirs, and Tab always moves the focus on.
   document.addEventListener('keydown', function (event) {
     if (event.key === 'Tab') document.body.classList.add('tabbing');  // the focus is shown from now on
-    if (event.target instanceof HTMLInputElement) return;  // the name's input sends its own text
+    if (page.ended) return;  // the farewell's keys are the page's own: Play again
+    if (event.defaultPrevented) return;  // taken already: the mirror's name field sends its own text
     if (!window.vorMirror.takesKeys(event.target, event.key)) return;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
     if (event.metaKey || (event.altKey && !altGraph)) return;
@@ -122,12 +191,15 @@
   keyboard.nameShown = function () {
     var field = keyboard.field, cells = page.cells ? page.cells() : null, text = '';
     if (!field || !cells) return '';
-    for (var i = 0; i < field.width; ++i) text += String.fromCharCode(cells[((field.row - 1) * 80 + field.column - 1 + i) * 2]);
+    for (var i = 0; i < field.width; ++i) text += String.fromCharCode(cells[field.offset + 2 * i]);
     return text.replace(/ +$/, '');
   };
 
   // --- The mirror for assistive technology (mirror.js) -------------------------------------
-  page.speak = function (spoken) { window.vorMirror.show(spoken); };
+  page.speak = function (spoken) {
+    showHint(spoken.screen === 'board');
+    window.vorMirror.show(spoken);
+  };
   window.vorMirror.connect(function (event) {
     page.tones.allow();
     queue(event);
@@ -176,15 +248,18 @@
     if (!record.hidden) record.scrollIntoView();
   });
 
-  // The hint for touch: the T key, as if typed on the board.
-  document.getElementById('hint').addEventListener('click', function () {
+  // The hint: the T key, as if typed on the board.
+  hint.addEventListener('click', function () {
+    if (hint.hidden) return;
     queue([5, 'T'.codePointAt(0), 0, 0]);
     canvas.focus();
   });
 
   page.end = function (status, lastLine) {
+    page.ended = true;
+    page.events.length = 0;
     canvas.hidden = true;
-    document.getElementById('hint').hidden = true;
+    showHint(false);
     document.getElementById('last-line').textContent = lastLine;
     document.getElementById('farewell').hidden = false;
     document.getElementById('again').focus();
