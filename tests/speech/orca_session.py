@@ -17,8 +17,11 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# "SPEECH OUTPUT: 'words'" then, after the closing quote, the voice and its settings as a dict.
+# "SPEECH OUTPUT: 'words'" then, after the closing quote, the voice and its settings as a dict; words
+# of several lines (a terminal's) go on over the debug file's next lines.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[\w-]+)? ?(?:\{|$)")
+SPOKEN_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
+SPOKEN_END = re.compile(r"^(.*?)'(?: voice=[\w-]+)? ?(?:\{.*)?$")
 
 
 class SpeechTimeout(AssertionError):
@@ -50,6 +53,7 @@ class Session:
         self.log = None
         self.heard = []  # every utterance so far, in order
         self._partial = ""
+        self._open = None  # an utterance of several lines, until its last line comes
 
     # --- Starting and ending ------------------------------------------------------------------
     def _start(self, name, argv, **kwargs):
@@ -141,13 +145,29 @@ class Session:
         self._partial = lines.pop()
         return lines
 
+    def _hear(self, line):
+        """Takes in one line of the debug file: an utterance is added to `heard` once it is whole."""
+        if self._open is not None:
+            end = SPOKEN_END.match(line)
+            if end:
+                self.heard.append(self._open + "\n" + end.group(1))
+                self._open = None
+            else:
+                self._open += "\n" + line
+            return
+        spoken = SPOKEN.search(line)
+        if spoken:
+            self.heard.append(spoken.group(1))
+            return
+        start = SPOKEN_START.search(line)
+        if start:
+            self._open = start.group(1)
+
     def wait_for_log(self, pattern, timeout=20.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for line in self._lines():
-                spoken = SPOKEN.search(line)
-                if spoken:
-                    self.heard.append(spoken.group(1))
+                self._hear(line)
                 if re.search(pattern, line):
                     return line
             time.sleep(0.02)
@@ -173,9 +193,7 @@ class Session:
             if time.monotonic() > deadline:
                 raise SpeechTimeout("Orca never said %r; it said:\n%s" % (pattern, "\n".join(self.heard[-30:])))
             for line in self._lines():
-                spoken = SPOKEN.search(line)
-                if spoken:
-                    self.heard.append(spoken.group(1))
+                self._hear(line)
             time.sleep(0.02)
 
     def wait_quiet(self, seconds):
@@ -184,9 +202,7 @@ class Session:
         while True:
             count = len(self.heard)
             for line in self._lines():
-                spoken = SPOKEN.search(line)
-                if spoken:
-                    self.heard.append(spoken.group(1))
+                self._hear(line)
             if len(self.heard) != count:
                 last = time.monotonic()
             if time.monotonic() - last >= seconds:
