@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Where the game waits for a click, as the keys see it.
-enum class KeyPlace { board, question, help, masters };
+enum class KeyPlace { board, question, help, masters, replay };
 
 enum class Arrow { up, down, left, right };
 
@@ -20,7 +20,9 @@ enum class SettingKey { preview, quickDice };
 enum class AskKey { turn, emptyBoxes, upperSums };
 
 struct KeyAction {
-    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint, askReader };
+    // replay: the board's key that replays the last finished game; jump: in a replay, to its first
+    // (Arrow::left) or last (Arrow::right) decision; askReader: a key of the screen reader's own.
+    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint, replay, jump, askReader };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;

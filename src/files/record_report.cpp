@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kCostliest = 3;
+constexpr size_t kPanelWidth = 40;  // the board's message panel
 constexpr size_t kWidth = 78;  // the widest line: an 80-column terminal, with room
 
 void add(std::string& text, const char* format, ...) {
@@ -74,15 +75,15 @@ std::string decisionRows(const ReviewedDecision& d) {
     return rows;
 }
 
-// `text` in lines of at most kWidth columns, the first indented by `first`, the others by `indent`.
-std::string wrapped(const std::string& text, const std::string& first, const std::string& indent) {
+// `text` in lines of at most `width` columns, the first indented by `first`, the others by `indent`.
+std::string wrapped(const std::string& text, const std::string& first, const std::string& indent, size_t width = kWidth) {
     std::string out, line = first;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find(' ', at);
         if (end == std::string::npos) end = text.size();
         std::string word = text.substr(at, end - at);
-        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
             out += line + "\n";
             line = indent;
         }
@@ -144,6 +145,29 @@ std::string reviewText(const RecordedGame& game, const GameReview& review) {
     text += wrapped("Each loss is the coach's estimate: its expected final score after its own choice less that after "
                     "yours, by the values it plays by.", "", "");
     return text;
+}
+
+std::vector<std::string> replayPanel(const ReviewedDecision& d, size_t index, size_t count, bool coachShown) {
+    std::string n = std::to_string(index + 1) + " of " + std::to_string(count);
+    std::string first = "Turn " + std::to_string(d.turn) + (coachShown ? ", " + n + ": the coach's choice" : ", decision " + n);
+    char loss[32];
+    std::snprintf(loss, sizeof loss, "%.1f.", static_cast<double>(d.loss));
+    auto other = [&](const std::string& lossWords) {
+        if (!d.coached) return std::string("The coach has no advice here.");
+        if (d.coach.sameAs(d.player)) return "The coach agrees. " + lossWords + loss;
+        if (coachShown) return "You: " + choiceText(d.player, d.dice) + ". " + lossWords + loss;
+        return "The coach: " + choiceText(d.coach, d.dice) + ". " + lossWords + loss;
+    };
+    std::string rest = wrapped(other("Estimated loss "), "", "", kPanelWidth);
+    if (std::count(rest.begin(), rest.end(), '\n') > 2) rest = wrapped(other("Loss "), "", "", kPanelWidth);
+    std::vector<std::string> lines = {first};
+    for (size_t at = 0; at < rest.size() && lines.size() < 3;) {
+        size_t end = rest.find('\n', at);
+        lines.push_back(rest.substr(at, end - at));
+        at = end + 1;
+    }
+    lines.resize(3);
+    return lines;
 }
 
 std::string shownText(std::string_view cp437) {

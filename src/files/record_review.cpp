@@ -115,6 +115,8 @@ ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft,
     CoachAdvice advice = replay.turn().advise(dice, none, rollsLeft);
     ReviewedDecision d;
     d.turn = replay.filled() + 1;
+    std::copy(&replay.card[0][0], &replay.card[0][0] + 15 * 4, &d.card[0][0]);
+    d.bonusPoints = static_cast<int16_t>(replay.bonusPoints);
     d.rollsLeft = rollsLeft;
     std::copy(dice, dice + 5, d.dice);
     d.player = player;

@@ -28,6 +28,8 @@ struct ReviewedDecision {
     float loss = 0;            // their difference, in tenths as printed
     std::string why;           // the coach's reason beyond the values ("" when it has none to give)
     bool bonusAfter = false;   // the throw it chose gave five of a kind and a bonus roll
+    int16_t card[15][4] = {};  // the card as it was, [row 1..14][column 1..3], -1 empty
+    int16_t bonusPoints = 0;   // and the bonus rolls' points
 };
 
 struct GameReview {
@@ -57,5 +59,9 @@ int coachIdentity(const ColumnTable& table);
 std::string shownText(std::string_view cp437);
 // The text of `vor --review`: the game, each decision, the totals and the large losses.
 std::string reviewText(const RecordedGame& game, const GameReview& review);
+// The three 40-column lines of the panel in a replay at the decision `index` of `count`: the turn, and
+// the other's choice beside the one the board shows (the player's, or the coach's when `coachShown`),
+// with the estimated loss.
+std::vector<std::string> replayPanel(const ReviewedDecision& d, size_t index, size_t count, bool coachShown);
 // The text of `vor --stats` over the finished games of `record`, each with its review.
 std::string statsText(const Record& record, const std::vector<GameReview>& finished);

@@ -75,18 +75,28 @@ std::string games(int n) { return std::to_string(n) + (n == 1 ? " finished game"
 
 }  // namespace
 
+std::optional<std::string> findFinishedGame(const std::string& player, int n, std::optional<ReviewedGame>& found) {
+    bool none = false;
+    if (std::optional<std::string> why = load(player, none)) return why;
+    if (none) return "no " + noGameYet(player);
+    int finished = finishedGameCount();
+    if (n > finished) return shownText(player) + "'s record holds " + games(finished) + ", not " + std::to_string(n);
+    found = reviewFinishedGame(n);
+    if (!found) return "cannot read the record " + recordFile();
+    return std::nullopt;
+}
+
 int reviewCommand(std::string_view program, int n, std::FILE* out, std::FILE* err) {
     if (std::optional<int> closed = closedOutput(program, out, err)) return *closed;
-    std::string player = readConfiguredName();
-    bool none = false;
-    if (std::optional<std::string> why = load(player, none)) return fail(program, err, *why);
-    if (none) return fail(program, err, "no " + noGameYet(player));
-    int finished = finishedGameCount();
-    if (n > finished)
-        return fail(program, err, shownText(player) + "'s record holds " + games(finished) + ", not " + std::to_string(n));
-    std::optional<ReviewedGame> reviewed = reviewFinishedGame(n);
-    if (!reviewed) return fail(program, err, "cannot read the record " + recordFile());
+    std::optional<ReviewedGame> reviewed;
+    if (std::optional<std::string> why = findFinishedGame(readConfiguredName(), n, reviewed)) return fail(program, err, *why);
     return print(program, shownText(reviewText(reviewed->game, reviewed->review)), out, err);
+}
+
+int replayCheck(std::string_view program, int n, std::FILE* err) {
+    std::optional<ReviewedGame> reviewed;
+    if (std::optional<std::string> why = findFinishedGame(readConfiguredName(), n, reviewed)) return fail(program, err, *why);
+    return 0;
 }
 
 int statsCommand(std::string_view program, const std::optional<std::string>& player, std::FILE* out, std::FILE* err) {

@@ -274,6 +274,8 @@ TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
         {"no record", {"--review"}, "vor: no finished game of John Doe's yet in "},
         {"a number that is no number", {"--review", "x"}, "vor: --review takes the number of a finished game"},
         {"game 0", {"--review", "0"}, "vor: --review takes the number of a finished game"},
+        {"a replay with no record", {"--replay"}, "vor: no finished game of John Doe's yet in "},
+        {"a replay of no number", {"--replay", "last"}, "vor: --replay takes the number of a finished game"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

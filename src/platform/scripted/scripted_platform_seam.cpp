@@ -41,7 +41,10 @@ struct State {
     double midnightOffset = 12 * 3600.0;
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
+    int stepsTaken = 0;
     bool hungUp = false;
+    bool waiting = false;      // inside waitForInput: a wake then (a tone's end) is that wait's own end
+    bool wakeQueued = false;   // a wake before a wait, which ends it at once
     uint8_t shown[platform::kVideoBytes] = {};
     uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
@@ -90,6 +93,8 @@ std::string keyBytes(const std::string& word) {
     if (word == "pgup") return std::string("\0I", 2);
     if (word == "pgdn") return std::string("\0Q", 2);
     if (word == "f1") return std::string("\0;", 2);
+    if (word == "home") return std::string("\0G", 2);
+    if (word == "end") return std::string("\0O", 2);
     if (word == "space") return " ";
     return word;
 }
@@ -194,6 +199,7 @@ void queueDieFaces(const std::vector<int>& faces) {
 }
 
 double now() { return state.clock; }
+int stepsTaken() { return state.stepsTaken; }
 bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
@@ -240,6 +246,14 @@ void waitForInput(int timeoutMs) {
     std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
+    if (state.wakeQueued) {
+        state.wakeQueued = false;
+        return;
+    }
+    struct Waiting {
+        Waiting() { state.waiting = true; }
+        ~Waiting() { state.waiting = false; }
+    } waiting;
     double until = state.clock + timeoutMs / 1000.0;
     double toneEnd = scripted::toneNextEnd();
     if (!state.script.empty()) {
@@ -251,6 +265,7 @@ void waitForInput(int timeoutMs) {
             state.lastStep = state.clock;
             scripted::Step step = state.script.front();
             state.script.pop_front();
+            ++state.stepsTaken;
             scripted::apply(step);
             scripted::toneAdvanceTo(state.clock);
             return;
@@ -265,7 +280,10 @@ void waitForInput(int timeoutMs) {
     scripted::toneAdvanceTo(state.clock);
 }
 
-void wake() {}
+// The game's own thread is the only one here: the tone device is on the virtual clock.
+void wake() {
+    if (!state.waiting) state.wakeQueued = true;
+}
 
 bool hangUpRequested() { return state.hungUp; }
 

@@ -88,11 +88,6 @@ protected:
         program.start();
         ASSERT_TRUE(program.waitFor("Not available"));
     }
-    // What the program has written settles; where its cursor is then.
-    TerminalCursor settled() {
-        program.readFor(0.4);
-        return replayCursor(program.output());
-    }
     // The words from the cursor to the foot of the screen, as a terminal shows them, runs of blanks as one.
     std::string wordsAtCursor() {
         TerminalCursor at = replayCursor(program.output());
@@ -113,21 +108,18 @@ protected:
     void expectWords(std::string_view keys, const std::string& words) {
         program.send(keys);
         std::string said;
-        for (int tries = 0; tries < 100; ++tries) {
-            program.waitForIdle(1.0);
-            said = wordsAtCursor();
-            if (std::regex_search(said, std::regex(words))) return;
-        }
+        std::regex pattern(words);
+        if (program.waitUntil([&] { return std::regex_search(said = wordsAtCursor(), pattern); }, 10.0)) return;
         ADD_FAILURE() << "after " << testing::PrintToString(std::string(keys)) << " the line at the cursor reads \""
                       << said << "\", not " << words;
     }
-    // Waits up to five seconds for the cursor to come to rest at the cell.
+    // Waits up to five seconds for a refresh to leave the cursor shown at the cell.
     void expectCursorAt(int row, int column, const char* after) {
-        TerminalCursor at = settled();
-        for (int tries = 0; tries < 50 && !(at.shown && at.row == row && at.column == column); ++tries) {
-            program.readFor(0.1);
+        TerminalCursor at;
+        program.waitUntil([&] {
             at = replayCursor(program.output());
-        }
+            return at.shown && at.row == row && at.column == column;
+        });
         EXPECT_TRUE(at.shown) << after;
         EXPECT_EQ(at.row, row) << after;
         EXPECT_EQ(at.column, column) << after;
@@ -220,7 +212,7 @@ TEST_F(TerminalSpeech, AResumedGameAndItsEndAreToldWithTheTotals) {
     program.start();
     ASSERT_TRUE(program.waitFor("Not available"));
     expectWords("\r", "Grand total [0-9,]+\\. 3 throws left\\.$");  // the resumed board, its total as shown
-    program.readFor(1.5);  // the pause of the resume takes a key
+    ASSERT_TRUE(program.waitForIdle());  // past the pause of the resume, which takes a key
     expectWords("r", "^Dice ");
     expectWords("\x1b[A", "^Chance, column 3, empty, would score [0-9]+\\.$");  // the one empty box
     expectWords("\r", "^Chance, column 3: [0-9]+ points\\. Grand total [0-9,]+\\. Game over\\. Final score [0-9,]+\\. .*"
@@ -240,7 +232,8 @@ TEST_F(TerminalSpeech, WithoutTheSettingTheCursorStaysHidden) {
     throwDice(kThrowDone);
     program.send("\x1b[A");
     ASSERT_TRUE(program.waitFor("\x1b[3;22H"));
-    EXPECT_FALSE(settled().shown);
+    ASSERT_TRUE(program.waitForIdle());
+    EXPECT_FALSE(replayCursor(program.output()).shown);
     EXPECT_EQ(program.output().find("\x1b[?25h"), std::string::npos);
     endGame();
 }
