@@ -19,9 +19,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 # "SPEECH OUTPUT: 'words'" then, after the closing quote, the voice and its settings as a dict; words
 # of several lines (a terminal's) go on over the debug file's next lines.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[\w-]+)? ?(?:\{|$)")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=[\w-]+)? ?(?:\[?\{|$)")
 SPOKEN_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
-SPOKEN_END = re.compile(r"^(.*?)'(?: voice=[\w-]+)? ?(?:\{.*)?$")
+SPOKEN_END = re.compile(r"^(.*?)'(?: voice=[\w-]+)? ?(?:\[?\{.*)?$")
 
 
 class SpeechTimeout(AssertionError):
