@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/host/random_source.h"
+#include "platform/input_order.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/pointer_model.h"
@@ -43,6 +44,8 @@ struct State {
     int refreshes = 0;
     int stepsTaken = 0;
     bool hungUp = false;
+    bool waiting = false;      // inside waitForInput: a wake then (a tone's end) is that wait's own end
+    bool wakeQueued = false;   // a wake before a wait, which ends it at once
     uint8_t shown[platform::kVideoBytes] = {};
     uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
@@ -72,6 +75,26 @@ void apply(const Step& step) {
             state.hungUp = true;
             break;
     }
+}
+
+platform::InputKind kindOf(const Step& step) {
+    if (step.kind == Kind::key) return platform::InputKind::key;
+    return step.kind == Kind::hangUp ? platform::InputKind::other : platform::InputKind::pointer;
+}
+
+// The step due now, and those that came in the same read with it, as far as one wait takes them in.
+void takeIn() {
+    platform::InputTakeIn take;
+    do {
+        const Step& step = state.script.front();
+        if (!take.admits(kindOf(step))) return;
+        int buttons = state.pointer.buttons;
+        apply(step);
+        bool ends = take.endsAfter(kindOf(step), state.pointer.buttons != buttons);
+        state.script.pop_front();
+        ++state.stepsTaken;
+        if (ends) return;
+    } while (!state.script.empty() && state.script.front().after == kSameRead);
 }
 
 int buttonNumber(const std::string& word) {
@@ -244,19 +267,24 @@ void waitForInput(int timeoutMs) {
     std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
+    if (state.wakeQueued) {
+        state.wakeQueued = false;
+        return;
+    }
+    struct Waiting {
+        Waiting() { state.waiting = true; }
+        ~Waiting() { state.waiting = false; }
+    } waiting;
     double until = state.clock + timeoutMs / 1000.0;
     double toneEnd = scripted::toneNextEnd();
     if (!state.script.empty()) {
         state.idleSince = -1;
-        double due = state.lastStep + state.script.front().after;
+        double due = state.lastStep + std::max(state.script.front().after, 0.0);
         bool toneEndsFirst = toneEnd > state.clock && toneEnd < due;
         if (due <= until && !toneEndsFirst) {
             state.clock = std::max(state.clock, due);
             state.lastStep = state.clock;
-            scripted::Step step = state.script.front();
-            state.script.pop_front();
-            ++state.stepsTaken;
-            scripted::apply(step);
+            scripted::takeIn();
             scripted::toneAdvanceTo(state.clock);
             return;
         }
@@ -270,7 +298,10 @@ void waitForInput(int timeoutMs) {
     scripted::toneAdvanceTo(state.clock);
 }
 
-void wake() {}
+// The game's own thread is the only one here: the tone device is on the virtual clock.
+void wake() {
+    if (!state.waiting) state.wakeQueued = true;
+}
 
 bool hangUpRequested() { return state.hungUp; }
 
