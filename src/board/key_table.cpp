@@ -20,6 +20,7 @@ constexpr int dieColumn(int die) { return dieScreenColumn(die) + 3; }
 constexpr KeyAction clickAt(int row, int column) { return {KeyAction::click, row, column, Arrow::up}; }
 constexpr KeyAction arrowKey(Arrow arrow) { return {KeyAction::arrow, 0, 0, arrow}; }
 constexpr KeyAction settingKey(SettingKey setting) { return {KeyAction::turnSetting, 0, 0, Arrow::up, setting}; }
+constexpr KeyAction askKey(AskKey ask) { return {KeyAction::askReader, 0, 0, Arrow::up, SettingKey::preview, ask}; }
 
 constexpr KeyAction kRoll = clickAt(kUpperButtons, buttonColumn(0)), kScores = clickAt(kUpperButtons, buttonColumn(1)),
                     kSound = clickAt(kUpperButtons, buttonColumn(2)), kQuit = clickAt(kUpperButtons, buttonColumn(3)),
@@ -50,6 +51,9 @@ constexpr KeyWords kEnterWords{"click where the pointer is", "a click where the 
 constexpr KeyWords kPreviewWords{"preview", "preview: an empty box shows what the dice would score there (on/off)",
                                  "P preview"};
 constexpr KeyWords kQuickDiceWords{"quick dice", "quick dice: a throw in half a second (on/off)", "F quick dice"};
+constexpr KeyWords kAskTurnWords{"the turn", "say where the turn stands: the dice, the throws left, the dice marked", ""};
+constexpr KeyWords kAskEmptyBoxesWords{"empty boxes", "say the empty boxes of the column under the pointer", ""};
+constexpr KeyWords kAskUpperSumsWords{"sums against 63", "say the upper sums against 63, column by column", ""};
 constexpr KeyWords kReplayWords{"replay", "replay your last finished game on the board", ""};
 constexpr KeyWords kReplayNextWords{"next", "the next decision", ""};
 constexpr KeyWords kReplayBackWords{"back", "the decision before", ""};
@@ -97,6 +101,9 @@ constexpr Entry kTable[] = {
     {KeyPlace::board, keystroke::kEnter, {KeyAction::clickUnderPointer, 0, 0, Arrow::up}, kEnterWords},
     {KeyPlace::board, "P", settingKey(SettingKey::preview), kPreviewWords},
     {KeyPlace::board, "F", settingKey(SettingKey::quickDice), kQuickDiceWords},
+    {KeyPlace::board, "W", askKey(AskKey::turn), kAskTurnWords},
+    {KeyPlace::board, "E", askKey(AskKey::emptyBoxes), kAskEmptyBoxesWords},
+    {KeyPlace::board, "U", askKey(AskKey::upperSums), kAskUpperSumsWords},
     {KeyPlace::board, "V", {KeyAction::replay, 0, 0, Arrow::up}, kReplayWords},
     // A replay steps by the board's buttons: ROLL the next decision, OOPS the one before, QUIT leaves.
     {KeyPlace::replay, keystroke::kRight, kRoll, kReplayNextWords},

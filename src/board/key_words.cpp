@@ -16,7 +16,8 @@ constexpr Named kNames[] = {
     {keystroke::kSpace, "Space"}, {keystroke::kBackspace, "Backspace"}, {keystroke::kEnter, "Enter"},
     {keystroke::kEscape, "Esc"},  {keystroke::kF1, "F1"},               {keystroke::kUp, "Up"},
     {keystroke::kDown, "Down"},   {keystroke::kLeft, "Left"},           {keystroke::kRight, "Right"},
-    {keystroke::kPageUp, "PgUp"}, {keystroke::kPageDown, "PgDn"},
+    {keystroke::kPageUp, "PgUp"}, {keystroke::kPageDown, "PgDn"},   {keystroke::kHome, "Home"},
+    {keystroke::kEnd, "End"},
 };
 
 // The key line's controls by their first key, left to right.
@@ -69,15 +70,27 @@ std::string keyName(std::string_view keystroke) {
     return std::string(keystroke);
 }
 
+std::string spokenKeyName(std::string_view keystroke) {
+    if (keystroke == "+") return "Plus";
+    if (keystroke == "-") return "Minus";
+    return keyName(keystroke);
+}
+
+std::string namesTogether(const std::vector<std::string>& names, std::string_view last, std::string_view between) {
+    std::string text;
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) text += k + 1 == names.size() ? last : between;
+        text += names[k];
+    }
+    return text;
+}
+
 std::string keysNamed(const std::vector<std::string_view>& keys, std::string_view last) {
     if (areArrows(keys)) return "arrow keys";
     if (digitsInARow(keys)) return std::string(keys.front()) + "-" + std::string(keys.back());
-    std::string text;
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (k > 0) text += k + 1 == keys.size() ? last : std::string_view(", ");
-        text += keyName(keys[k]);
-    }
-    return text;
+    std::vector<std::string> names;
+    for (std::string_view key : keys) names.push_back(keyName(key));
+    return namesTogether(names, last);
 }
 
 std::string keysAndWords(const KeyControl& control) {

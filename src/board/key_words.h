@@ -12,6 +12,12 @@
 // "F1", "Up", "PgUp".
 std::string keyName(std::string_view keystroke);
 
+// The name a screen reader says (and aria-keyshortcuts takes): as keyName, "Plus" and "Minus" for + and -.
+std::string spokenKeyName(std::string_view keystroke);
+
+// Names in a row: "A, B, C", or with `last` between the last two as "A, B or C".
+std::string namesTogether(const std::vector<std::string>& names, std::string_view last, std::string_view between = ", ");
+
 // The keys named together, as "R, Space", or with `last` between the last two as "O, ! or Backspace";
 // digits in a row are written "1-5", and the four arrows "arrow keys".
 std::string keysNamed(const std::vector<std::string_view>& keys, std::string_view last = ", ");

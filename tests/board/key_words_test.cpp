@@ -126,6 +126,7 @@ TEST(KeyWords, KeysAreNamedTogetherAsTheTextsWriteThem) {
         {{std::string_view("\0H", 2), std::string_view("\0P", 2), std::string_view("\0K", 2), std::string_view("\0M", 2)}, ", ",
          "arrow keys"},
         {{"\x1b", "Q"}, " or ", "Esc or Q"},
+        {{std::string_view("\0G", 2), std::string_view("\0O", 2)}, ", ", "Home, End"},
     };
     for (const auto& c : cases) EXPECT_EQ(keysNamed(c.keys, c.last), c.named);
 }
