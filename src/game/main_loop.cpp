@@ -115,8 +115,9 @@ void dispatchEvent(const InputEvent& event) {
         case KeyAction::hint:
             clearPreview();
             endNotice();
-            giveHint();
+            if (std::optional<InputEvent> stoppedBy = giveHint()) dispatchEvent(*stoppedBy);
             break;
+        case KeyAction::askReader: askScreenReader(spokenRequest(event.action.ask)); break;
         default: break;
     }
 }
