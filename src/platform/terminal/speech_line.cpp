@@ -1,6 +1,8 @@
 // The plain-words line's cells: the words wrapped at blanks, in code page 437.
 #include "platform/terminal/speech_line.h"
 
+#include <algorithm>
+
 #include "platform/glyphs.h"
 #include "platform/utf8.h"
 #include "platform/video_memory.h"
@@ -42,8 +44,10 @@ std::vector<std::vector<uint8_t>> wrapped(const std::string& words) {
 
 }  // namespace
 
-std::vector<platform::OverlayCell> speechLine(const std::string& words) {
+std::vector<platform::OverlayCell> speechLine(const std::string& words, int atLeast) {
     std::vector<std::vector<uint8_t>> rows = wrapped(words);
+    if (rows.empty()) return {};
+    while (static_cast<int>(rows.size()) < std::min(atLeast, kSpeechLineRows)) rows.insert(rows.begin(), std::vector<uint8_t>{});
     std::vector<platform::OverlayCell> cells;
     int first = platform::kScreenRows - static_cast<int>(rows.size()) + 1;
     for (size_t k = 0; k < rows.size(); ++k) {

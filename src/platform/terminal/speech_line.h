@@ -13,8 +13,9 @@ namespace terminal {
 
 constexpr int kSpeechLineRows = 5;  // at most; words beyond them are left out
 
-// The cells of `words` (UTF-8), white on black, ending on the last row; none for no words. Each row
-// is filled to the screen's width, so that it covers the picture under it wholly.
-std::vector<platform::OverlayCell> speechLine(const std::string& words);
+// The cells of `words` (UTF-8), white on black, ending on the last row, over at least `rows` rows
+// (blank ones above the words); none for no words. Each row is filled to the screen's width, so that
+// it covers the picture under it wholly.
+std::vector<platform::OverlayCell> speechLine(const std::string& words, int rows = 1);
 
 }  // namespace terminal

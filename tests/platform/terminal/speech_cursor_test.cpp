@@ -71,6 +71,10 @@ TEST(SpeechLine, TheWordsWrapAtBlanksOntoTheLastRowsEachFilledToTheWidth) {
     EXPECT_EQ(text.find("sixes and throw"), text.find("sixes")) << "words are whole";
     EXPECT_NE(text.find(std::string("\xae Prev \xfa")), std::string::npos) << "in code page 437";
     EXPECT_TRUE(terminal::speechLine("").empty());
+    std::vector<platform::OverlayCell> kept = terminal::speechLine("Selected: die 1.", 3);
+    ASSERT_EQ(kept.size(), 3u * 80);  // rows given back stay, blank, above the words
+    EXPECT_EQ(kept.front().character, ' ');
+    EXPECT_EQ(kept[2 * 80].character, 'S');
     EXPECT_EQ(terminal::speechLine(std::string(1000, 'x') + " y").size(), 80u * terminal::kSpeechLineRows);
 }
 
