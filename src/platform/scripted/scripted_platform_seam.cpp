@@ -15,7 +15,7 @@
 namespace scripted {
 namespace {
 
-enum class Kind { move, press, tap, release, key, hangUp };
+enum class Kind { move, press, tap, release, key, hangUp, leave };
 
 struct Step {
     Kind kind;
@@ -42,6 +42,7 @@ struct State {
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
     bool hungUp = false;
+    bool away = false;  // left, until the next press or key
     uint8_t shown[platform::kVideoBytes] = {};
     uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
@@ -62,13 +63,18 @@ void apply(const Step& step) {
             state.pointer.moveToPixel(step.x, step.y);
             state.pointer.press(step.button);
             state.touched = step.kind == Kind::tap;
+            state.away = false;
             break;
         case Kind::release: state.pointer.release(step.button); break;
         case Kind::key:
             state.keys.push_back(step.bytes);
+            state.away = false;
             break;
         case Kind::hangUp:
             state.hungUp = true;
+            break;
+        case Kind::leave:
+            state.away = true;
             break;
     }
 }
@@ -126,6 +132,7 @@ void click(int row, int column, int button, double after) {
 }
 void key(const std::string& bytes, double after) { add({Kind::key, after, 0, 0, 0, bytes}); }
 void hangUp(double after) { add({Kind::hangUp, after, 0, 0, 0, {}}); }
+void leave(double after) { add({Kind::leave, after, 0, 0, 0, {}}); }
 void type(const std::string& text, double after) {
     for (char byte : text) {
         key(std::string(1, byte), after);
@@ -159,6 +166,8 @@ bool loadScript(const std::string& text, std::string* error) {
             key(keyBytes(word), after);
         } else if (verb == "hangup") {
             hangUp(after);
+        } else if (verb == "leave") {
+            leave(after);
         } else if (verb == "type") {
             std::getline(words >> std::ws, word);
             type(word, after);
@@ -268,6 +277,7 @@ void waitForInput(int timeoutMs) {
 void wake() {}
 
 bool hangUpRequested() { return state.hungUp; }
+bool playerAway() { return state.away; }
 
 double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.clock, 86400.0); }
 double monotonicSeconds() { return state.clock; }

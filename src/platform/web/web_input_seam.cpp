@@ -49,6 +49,7 @@ bool switchScaling() {
 
 bool takeEvent(const int* e) {
     Page& p = page();
+    if (e[0] == kPress || e[0] == kTouch || e[0] == kKey || e[0] == kText) p.away = false;
     switch (e[0]) {
         case kMove: {
             sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[1], e[2]);
@@ -67,6 +68,9 @@ bool takeEvent(const int* e) {
         }
         case kText: return typed(static_cast<char32_t>(e[1]));
         case kWake: return true;
+        case kAway:
+            p.away = true;
+            return true;
         default: return false;
     }
 }
@@ -95,6 +99,7 @@ void showPageText(const std::string& text) { vor_page_text(text.c_str()); }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
 bool pointerTouched() { return page().touch; }
+bool playerAway() { return page().away; }
 void textFieldAt(int row, int column, int width) { vor_page_text_field(row, column, width, cellOffset(row, column)); }
 
 ReleaseReport pointerReadReleases(int button) { return page().pointer.takeReleases(button); }

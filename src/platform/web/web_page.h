@@ -46,6 +46,7 @@ enum EventKind {
     kText = 5,     // a Unicode character typed
     kWake = 6,     // vor_page_wake
     kTouch = 7,    // a finger's press: as kPress, with the left button
+    kAway = 8,     // the page hidden, frozen or left: the player is away until the next press or key
 };
 
 }  // namespace web

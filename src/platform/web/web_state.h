@@ -18,6 +18,7 @@ struct Page {
     bool visible = false;
     platform::PointerModel pointer;
     bool touch = false;  // the last press came from a finger
+    bool away = false;   // the page was hidden, and no press or key has come since
     std::deque<std::string> keys;
 };
 
