@@ -10,6 +10,7 @@ constexpr const char* kNotSaved = "Sorry, this game could not be saved:    ";
 constexpr const char* kPlayOn = "Play on, or QUIT again to retry.        ";
 constexpr const char* kNameNotKept = "Your name could not be kept for the next";
 constexpr const char* kNameHolds = "start: play on, it holds until you quit.";
+constexpr const char* kNoCoach = "The coach cannot help: its table,       ";
 }  // namespace
 
 const FixedMessage kMessages[kMessageCount] = {
@@ -51,6 +52,8 @@ const FixedMessage kMessages[kMessageCount] = {
     {{{kNameNotKept, kNameHolds, "(PLAYER.CFG could not be written.)      "}}, kAlarm},
     {{{kNameNotKept, kNameHolds, "(In PLAYER.CFG a ; starts a comment.)   "}}, kAlarm},
     {{{"A saved game of yours is here, but VOR  ", "may not delete it, so it stays for the  ", "directory's owner. A new game begins.   "}}, nullptr},
+    {{{kNoCoach, "COACH.TBL, is not in the game directory.", "Installing VOR again puts it back.      "}}, nullptr},
+    {{{kNoCoach, "COACH.TBL, is damaged.                  ", "Installing VOR again replaces it.       "}}, nullptr},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

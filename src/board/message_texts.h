@@ -38,6 +38,8 @@ enum Message : int {
     kMessageNameNotKeptOther,
     kMessageNameNotKeptComment,  // a name that starts with ';' would read back as a comment line
     kMessageSavedGameLeft,       // the player's saved game is here, in a directory they may not delete in
+    kMessageCoachMissing,        // T, the first time in a run, with no COACH.TBL
+    kMessageCoachDamaged,        // T, the first time in a run, with a COACH.TBL that cannot be used
     kMessageCount,
 };
 extern const FixedMessage kMessages[kMessageCount];

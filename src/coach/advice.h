@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coach/card_value.h"
+#include "coach/dice_sets.h"
 
 struct CoachAction {
     enum class Kind : uint8_t { roll, score };
@@ -21,16 +22,23 @@ struct CoachAdvice {
     std::vector<CoachAction> considered;  // best first
 };
 
-// One turn's look-ahead for a card: made once per turn, then asked at each of its decisions.
+// The values of one turn's throws, by the card value of the cards the turn can leave.
+struct ThrowValues {
+    float shown[3][kResults];  // [throws left after it]: the dice as a throw shows them (five equal may end the turn)
+    float keep[2][kKeeps];     // [throws left after the next - 0 or 1]: a keep before that throw
+    float start;               // before the first throw
+};
+
+// One turn's look-ahead for a card: made once per turn, then asked at each of its decisions. Every
+// value is an expected final score on one scale: the coach's own mean final score from there.
 class TurnPlan {
 public:
-    TurnPlan(const ColumnTable& table, const Card& card, int bonusPoints,
-             const CorrectionWeights& weights = shippedWeights());
+    TurnPlan(const ColumnTable& table, const Card& card, int bonusPoints, const CardWeights& weights = shippedWeights());
     // The expected final score at the start of the turn, before its first throw.
-    float startValue() const { return points_ + start_; }
-    // The expected final score of scoring the result `dice` in box (row, column), by this turn's
-    // look-ahead alone (advice after the last throw looks over the next turn for its best boxes).
-    float scoreValue(const int16_t (&dice)[5], int row, int column) const;
+    float startValue() const { return points_ + values_.start; }
+    // The expected final score of scoring the dice in box (row, column): after the last throw
+    // (rollsLeft 0) looking over the next turn too, as the advice then does; 0 for a filled box.
+    float scoreValue(const int16_t (&dice)[5], int row, int column, int rollsLeft) const;
     // The expected final score of throwing the dice marked in `rethrow` with `rollsLeft` (1 or 2)
     // throws left.
     float rollValue(const int16_t (&dice)[5], const bool (&rethrow)[5], int rollsLeft) const;
@@ -38,18 +46,30 @@ public:
     // marking, which a roll advice keeps where it can.
     CoachAdvice advise(const int16_t (&dice)[5], const bool (&selected)[5], int rollsLeft) const;
 
+    // For playing a turn out: the points on the card, the throw values (points to come) and the
+    // one-turn value (points to come) of scoring `result` in each open box, the boxes in card order.
+    float points() const { return points_; }
+    const ThrowValues& throwValues() const { return values_; }
+    int boxCount() const { return static_cast<int>(boxes_.size()); }
+    int boxRow(int box) const { return boxes_[static_cast<size_t>(box)].row; }
+    int boxColumn(int box) const { return boxes_[static_cast<size_t>(box)].column; }
+    float boxValue(int box, int result) const { return boxValue_[static_cast<size_t>(box) * kResults + static_cast<size_t>(result)]; }
+    // The expected final score of scoring `result` in a box, looking over the next turn too.
+    float lookedFurther(int box, int result) const;
+
 private:
     struct Box {
         int16_t row, column;
     };
-    float lookedFurther(size_t box, int result) const;
     const ColumnTable* table_;
-    const CorrectionWeights* weights_;
+    const CardWeights* weights_;
     int bonusPoints_;
     Card card_{};
     float points_ = 0;
-    float start_ = 0;
     std::vector<Box> boxes_;
-    std::vector<float> boxValue_;          // [box * kResults + result]: future points after scoring
-    float keepValue_[2][kKeeps] = {};      // [throws left after the throw][keep]
+    std::vector<float> boxValue_;  // [box * kResults + result]: points to come after scoring, this turn's look alone
+    ThrowValues values_;
 };
+
+// The expected final score at the start of a turn with this card, without keeping the plan.
+float turnStartValue(const ColumnTable& table, const Card& card, int bonusPoints, const CardWeights& weights = shippedWeights());

@@ -1,19 +1,20 @@
-// The value of a card: sum over columns c of c x (the column's value alone), plus a linear correction.
+// The value of a card: the sum of its terms, each times its fitted weight.
 #include "coach/card_value.h"
+
+#include <algorithm>
 
 #include "core/card_totals.h"
 #include "core/score_rules.h"
 
 namespace {
 
-// Fitted with tools/bench/coach_bench in two steps. First the weights that change advice (how much an
-// open box of each column is worth beside the others, what keeping bonus rolls possible is worth, and
-// a few hundredths more weight on column 3's value and less on columns 1 and 2) were chosen among a few
-// dozen candidates by the mean score of 3000 to 8000 games on the same seeds (+15 points over none).
-// Then the common points per open box, which shift every choice of a turn alike and so change no
-// advice, were fitted by least squares to the points the games went on to make
-// (coach_bench --fit), so that the expected scores the coach gives are near the truth.
-constexpr CorrectionWeights kWeights = {0, 6.38f, 2.38f, 0.38f, 0, 0, 0, 1, 2, 3, 6, -0.05f, -0.02f, 0.03f};
+static_assert(kFiftyTerm + 3 == kCardTerms);
+
+// How far the upper boxes filled are ahead of three of each face (the usual way to 63), in seven bands.
+int leadBand(int lead) {
+    constexpr int kBandFrom[] = {-9, -6, -3, 0, 3, 6};
+    return static_cast<int>(std::upper_bound(std::begin(kBandFrom), std::end(kBandFrom), lead) - std::begin(kBandFrom));
+}
 
 }  // namespace
 
@@ -36,36 +37,86 @@ bool bonusRollsOn(const Card& card) {
     return card[kRowQuintro][1] == 50 && card[kRowQuintro][2] == 50 && card[kRowQuintro][3] == 50;
 }
 
-// 1 while a box is open; the open boxes of each column, and their squares; the open boxes of the card while bonus rolls are still possible,
-// by how many Quintro boxes hold 50 (0..3); none of those once a Quintro box holds 0.
-std::array<float, kFeatureTerms> correctionFeatures(const Card& card) {
-    std::array<float, kFeatureTerms> f{};
-    int open = 0, fifties = 0;
-    bool spoilt = false;
-    for (int column = 1; column <= 3; ++column) {
-        for (int row = 1; row <= 14; ++row)
-            if (card[row][column] < 0) {
-                f[column] += 1;
-                ++open;
-            }
-        fifties += card[kRowQuintro][column] == 50;
-        spoilt = spoilt || card[kRowQuintro][column] == 0;
+namespace {
+
+// The terms of one column: its value alone, its open boxes, the way to its upper bonus, its Quintro's 50.
+void columnTerms(const ColumnTable& table, const Card& card, int column, CardTerms& terms) {
+    if (card[kRowQuintro][column] == 50) terms.add(kFiftyTerm + column - 1, 1);
+    ColumnState s = columnState(card, column);
+    if (s.open == 0) return;
+    terms.add(kColumnTerm + column - 1, static_cast<float>(column) * table.value(s.filled, s.upperSum));
+    int par = 0, reach = 0;
+    for (int row = 1; row <= 14; ++row) {
+        bool filled = card[row][column] >= 0;
+        if (!filled) terms.add(kOpenTerm + (column - 1) * 14 + row - 1, 1);
+        if (row <= kUpperRows) (filled ? par : reach) += filled ? 3 * row : 5 * row;
     }
-    f[0] = open > 0 ? 1.0f : 0.0f;
-    for (int column = 1; column <= 3; ++column) f[3 + column] = f[column] * f[column];
-    if (!spoilt) f[7 + fifties] = static_cast<float>(open);
-    return f;
+    if (s.upperSum >= kBonusAt || (s.filled & 63) == 63) return;
+    if (s.upperSum + reach < kBonusAt)
+        terms.add(kOutOfReachTerm + column - 1, 1);
+    else
+        terms.add(kLeadTerm + (column - 1) * 7 + leadBand(s.upperSum - par), 1);
 }
 
-const CorrectionWeights& shippedWeights() { return kWeights; }
-
-float cardValue(const ColumnTable& table, const Card& card, const CorrectionWeights& weights) {
-    float value = 0;
+// The terms of the whole card: its stage, and bonus rolls while no Quintro box holds 0.
+void cardWideTerms(const Card& card, int open, CardTerms& terms) {
+    terms.add(kStageTerm + open - 1, 1);
+    int fifties = 0;
     for (int column = 1; column <= 3; ++column) {
-        ColumnState s = columnState(card, column);
-        value += static_cast<float>(column) * table.value(s.filled, s.upperSum) * (1 + weights[kFeatureTerms + column - 1]);
+        if (card[kRowQuintro][column] == 0) return;
+        fifties += card[kRowQuintro][column] == 50;
     }
-    std::array<float, kFeatureTerms> f = correctionFeatures(card);
-    for (int i = 0; i < kFeatureTerms; ++i) value += weights[i] * f[i];
+    terms.add(kBonusRollTerm + fifties, static_cast<float>(open));
+    terms.add(kBonusRollsOpen + fifties, 1);
+}
+
+int openBoxes(const Card& card) {
+    int open = 0;
+    for (int row = 1; row <= 14; ++row)
+        for (int column = 1; column <= 3; ++column) open += card[row][column] < 0;
+    return open;
+}
+
+float sum(const CardTerms& terms, const CardWeights& weights) {
+    float value = 0;
+    for (int i = 0; i < terms.count; ++i) value += weights[static_cast<size_t>(terms.term[static_cast<size_t>(i)])] * terms.x[static_cast<size_t>(i)];
+    return value;
+}
+
+}  // namespace
+
+CardTerms cardTerms(const ColumnTable& table, const Card& card) {
+    CardTerms terms;
+    int open = openBoxes(card);
+    if (open == 0) return terms;
+    for (int column = 1; column <= 3; ++column) columnTerms(table, card, column, terms);
+    cardWideTerms(card, open, terms);
+    return terms;
+}
+
+float cardValue(const ColumnTable& table, const Card& card, const CardWeights& weights) {
+    return sum(cardTerms(table, card), weights);
+}
+
+CardValueParts::CardValueParts(const ColumnTable& table, const Card& card, const CardWeights& weights)
+    : table_(&table), weights_(&weights), open_(openBoxes(card)) {
+    for (int column = 1; column <= 3; ++column) {
+        CardTerms terms;
+        columnTerms(table, card, column, terms);
+        column_[column] = sum(terms, weights);
+    }
+}
+
+float CardValueParts::valueWith(Card& card, int row, int column, int points) const {
+    if (open_ <= 1) return 0;  // the card is full
+    int16_t was = card[row][column];
+    card[row][column] = static_cast<int16_t>(points);
+    CardTerms terms;
+    columnTerms(*table_, card, column, terms);
+    cardWideTerms(card, open_ - 1, terms);
+    card[row][column] = was;
+    float value = sum(terms, *weights_);
+    for (int other = 1; other <= 3; ++other)
+        if (other != column) value += column_[other];
     return value;
 }

@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
 #include "coach/throw_values.h"
+#include "core/checksum.h"
 #include "core/score_rules.h"
 
 namespace {
 
-constexpr char kHeader[] = "VOR column values 1\n";
+constexpr char kHeader[] = "VOR column values 2\n";
 
 int upperSumCapped(int sum) { return std::min(sum, kBonusAt); }
 
@@ -68,23 +70,28 @@ size_t ColumnTable::index(int filled, int upperSum) const {
 }
 
 std::string ColumnTable::bytes() const {
-    std::string out = kHeader;
-    out += std::to_string(rows_) + " " + std::to_string(values_.size()) + "\n";
+    std::string data;
     for (float v : values_) {
         auto hundredths = static_cast<uint16_t>(std::clamp(v * 100.0f + 0.5f, 0.0f, 65535.0f));
-        out += static_cast<char>(hundredths & 0xff);
-        out += static_cast<char>(hundredths >> 8);
+        data += static_cast<char>(hundredths & 0xff);
+        data += static_cast<char>(hundredths >> 8);
     }
-    return out;
+    return kHeader + sizeLine(fnv1a(data)) + data;
+}
+
+std::string ColumnTable::sizeLine(uint32_t checksum) const {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", checksum);
+    return std::to_string(rows_) + " " + std::to_string(values_.size()) + " " + hex + "\n";
 }
 
 bool ColumnTable::readBytes(std::string_view bytes) {
     size_t header = std::strlen(kHeader);
     if (bytes.substr(0, header) != kHeader) return false;
-    std::string expected = std::to_string(rows_) + " " + std::to_string(values_.size()) + "\n";
-    if (bytes.substr(header, expected.size()) != expected) return false;
-    std::string_view data = bytes.substr(header + expected.size());
-    if (data.size() != values_.size() * 2) return false;
+    size_t dataAt = header + sizeLine(0).size();
+    if (bytes.size() != dataAt + values_.size() * 2) return false;
+    std::string_view data = bytes.substr(dataAt);
+    if (bytes.substr(header, dataAt - header) != sizeLine(fnv1a(data))) return false;
     for (size_t i = 0; i < values_.size(); ++i) {
         unsigned low = static_cast<unsigned char>(data[2 * i]);
         unsigned high = static_cast<unsigned char>(data[2 * i + 1]);

@@ -32,11 +32,14 @@ public:
     // Whether a game can reach this upper sum with these filled rows (the upper sum capped at 63).
     bool reachable(int filled, int upperSum) const;
 
-    // The table as a file: a header line, then each value in hundredths, two bytes little-endian.
+    // The table as a file: a header line, a line of the rows, the count of values and their
+    // checksum, then each value in hundredths, two bytes little-endian.
     std::string bytes() const;
+    // False, with the table unchanged, unless the bytes are a whole table of these rows whose checksum holds.
     bool readBytes(std::string_view bytes);
 
 private:
+    std::string sizeLine(uint32_t checksum) const;
     size_t index(int filled, int upperSum) const;
     int rows_;
     std::array<std::array<int8_t, 64>, 64> slot_{};  // [filled upper rows][upper sum]: -1 unreachable

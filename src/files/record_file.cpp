@@ -6,15 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/checksum.h"
+
 namespace {
 
 constexpr std::string_view kKinds[] = {"game", "throw", "score", "oops", "bonus", "end", "save", "resume", "review", "aside"};
-
-uint32_t fnv1a(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
 
 std::string checksum(std::string_view text) {
     char hex[8];

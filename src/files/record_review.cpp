@@ -117,7 +117,7 @@ GameReview replayGame(const ColumnTable* table, const RecordedGame& game) {
             int16_t dice[5];
             copyDice(n, 4, dice);
             int rollsLeft = std::clamp(n[3], 0, 2);
-            float chosen = replay.turn().scoreValue(dice, n[0], n[1]);
+            float chosen = replay.turn().scoreValue(dice, n[0], n[1], rollsLeft);
             review.decisions.push_back(decide(replay, dice, rollsLeft, chosen, boxText(n[0], n[1]), {n[0], n[1]}));
             replay.card[n[0]][n[1]] = static_cast<int16_t>(n[2]);
             replay.plan.reset();

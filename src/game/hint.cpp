@@ -2,6 +2,7 @@
 #include "game/hint.h"
 
 #include "board/layout.h"
+#include "board/messages.h"
 #include "coach/advice.h"
 #include "core/game_state.h"
 #include "files/coach_table.h"
@@ -10,6 +11,12 @@
 #include "screen/text_screen.h"
 
 namespace {
+
+// For the program: whether the panel has said that the coach's table cannot be used.
+struct HintRecord {
+    bool toldNoTable = false;
+};
+HintRecord hinting;
 
 bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
@@ -32,7 +39,12 @@ void giveHint() {
         return;
     }
     const ColumnTable* table = coachTable();
-    if (!table) return;
+    if (!table) {
+        if (!hinting.toldNoTable)
+            showMessage(coachTableStatus() == CoachTableStatus::missing ? kMessageCoachMissing : kMessageCoachDamaged);
+        hinting.toldNoTable = true;
+        return;
+    }
     int16_t dice[5];
     bool selected[5];
     for (int die = 1; die <= 5; ++die) {
@@ -49,3 +61,5 @@ void giveHint() {
     if (game.rollsLeft > 0) markDice({false, false, false, false, false});
     pointToBox(advice.best.row, advice.best.column);
 }
+
+void resetHint() { hinting = HintRecord{}; }

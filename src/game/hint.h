@@ -4,5 +4,9 @@
 // After a throw with throws left: the dice marked as the coach advises (each by the toggle a click
 // on it makes) and the pointer on ROLL, or, when it advises to score, no die marked and the pointer
 // on that box; with no throw left the pointer on the advised box; before the first throw of a turn
-// the pointer on ROLL; at the end of a game nothing.
+// the pointer on ROLL; at the end of a game nothing. The first time in a run that the coach's table
+// is missing or damaged, the panel says so; after that T does nothing while it stays so.
 void giveHint();
+
+// The program's reset: nothing said yet.
+void resetHint();

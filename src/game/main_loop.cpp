@@ -208,6 +208,7 @@ void resetProgramState() {
     resetMasters();
     resetScoring();
     resetCoachTable();
+    resetHint();
     resetRecordStore();
     releaseGameDirectory();
     forgetFileErrors();

@@ -63,9 +63,35 @@ TEST(CoachColumnValues, TheShippedTableIsTheSolvedColumn) {
     ColumnTable copy;
     EXPECT_TRUE(copy.readBytes(shippedTable().bytes()));
     EXPECT_EQ(copy.value(0, 0), shippedTable().value(0, 0));
-    ColumnTable other(13);
-    EXPECT_FALSE(other.readBytes(shippedTable().bytes())) << "a table of other rows is refused";
-    EXPECT_FALSE(ColumnTable().readBytes("VOR column values 1\n14 3\n")) << "a short table is refused";
+}
+
+// A table that is not whole, not of these rows, or whose checksum does not hold is refused as it stands.
+TEST(CoachColumnValues, ADamagedTableIsRefused) {
+    const std::string whole = shippedTable().bytes();
+    std::string flipped = whole, zeroed = whole, older = whole;
+    flipped[whole.size() / 2] = static_cast<char>(flipped[whole.size() / 2] ^ 0x10);
+    std::fill(zeroed.end() - 4096, zeroed.end(), '\0');
+    older.replace(older.find(" 2\n"), 3, " 1\n");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int rows;
+    } cases[] = {
+        {"one bit changed", flipped, 14},
+        {"its end zeroed", zeroed, 14},
+        {"cut short", whole.substr(0, whole.size() - 2), 14},
+        {"a byte more", whole + "x", 14},
+        {"the header alone", whole.substr(0, whole.find('\n', 20) + 1), 14},
+        {"an older format", older, 14},
+        {"of other rows", whole, 13},
+    };
+    for (const Case& c : cases) {
+        ColumnTable table(c.rows);
+        EXPECT_FALSE(table.readBytes(c.bytes)) << c.what;
+    }
+    ColumnTable copy;
+    ASSERT_TRUE(copy.readBytes(whole));
+    EXPECT_EQ(copy.value(0, 0), shippedTable().value(0, 0));
 }
 
 // The first `rows` of the common thirteen: a full house of three and two, straights of four and five
@@ -122,7 +148,7 @@ TEST(CoachAdvice, TheLastBoxChanceWithOneThrowLeftRethrowsTheDiceBelowFour) {
     const bool expected[5] = {false, true, false, true, false};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(advice.best.rethrow[i], expected[i]) << "die " << i + 1;
     EXPECT_NEAR(advice.best.expected, 6 + 5 + 4 + 3.5 + 3.5, 1e-3);
-    EXPECT_NEAR(plan.scoreValue(dice, kRowChance, 1), 19, 1e-3);
+    EXPECT_NEAR(plan.scoreValue(dice, kRowChance, 1, 1), 19, 1e-3);
     EXPECT_EQ(advice.considered.size(), 1u + 31u) << "the box, and every keep of fewer than five dice";
 }
 
@@ -223,6 +249,59 @@ TEST(CoachAdvice, AfterTheLastThrowTheBestBoxesCountTheNextTurnExactly) {
         EXPECT_NEAR(a->expected - points, k.expected, 2e-3) << "row " << k.row;
     }
     EXPECT_EQ(advice.best.row, kRowQuintro);
+}
+
+// A card part filled: eight boxes open over the three columns, bonus rolls still possible.
+CardWith partCard() {
+    CardWith c(2);
+    c.set(kRowQuintro, 2, 50).set(kRowQuintro, 3, 50);
+    for (auto [row, column] : {std::pair{1, 1}, {6, 2}, {kRowChance, 3}, {kRowQuintro, 1}, {kRowLargeStraight, 2},
+                               {kRowFullHouse, 3}, {3, 3}, {kRowTwoPair, 1}})
+        c.open(row, column);
+    return c;
+}
+
+// After the last throw every box is valued on one scale: the expected final score of scoring it and
+// playing the next turn from the card it leaves, whatever its rank among the choices.
+TEST(CoachAdvice, AfterTheLastThrowEveryBoxIsWeighedOverTheNextTurn) {
+    CardWith c = partCard();
+    TurnPlan plan(shippedTable(), c.card, 0);
+    int16_t dice[5] = {3, 3, 3, 5, 5};
+    CoachAdvice advice = plan.advise(dice, kNoneMarked, 0);
+    ASSERT_EQ(advice.considered.size(), 8u);
+    for (const CoachAction& a : advice.considered) {
+        CardWith after = c;
+        after.set(a.row, a.column, rowScore(a.row, dice));
+        float further = turnStartValue(shippedTable(), after.card, 0);
+        EXPECT_NEAR(a.expected, further, 1e-3) << "row " << a.row << " column " << a.column;
+        EXPECT_NEAR(plan.scoreValue(dice, a.row, a.column, 0), further, 1e-3) << "row " << a.row << " column " << a.column;
+    }
+}
+
+// The quick value of the cards one box on is the card value of each of them.
+TEST(CoachCardValue, TheCardOneBoxOnIsValuedAsAWholeCard) {
+    CardWith part = partCard(), last;
+    last.open(kRowQuintro, 1);
+    struct Case {
+        const char* what;
+        CardWith card;
+        int row, column, points;
+    } cases[] = {
+        {"an upper box that completes the bonus", part, 6, 2, 30},
+        {"an upper box short of it", part, 1, 1, 0},
+        {"a Quintro's 50", part, kRowQuintro, 1, 50},
+        {"a Quintro's 0, which ends the bonus rolls", part, kRowQuintro, 1, 0},
+        {"a lower box", part, kRowChance, 3, 21},
+        {"the last box", last, kRowQuintro, 1, 50},
+    };
+    for (Case& k : cases) {
+        CardValueParts parts(shippedTable(), k.card.card, shippedWeights());
+        float quick = parts.valueWith(k.card.card, k.row, k.column, k.points);
+        EXPECT_EQ(k.card.card[k.row][k.column], -1) << k.what << ": the card is left as it was";
+        CardWith after = k.card;
+        after.set(k.row, k.column, static_cast<int16_t>(k.points));
+        EXPECT_NEAR(quick, cardValue(shippedTable(), after.card), 1e-3) << k.what;
+    }
 }
 
 // The review weighs a box scored after the last throw as the advice did, so that the coach's own choice

@@ -136,6 +136,56 @@ TEST_F(HintFlow, WithNoThrowLeftThePointerGoesToTheBoxAndTheDiceStayAsTheyAre) {
     EXPECT_EQ(r.pointer, std::make_pair(boxScreenRow(advice.best.row), boxScreenColumn(advice.best.column)));
 }
 
+std::string panel() {
+    std::string text;
+    for (int line = 0; line < 3; ++line) text += screenText(16 + line, 39, 40) + "\n";
+    return text;
+}
+
+// Without a usable COACH.TBL the first T of the run says why on the panel; a later T says nothing more.
+TEST_F(HintFlow, AMissingOrDamagedTableIsSaidOnceWhenTIsPressed) {
+    const std::string table = dir.read("COACH.TBL");
+    std::string flipped = table;
+    flipped[table.size() - 100] = static_cast<char>(flipped[table.size() - 100] ^ 1);
+    struct Case {
+        const char* what;
+        std::string bytes;  // "" removes the file
+        const char* line;
+    } cases[] = {
+        {"missing", "", "COACH.TBL, is not in the game directory."},
+        {"one bit changed", flipped, "COACH.TBL, is damaged.                  "},
+        {"not a table", "VOR", "COACH.TBL, is damaged.                  "},
+    };
+    auto twoTurns = [](bool secondHint) {
+        return [secondHint] {
+            vortest::roll({2, 2, 5, 3, 4});
+            press("t");
+            vortest::clickBox(2, 1);
+            vortest::roll({1, 1, 1, 6, 6});
+            if (secondHint) press("t");
+        };
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes.empty())
+            dir.remove("COACH.TBL");
+        else
+            dir.write("COACH.TBL", c.bytes);
+        run([] {
+            vortest::roll({2, 2, 5, 3, 4});
+            press("t");
+        });
+        EXPECT_EQ(panel(), std::string("The coach cannot help: its table,       \n") + c.line + "\n" +
+                               (c.bytes.empty() ? "Installing VOR again puts it back.      \n"
+                                                : "Installing VOR again replaces it.       \n"));
+        EXPECT_EQ(game.rollsLeft, 2) << "T never throws";
+        run(twoTurns(false));
+        std::string once = panel();
+        run(twoTurns(true));
+        EXPECT_EQ(panel(), once) << "said once in a run";
+    }
+}
+
 // At a question, off the board and after the last box, T is a key of no meaning.
 TEST_F(HintFlow, AtAQuestionOffTheBoardAndAtTheEndItDoesNothing) {
     struct Case {

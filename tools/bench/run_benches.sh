@@ -13,7 +13,7 @@ echo "== game_bench"
 games=$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')
 TMPDIR=$work "$bench/game_bench" "$games"
 echo "== coach_bench"
-"$bench/coach_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 30) }')" 1
+"$bench/coach_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')" 1
 echo "== terminal_bench"
 TMPDIR=$work "$bench/terminal_bench" "$build/vor" "$seconds"
 echo "== sound_bench"
