@@ -34,14 +34,6 @@ protected:
         return words;
     }
 
-    // The next start under the same name: gives the resumed game's state.
-    GameState resume() {
-        vortest::resetProgram();
-        scripted::key("\r");
-        vortest::runProgram();
-        return game;
-    }
-
     vortest::GameDirectory dir;
 };
 
@@ -59,7 +51,7 @@ TEST_F(Away, TheGameIsKeptAtOnceAndTheNextStartResumesIt) {
     EXPECT_TRUE(dir.exists("BRDSAVE.0"));
     EXPECT_FALSE(dir.exists("GAMESAVE.1"));
     EXPECT_EQ(recordWords(), (Words{"game", "throw", "score", "throw", "save"}));
-    GameState resumed = resume();
+    GameState resumed = vortest::startAgain();
     EXPECT_EQ(resumed.scoreCard[14][1], 23);
     EXPECT_EQ(resumed.rollsLeft, 2);
     EXPECT_EQ(resumed.dice[5], 4);
@@ -78,7 +70,7 @@ TEST_F(Away, BackThePlayerPlaysOnAndAQuitSavesIntoTheOneSlot) {
     EXPECT_FALSE(dir.exists("GAMESAVE.1"));
     EXPECT_FALSE(dir.exists("BRDSAVE.1"));
     EXPECT_EQ(recordWords(), (Words{"game", "throw", "save", "resume", "score", "save"}));
-    GameState resumed = resume();
+    GameState resumed = vortest::startAgain();
     EXPECT_EQ(resumed.scoreCard[14][1], 23);
     EXPECT_EQ(resumed.rollsLeft, 3);
 }
@@ -101,7 +93,7 @@ TEST_F(Away, DuringTheZeroQuestionTheSlotHoldsTheBoxEmptyAndTheAnswerStillCounts
     vortest::clickCell(13, 22);
     scripted::leave(kClickPause);
     vortest::runProgram();  // closed while away
-    EXPECT_EQ(resume().scoreCard[7][1], -1);
+    EXPECT_EQ(vortest::startAgain().scoreCard[7][1], -1);
     EXPECT_EQ(vortest::screenText(13, 22, 2), "__");
     EXPECT_EQ(vortest::screenText(18, 39, 40).find("SCORE IT AS ZERO"), std::string::npos);
 }
