@@ -306,7 +306,7 @@ class CoachGameTest(PageTest):
         self.assertTrue(shown(), "the review under the screen")
         text = game.driver.find_element("id", "record").get_attribute("textContent")
         self.assertIn("Final score ", text)
-        self.assertIn("John Doe: 1 games finished", text)
+        self.assertIn("John Doe: 1 game finished", text)
         self.assertIn("Estimated loss per decision: 0.00 over the last 1 games, 0.00 over all", text)
         link = game.driver.find_element("id", "record-link")
         link.find_element("tag name", "a").click()

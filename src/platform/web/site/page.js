@@ -98,8 +98,10 @@
     wakeUp();
   }
 
-  // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
+  // What the game changed in its directory is stored each time it goes to sleep. Once the game has
+  // ended its stack sleeps for good: nothing wakes it, and no event is queued.
   page.wait = function (ms, wakeUp) {
+    if (page.storeChanges) page.storeChanges();
     if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
@@ -116,6 +118,16 @@
   page.wake = function () { page.events.push([6, 0, 0, 0]); };
   page.tones.onHeard = function () { queue([6, 0, 0, 0]); };
   keyboard.queue = queue;
+
+  // --- Leaving ---------------------------------------------------------------------------------
+  // A page hidden, frozen or left may be closed or discarded without another word: the game keeps
+  // an unfinished game at once, and the player is away until the next press or key.
+  function away() { queue([8, 0, 0, 0]); }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') away();
+  });
+  window.addEventListener('pagehide', away);
+  document.addEventListener('freeze', away);
 
   // --- Input ---------------------------------------------------------------------------------
   function at(event) {
