@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and plays VOR in this terminal from the player's game directory,
-# saying what it does at each step (the build shows its own progress).
+# saying what it does at each step (the build shows its own progress). Arguments go to the installed
+# game: sh tools/play.sh --review, --stats, --replay.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 step() { printf '\n== %s\n' "$*"; }
@@ -16,5 +17,5 @@ cmake --build "$top/build" -j "$(nproc)" --target vor_installable
 # ~/.local/share/vor with the screen images and a PLAYER.CFG holding the player's name.
 step "Installing into build/stage"
 cmake --install "$top/build" --prefix "$top/build/stage" >/dev/null
-step "Starting VOR"
-exec "$top/build/stage/bin/vor"
+step "Starting VOR${*:+ $*}"
+exec "$top/build/stage/bin/vor" "$@"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Where the game waits for a click, as the keys see it.
-enum class KeyPlace { board, question, help, masters };
+enum class KeyPlace { board, question, help, masters, replay };
 
 enum class Arrow { up, down, left, right };
 
@@ -16,7 +16,9 @@ enum class Arrow { up, down, left, right };
 enum class SettingKey { preview, quickDice };
 
 struct KeyAction {
-    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint };
+    // replay: the board's key that replays the last finished game; jump: in a replay, to its first
+    // (Arrow::left) or last (Arrow::right) decision.
+    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint, replay, jump };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;

@@ -101,14 +101,29 @@ bool askYesNo(Message question) {
     return game.answerYes != kFalse;
 }
 
-void showCommentary() {
-    const PanelText* remark = game.gameOver == kTrue ? gameOverRemark() : chooseRemark();
-    printPanel(remark->lines);
+void showRollsLeft() {
     setColors(palette::white, palette::blue);
     moveCursor(kRollsLeftRow, kPanelColumn);
     printText("You have");
     printNumber(game.rollsLeft);
     printText("roll(s) remaining this turn.", true);
+}
+
+void showPanelLines(const std::string (&lines)[kPanelLines]) {
+    std::string padded[kPanelLines];
+    const char* shown[kPanelLines];
+    for (int k = 0; k < kPanelLines; ++k) {
+        padded[k] = lines[k].substr(0, kPanelWidth);
+        padded[k].resize(kPanelWidth, ' ');
+        shown[k] = padded[k].c_str();
+    }
+    printPanel(shown);
+}
+
+void showCommentary() {
+    const PanelText* remark = game.gameOver == kTrue ? gameOverRemark() : chooseRemark();
+    printPanel(remark->lines);
+    showRollsLeft();
     if (game.rollsLeft == 0) {
         frameAllDice(palette::yellow);
     } else if (game.rollsLeft == 3) {

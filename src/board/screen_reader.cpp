@@ -69,7 +69,8 @@ void tellScreenReader(SpokenPlace place) {
 
 void tellScreenReader(KeyPlace place) {
     switch (place) {
-        case KeyPlace::board: return tellScreenReader(SpokenPlace::board);
+        case KeyPlace::board:
+        case KeyPlace::replay: return tellScreenReader(SpokenPlace::board);  // a replay is told as the board
         case KeyPlace::question: return tellScreenReader(SpokenPlace::question);
         case KeyPlace::help: return tellScreenReader(SpokenPlace::help);
         case KeyPlace::masters: return tellScreenReader(SpokenPlace::masters);

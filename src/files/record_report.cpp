@@ -9,10 +9,12 @@
 
 namespace {
 
-constexpr float kLargeLoss = 5;
+constexpr int kCostliest = 3;
+constexpr size_t kPanelWidth = 40;  // the board's message panel
+constexpr size_t kWidth = 78;  // the widest line: an 80-column terminal, with room
 
 void add(std::string& text, const char* format, ...) {
-    char line[256];
+    char line[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
@@ -20,11 +22,87 @@ void add(std::string& text, const char* format, ...) {
     text += line;
 }
 
-std::string decisionLine(const ReviewedDecision& d) {
-    std::string line;
-    add(line, "%4d %5d %4d  %-22s %-22s %7.1f\n", d.turn, d.throwNumber, d.rollsLeft, d.player.c_str(), d.coach.c_str(),
-        static_cast<double>(d.loss));
-    return line;
+std::string diceText(const int16_t (&dice)[5]) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) text += ' ';
+        text += std::to_string(dice[i]);
+    }
+    return text;
+}
+
+// "1, 3 and 4"
+std::string listed(const std::vector<int>& numbers) {
+    std::string text;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+        text += std::to_string(numbers[i]);
+    }
+    return text;
+}
+
+// "keep 3 4 5 6, throw die 2" (the kept faces and the thrown dice, both in die order); "score Sixes,
+// column 3, for 18"; a zero said as one.
+std::string choiceText(const ReviewChoice& c, const int16_t (&dice)[5]) {
+    if (c.score) {
+        std::string text = "score " + boxName(c.row, c.column) + ", for " + std::to_string(c.points);
+        return c.points == 0 ? text + " (a zero)" : text;
+    }
+    std::vector<int> thrown;
+    std::string kept;
+    for (int i = 0; i < 5; ++i) {
+        if (c.rethrow[i]) {
+            thrown.push_back(i + 1);
+        } else {
+            if (!kept.empty()) kept += ' ';
+            kept += std::to_string(dice[i]);
+        }
+    }
+    if (kept.empty()) return "throw all five dice again";
+    return "keep " + kept + ", throw " + (thrown.size() == 1 ? "die " : "dice ") + listed(thrown);
+}
+
+std::string throwsLeft(int n) { return n == 0 ? "no throw left" : n == 1 ? "1 throw left" : std::to_string(n) + " throws left"; }
+
+// The row of a decision, and under it the coach's choice where it is another.
+std::string decisionRows(const ReviewedDecision& d) {
+    std::string rows;
+    add(rows, "%4d  %s  %4d  %-48s %6.1f\n", d.turn, diceText(d.dice).c_str(), d.rollsLeft,
+        choiceText(d.player, d.dice).c_str(), static_cast<double>(d.loss));
+    if (d.coached && !d.coach.sameAs(d.player))
+        add(rows, "%23scoach: %s\n", "", choiceText(d.coach, d.dice).c_str());
+    if (d.bonusAfter) add(rows, "%23sthen five of a kind: a bonus roll, 100 points\n", "");
+    return rows;
+}
+
+// `text` in lines of at most `width` columns, the first indented by `first`, the others by `indent`.
+std::string wrapped(const std::string& text, const std::string& first, const std::string& indent, size_t width = kWidth) {
+    std::string out, line = first;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(at, end - at);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line = indent;
+        }
+        if (line.size() > indent.size() && line != first) line += ' ';
+        line += word;
+        at = end + 1;
+    }
+    return out + line + "\n";
+}
+
+// One of the costliest decisions: what was chosen, what the coach would have done, and why.
+std::string explained(const ReviewedDecision& d) {
+    std::string text = "Turn " + std::to_string(d.turn) + ", dice " + diceText(d.dice) + ", " + throwsLeft(d.rollsLeft) +
+                       ": you chose to " + choiceText(d.player, d.dice) + "; the coach would " +
+                       choiceText(d.coach, d.dice) + (d.why.empty() ? "" : ", which " + d.why) + ".";
+    char values[160];
+    std::snprintf(values, sizeof values, " Its expected final score: %.1f against %.1f (a loss of %.1f).",
+                  static_cast<double>(d.coachValue), static_cast<double>(d.playerValue), static_cast<double>(d.loss));
+    return wrapped(text + values, "  ", "    ");
 }
 
 double perDecision(const std::vector<const GameReview*>& games) {
@@ -41,27 +119,55 @@ double perDecision(const std::vector<const GameReview*>& games) {
 
 std::string reviewText(const RecordedGame& game, const GameReview& review) {
     std::string text;
-    add(text, "Game %s%s: %d%s\n", game.fromStart ? "of " : "taken up from a saved game",
+    add(text, "Game %s%s: %d%s\n\n", game.fromStart ? "of " : "taken up from a saved game",
         game.fromStart ? game.started.c_str() : " (its start is not in the record)", review.finalScore,
         game.finished ? "" : " so far");
-    add(text, "turn throw left  %-22s %-22s %7s\n", "you", "the coach", "loss");
-    for (const ReviewedDecision& d : review.decisions) text += decisionLine(d);
+    add(text, "turn  dice       left  %-48s %6s\n", "your choice, under it the coach's if other", "loss");
+    for (const ReviewedDecision& d : review.decisions) text += decisionRows(d);
     size_t n = review.decisions.size();
-    add(text, "\nEstimated loss: %.1f points over %zu decisions, %.2f per decision.\n",
-        static_cast<double>(review.totalLoss), n, n ? static_cast<double>(review.totalLoss) / static_cast<double>(n) : 0.0);
-    std::string large;
+    double total = static_cast<double>(review.totalLoss);
+    add(text, "\nEstimated loss: %.1f points over %zu decision%s, %.2f per decision.\n", total, n, n == 1 ? "" : "s",
+        n ? total / static_cast<double>(n) : 0.0);
+    std::vector<const ReviewedDecision*> costly;
     for (const ReviewedDecision& d : review.decisions)
-        if (d.loss >= kLargeLoss) large += decisionLine(d);
-    if (large.empty()) {
-        text += "No decision lost an estimated 5 points or more.\n";
+        if (d.loss > 0) costly.push_back(&d);
+    std::stable_sort(costly.begin(), costly.end(), [](auto* a, auto* b) { return a->loss > b->loss; });
+    if (costly.size() > kCostliest) costly.resize(kCostliest);
+    if (costly.empty()) {
+        text += "No decision lost points by the coach's estimate.\n";
     } else {
-        text += "Decisions that lost an estimated 5 points or more:\n" + large;
+        text += costly.size() == 1 ? "The costliest decision:\n" : "The " + std::to_string(costly.size()) + " costliest decisions:\n";
+        for (const ReviewedDecision* d : costly) text += explained(*d);
     }
-    add(text, "Final score %d; the coach's expected score %s: %.0f.\n", review.finalScore,
+    add(text, "\nFinal score %d; the coach's expected score %s: %.0f.\n", review.finalScore,
         game.fromStart ? "from the first turn" : "from where the record takes the game up",
         static_cast<double>(review.coachStart));
-    text += "The losses are estimates from the coach's values, which overstate the true gap.\n";
+    text += wrapped("Each loss is the coach's estimate: its expected final score after its own choice less that after "
+                    "yours, by the values it plays by.", "", "");
     return text;
+}
+
+std::vector<std::string> replayPanel(const ReviewedDecision& d, size_t index, size_t count, bool coachShown) {
+    std::string n = std::to_string(index + 1) + " of " + std::to_string(count);
+    std::string first = "Turn " + std::to_string(d.turn) + (coachShown ? ", " + n + ": the coach's choice" : ", decision " + n);
+    char loss[32];
+    std::snprintf(loss, sizeof loss, "%.1f.", static_cast<double>(d.loss));
+    auto other = [&](const std::string& lossWords) {
+        if (!d.coached) return std::string("The coach has no advice here.");
+        if (d.coach.sameAs(d.player)) return "The coach agrees. " + lossWords + loss;
+        if (coachShown) return "You: " + choiceText(d.player, d.dice) + ". " + lossWords + loss;
+        return "The coach: " + choiceText(d.coach, d.dice) + ". " + lossWords + loss;
+    };
+    std::string rest = wrapped(other("Estimated loss "), "", "", kPanelWidth);
+    if (std::count(rest.begin(), rest.end(), '\n') > 2) rest = wrapped(other("Loss "), "", "", kPanelWidth);
+    std::vector<std::string> lines = {first};
+    for (size_t at = 0; at < rest.size() && lines.size() < 3;) {
+        size_t end = rest.find('\n', at);
+        lines.push_back(rest.substr(at, end - at));
+        at = end + 1;
+    }
+    lines.resize(3);
+    return lines;
 }
 
 std::string shownText(std::string_view cp437) {
@@ -102,7 +208,8 @@ std::string statsText(const Record& record, const std::vector<GameReview>& finis
     std::vector<const GameReview*> all, last;
     for (const GameReview& g : finished) all.push_back(&g);
     last.assign(all.end() - static_cast<long>(std::min<size_t>(10, all.size())), all.end());
-    add(text, "Estimated loss per decision: %.2f over the last %zu games, %.2f over all\n", perDecision(last), last.size(),
+    std::string lastGames = last.size() == 1 ? "the last game" : "the last " + std::to_string(last.size()) + " games";
+    add(text, "Estimated loss per decision: %.2f over %s, %.2f over all\n", perDecision(last), lastGames.c_str(),
         perDecision(all));
     if (record.damagedLines > 0) add(text, "Damaged lines skipped in the record: %d\n", record.damagedLines);
     if (!record.setAside.empty()) add(text, "An unreadable record was kept aside as %s.\n", record.setAside.c_str());

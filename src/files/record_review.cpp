@@ -3,7 +3,7 @@
 #include "files/record_review.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,36 +14,11 @@
 
 namespace {
 
+constexpr int kReviewMethod = 2;  // a change of how a review sums up makes every summary again
 
 const char* const kRowNames[15] = {"", "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Two Pair",
                                    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight",
                                    "Large Straight", "Quintro", "Chance"};
-
-std::string boxText(int row, int column) {
-    std::string text = row >= 1 && row <= 14 ? kRowNames[row] : "?";
-    text += ' ';
-    text += std::to_string(column);
-    return text;
-}
-
-std::string keepText(const int16_t (&dice)[5], const bool (&thrown)[5]) {
-    std::vector<int> kept;
-    for (int i = 0; i < 5; ++i)
-        if (!thrown[i]) kept.push_back(dice[i]);
-    if (kept.empty()) return "throw all five";
-    std::sort(kept.begin(), kept.end());
-    std::string text = "keep";
-    for (int v : kept) {
-        text += ' ';
-        text += std::to_string(v);
-    }
-    return text;
-}
-
-std::string actionText(const CoachAction& action, const int16_t (&dice)[5]) {
-    if (action.kind == CoachAction::Kind::score) return boxText(action.row, action.column);
-    return keepText(dice, action.rethrow);
-}
 
 // The game as it is replayed: the card, the bonus points and the coach's plan of the turn.
 struct Replay {
@@ -69,19 +44,92 @@ void copyDice(const std::vector<int>& numbers, size_t from, int16_t (&dice)[5]) 
     for (int i = 0; i < 5; ++i) dice[i] = static_cast<int16_t>(std::clamp(numbers[from + i], 1, 6));
 }
 
-ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft, float chosen, std::string player,
-                        std::array<int, 2> scored = {}) {
+bool validBox(int row, int column) { return row >= 1 && row <= 14 && column >= 1 && column <= 3; }
+
+// Whether the upper bonus of `column` can still be made: its upper sum with five of each open row's face.
+bool bonusInReach(const Card& card, int column) {
+    int most = 0;
+    for (int row = 1; row <= kUpperRows; ++row) most += card[row][column] >= 0 ? card[row][column] : 5 * row;
+    return most >= kBonusAt;
+}
+
+int upperSum(const Card& card, int column) {
+    int sum = 0;
+    for (int row = 1; row <= kUpperRows; ++row) sum += std::max<int>(0, card[row][column]);
+    return sum;
+}
+
+const char* const kTimes[4] = {"", "once", "twice", "three times"};
+
+// The coach's reason for its choice over the player's, in its own terms: the box it keeps open (and what
+// the player's points there would have cost the upper bonus), where its points count more, the upper
+// bonus it makes.
+std::string reasonFor(const Card& card, const ReviewChoice& player, const ReviewChoice& coach) {
+    std::vector<std::string> parts;
+    if (player.score && !(coach.score && coach.row == player.row && coach.column == player.column)) {
+        int column = player.column, pace = 3 * player.row;  // three of each face make the bonus's 63
+        std::string open = "keeps " + boxName(player.row, column) + " open";
+        Card after;
+        std::copy(&card[0][0], &card[0][0] + 15 * 4, &after[0][0]);
+        after[player.row][column] = static_cast<int16_t>(player.points);
+        bool upper = player.row <= kUpperRows && upperSum(card, column) < kBonusAt;
+        if (player.points == 0) {
+            open += " rather than a zero there";
+        } else if (upper && bonusInReach(card, column) && player.points < pace && bonusInReach(after, column)) {
+            open += " rather than " + std::to_string(pace - player.points) + " short of the three " + kRowNames[player.row] +
+                    " that column " + std::to_string(column) + "'s upper bonus asks for";
+        }
+        parts.push_back(open);
+        if (upper && bonusInReach(card, column) && !bonusInReach(after, column))
+            parts.push_back("keeps column " + std::to_string(column) + "'s upper bonus within reach");
+        if (coach.score && coach.row == player.row && coach.column > column && coach.points > 0)
+            parts.push_back("puts the " + std::to_string(coach.points) + " where it counts " + kTimes[coach.column]);
+    }
+    if (coach.score && coach.row <= kUpperRows && upperSum(card, coach.column) < kBonusAt &&
+        upperSum(card, coach.column) + coach.points >= kBonusAt)
+        parts.push_back("makes column " + std::to_string(coach.column) + "'s upper bonus");
+    std::string why;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) why += i + 1 == parts.size() ? " and " : ", ";
+        why += parts[i];
+    }
+    return why;
+}
+
+ReviewChoice choiceOf(const CoachAction& action, const int16_t (&dice)[5]) {
+    ReviewChoice c;
+    c.score = action.kind == CoachAction::Kind::score;
+    std::copy(action.rethrow, action.rethrow + 5, c.rethrow);
+    if (c.score) {
+        c.row = action.row;
+        c.column = action.column;
+        c.points = rowScore(action.row, dice);
+    }
+    return c;
+}
+
+float inTenths(float value) { return std::round(value * 10) / 10; }
+
+ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft, float chosen, const ReviewChoice& player) {
     const bool none[5] = {};
     CoachAdvice advice = replay.turn().advise(dice, none, rollsLeft);
     ReviewedDecision d;
     d.turn = replay.filled() + 1;
-    d.throwNumber = 3 - rollsLeft;
+    std::copy(&replay.card[0][0], &replay.card[0][0] + 15 * 4, &d.card[0][0]);
+    d.bonusPoints = static_cast<int16_t>(replay.bonusPoints);
     d.rollsLeft = rollsLeft;
-    d.player = std::move(player);
-    d.coach = advice.considered.empty() ? "" : actionText(advice.best, dice);
+    std::copy(dice, dice + 5, d.dice);
+    d.player = player;
     for (const CoachAction& a : advice.considered)  // the advice's own value of the chosen box, where it has one
-        if (a.kind == CoachAction::Kind::score && scored[0] == a.row && scored[1] == a.column) chosen = a.expected;
-    d.loss = advice.considered.empty() ? 0 : std::max(0.0f, advice.best.expected - chosen);
+        if (a.kind == CoachAction::Kind::score && player.score && player.row == a.row && player.column == a.column)
+            chosen = a.expected;
+    if (advice.considered.empty()) return d;
+    d.coached = true;
+    d.coach = choiceOf(advice.best, dice);
+    d.coachValue = advice.best.expected;
+    d.playerValue = chosen;
+    d.loss = d.coach.sameAs(d.player) ? 0 : inTenths(std::max(0.0f, d.coachValue - d.playerValue));
+    if (d.loss > 0) d.why = reasonFor(replay.card, d.player, d.coach);
     return d;
 }
 
@@ -104,40 +152,58 @@ GameReview replayGame(const ColumnTable* table, const RecordedGame& game) {
     for (const RecordEvent& e : game.events) {
         const std::vector<int>& n = e.numbers;
         if (!table && (e.kind == RecordEvent::throwDice || e.kind == RecordEvent::score)) {
-            if (e.kind == RecordEvent::score && n[0] >= 1 && n[0] <= 14 && n[1] >= 1 && n[1] <= 3)
+            if (e.kind == RecordEvent::score && validBox(n[0], n[1]))
                 replay.card[n[0]][n[1]] = static_cast<int16_t>(n[2]);
         } else if (e.kind == RecordEvent::throwDice && (n[0] == 1 || n[0] == 2)) {
             int16_t before[5];
-            bool thrown[5];
+            ReviewChoice player;
             copyDice(n, 6, before);
-            for (int i = 0; i < 5; ++i) thrown[i] = n[1 + i] != 0;
-            float chosen = replay.turn().rollValue(before, thrown, n[0]);
-            review.decisions.push_back(decide(replay, before, n[0], chosen, keepText(before, thrown)));
-        } else if (e.kind == RecordEvent::score && n[0] >= 1 && n[0] <= 14 && n[1] >= 1 && n[1] <= 3) {
+            for (int i = 0; i < 5; ++i) player.rethrow[i] = n[1 + i] != 0;
+            float chosen = replay.turn().rollValue(before, player.rethrow, n[0]);
+            review.decisions.push_back(decide(replay, before, n[0], chosen, player));
+        } else if (e.kind == RecordEvent::score && validBox(n[0], n[1])) {
             int16_t dice[5];
             copyDice(n, 4, dice);
+            ReviewChoice player;
+            player.score = true;
+            player.row = n[0];
+            player.column = n[1];
+            player.points = n[2];
             int rollsLeft = std::clamp(n[3], 0, 2);
             float chosen = replay.turn().scoreValue(dice, n[0], n[1], rollsLeft);
-            review.decisions.push_back(decide(replay, dice, rollsLeft, chosen, boxText(n[0], n[1]), {n[0], n[1]}));
+            review.decisions.push_back(decide(replay, dice, rollsLeft, chosen, player));
             replay.card[n[0]][n[1]] = static_cast<int16_t>(n[2]);
             replay.plan.reset();
-        } else if (e.kind == RecordEvent::oops && n[0] >= 1 && n[0] <= 14 && n[1] >= 1 && n[1] <= 3) {
+        } else if (e.kind == RecordEvent::oops && validBox(n[0], n[1])) {
             if (!review.decisions.empty()) review.decisions.pop_back();  // that scoring is taken back
             replay.card[n[0]][n[1]] = -1;
             replay.plan.reset();
         } else if (e.kind == RecordEvent::bonus) {
+            if (!review.decisions.empty()) review.decisions.back().bonusAfter = true;
             replay.bonusPoints += n[0];
             ++review.bonusRolls;
             replay.plan.reset();
         }
     }
-    for (const ReviewedDecision& d : review.decisions) review.totalLoss += d.loss;
+    long tenths = 0;  // the sum of the losses as printed
+    for (const ReviewedDecision& d : review.decisions) tenths += std::lround(d.loss * 10);
+    review.totalLoss = static_cast<float>(tenths) / 10;
     review.decisionCount = static_cast<int>(review.decisions.size());
     review.finalScore = game.finished ? game.finalScore : cardPoints(replay.card, replay.bonusPoints);
     finishTotals(replay, review);
     return review;
 }
 }  // namespace
+
+bool ReviewChoice::sameAs(const ReviewChoice& other) const {
+    if (score != other.score) return false;
+    if (score) return row == other.row && column == other.column;
+    return std::equal(rethrow, rethrow + 5, other.rethrow);
+}
+
+std::string boxName(int row, int column) {
+    return std::string(row >= 1 && row <= 14 ? kRowNames[row] : "?") + ", column " + std::to_string(column);
+}
 
 GameReview reviewGame(const ColumnTable& table, const RecordedGame& game) { return replayGame(&table, game); }
 
@@ -163,7 +229,7 @@ int coachIdentity(const ColumnTable& table) {
     for (auto& row : card) std::fill(row, row + 4, static_cast<int16_t>(-1));
     const int16_t dice[5] = {1, 3, 3, 4, 6};
     const bool none[5] = {};
-    uint32_t hash = 2166136261u;
+    uint32_t hash = 2166136261u ^ kReviewMethod;
     auto add = [&hash](float value) {
         unsigned char bytes[sizeof value];
         std::memcpy(bytes, &value, sizeof value);

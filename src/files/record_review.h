@@ -8,13 +8,28 @@
 #include "coach/column_values.h"
 #include "files/record_file.h"
 
+// What was chosen at a decision: the dice to throw again, or a box to score and its points.
+struct ReviewChoice {
+    bool score = false;
+    bool rethrow[5] = {};  // a throw: the dice thrown again
+    int row = 0, column = 0, points = 0;
+    bool sameAs(const ReviewChoice& other) const;
+};
+
 struct ReviewedDecision {
-    int turn = 0;         // the boxes filled before it, plus one
-    int throwNumber = 0;  // the throw just made, 1..3
-    int rollsLeft = 0;
-    std::string player;   // what the player did
-    std::string coach;    // what the coach would have done
-    float loss = 0;       // the estimated loss in expected final score
+    int turn = 0;              // the boxes filled before it, plus one
+    int rollsLeft = 0;         // the throws left at the decision
+    int16_t dice[5] = {};      // as thrown, in die order
+    ReviewChoice player;
+    ReviewChoice coach;        // what the coach would have done, when `coached`
+    bool coached = false;
+    float playerValue = 0;     // the coach's expected final score after the player's choice
+    float coachValue = 0;      // and after its own
+    float loss = 0;            // their difference, in tenths as printed
+    std::string why;           // the coach's reason beyond the values ("" when it has none to give)
+    bool bonusAfter = false;   // the throw it chose gave five of a kind and a bonus roll
+    int16_t card[15][4] = {};  // the card as it was, [row 1..14][column 1..3], -1 empty
+    int16_t bonusPoints = 0;   // and the bonus rolls' points
 };
 
 struct GameReview {
@@ -30,6 +45,8 @@ struct GameReview {
 };
 
 GameReview reviewGame(const ColumnTable& table, const RecordedGame& game);
+// A box of the card in words: "Sixes, column 3".
+std::string boxName(int row, int column);
 // What the statistics need of a game without the coach: its card replayed, the loss from its summary.
 GameReview cardFigures(const RecordedGame& game);
 // The summary of a review by the coach `coach` (coachIdentity).
@@ -42,5 +59,9 @@ int coachIdentity(const ColumnTable& table);
 std::string shownText(std::string_view cp437);
 // The text of `vor --review`: the game, each decision, the totals and the large losses.
 std::string reviewText(const RecordedGame& game, const GameReview& review);
+// The three 40-column lines of the panel in a replay at the decision `index` of `count`: the turn, and
+// the other's choice beside the one the board shows (the player's, or the coach's when `coachShown`),
+// with the estimated loss.
+std::vector<std::string> replayPanel(const ReviewedDecision& d, size_t index, size_t count, bool coachShown);
 // The text of `vor --stats` over the finished games of `record`, each with its review.
 std::string statsText(const Record& record, const std::vector<GameReview>& finished);

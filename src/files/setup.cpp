@@ -30,7 +30,6 @@ struct SetupRecord {
     std::optional<NameNotKept> nameNotKept;
 };
 SetupRecord setupState;
-constexpr int kPollWaitMs = 1000;
 
 
 void loadOrEnd(const char* image) {
@@ -158,14 +157,14 @@ void runNameEditor(const std::string& configured) {
         bool accepted = false;
         if (sample.buttons != 0) {
             if (!okButtonHit(sample)) {
-                waitForPlayer(kPollWaitMs);
+                waitForPlayer(kIdleWaitMs);
                 continue;
             }
             pressOkButton();
             accepted = true;
         } else if (key.empty()) {
             tellScreenReaderOfNameField(kNameFieldRow, kNameFieldColumn, static_cast<int>(kNameLength));
-            waitForPlayer(kPollWaitMs);
+            waitForPlayer(kIdleWaitMs);
             continue;
         } else {
             accepted = editKeys(key, configured);
@@ -201,15 +200,19 @@ void runPlayerSetup() {
     setupState = SetupRecord{};
     if (game.playerName != configured) setupState.nameNotKept = keepPlayerName(game.playerName);
 
-    double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
-    int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
     pointerHide();
     platform::closeEndsAtOnce(false);
-    loadOrEnd(kBoardImage);
-    writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
+    loadBoardWithName();
     pointerMoveTo(kPointerStartX, kPointerStartY);
     pointerShow();
     showMessage(kMessageGreeting);
+}
+
+void loadBoardWithName() {
+    double spare = static_cast<double>(kBoardNameWidth) - static_cast<double>(game.playerName.size());
+    int column = static_cast<int>(std::nearbyint(spare / 2.0 + kBoardNameColumn));
+    loadOrEnd(kBoardImage);
+    writeAt(kBoardNameRow, column, palette::magenta, palette::grey, game.playerName);
 }
 
 void tellNameNotKept() {

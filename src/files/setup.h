@@ -3,6 +3,8 @@
 
 // A name accepted other than PLAYER.CFG's is written there, so that the next start offers it.
 void runPlayerSetup();
+// The board MAIN.IMG loaded, with game.playerName centred over it (the image missing: the image error).
+void loadBoardWithName();
 // Once the board is up: when the accepted name could not be kept, the panel says why.
 void tellNameNotKept();
 

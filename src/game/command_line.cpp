@@ -41,6 +41,9 @@ constexpr std::string_view kAbout =
     "                     the estimated loss in expected final score\n"
     "  --stats [--player NAME]  your record (or NAME's): scores, columns, bonuses,\n"
     "                     Quintros and the estimated loss per decision\n"
+    "  --replay [N]       your Nth last finished game on the board, decision by\n"
+    "                     decision: Right, N next; Left, P back; Home, End; T the\n"
+    "                     coach's choice; Q leave (V on the board: the last game)\n"
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n";
 
@@ -55,7 +58,7 @@ bool takeGameOption(std::string_view argument, GameOptions& options) {
     options.*flag = true;
     return true;
 }
-constexpr std::string_view kRecordUsage = " --review [N] | --stats [--player NAME]\n";
+constexpr std::string_view kRecordUsage = " --review [N] | --stats [--player NAME] | --replay [N]\n";
 
 // Writes every piece to `stream` and flushes it; false when any of it could not be written.
 bool writeAll(std::FILE* stream, std::initializer_list<std::string_view> pieces) {
@@ -102,13 +105,16 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
     if (argc == 2 && first == "--version") {
         return writeAll(out, {"VOR ", VOR_VERSION, "\n"}) ? 0 : 1;
     }
-    if (first == "--review" && argc <= 3) {
+    if ((first == "--review" || first == "--replay") && argc <= 3) {
         int n = 1;
         if (argc == 3 && !positive(argv[2], n)) {
-            writeAll(err, {name, ": --review takes the number of a finished game (1, the last, or more), not '", argv[2], "'\n"});
+            writeAll(err, {name, ": ", first, " takes the number of a finished game (1, the last, or more), not '", argv[2], "'\n"});
             return 1;
         }
-        return reviewCommand(name, n, out, err);
+        if (first == "--review") return reviewCommand(name, n, out, err);
+        if (int status = replayCheck(name, n, err)) return status;
+        if (options) options->replay = n;
+        return std::nullopt;
     }
     if (first == "--stats" && (argc == 2 || (argc == 4 && std::string_view(argv[2]) == "--player"))) {
         std::optional<std::string> player;
@@ -116,8 +122,9 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
         return statsCommand(name, player, out, err);
     }
     // The first argument that cannot stand where it is: an unknown one, or anything after a known one.
-    bool known = first == "--help" || first == "--version" || first == "--review" || first == "--stats";
-    int used = first == "--review" ? 2 : first == "--stats" && argc > 3 && std::string_view(argv[2]) == "--player" ? 3 : 1;
+    bool known = first == "--help" || first == "--version" || first == "--review" || first == "--stats" || first == "--replay";
+    int used = first == "--review" || first == "--replay" ? 2
+               : first == "--stats" && argc > 3 && std::string_view(argv[2]) == "--player" ? 3 : 1;
     std::string_view wrong = at > 1 ? argv[at] : known ? argv[used + 1 < argc ? used + 1 : argc - 1] : first;
     writeAll(err, {name, ": unexpected argument '", wrong, "'\nUsage: ", name, kUsage, "       ", name, kRecordUsage});
     return kUsageError;

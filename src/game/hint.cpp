@@ -20,17 +20,18 @@ HintRecord hinting;
 
 bool dieSelected(int die) { return readChar(kDiceTopRow, dieScreenColumn(die)) == kSelectedDieCorner; }
 
-// The pointer into an element, at the cell a key that clicks it would click.
-void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }
-void pointToRoll() { pointTo(kTopButtonsRow + 1, kRollColumn + 4); }
-void pointToBox(int row, int column) { pointTo(boxScreenRow(row), boxScreenColumn(column)); }
-
 void markDice(const bool (&marked)[5]) {
     for (int die = 1; die <= 5; ++die)
         if (dieSelected(die) != marked[die - 1]) toggleDie(dieScreenColumn(die));
 }
 
+// The pointer into an element, at the cell a key that clicks it would click.
+void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)); }
+
 }  // namespace
+
+void pointToRoll() { pointTo(kTopButtonsRow + 1, kRollColumn + 4); }
+void pointToBox(int row, int column) { pointTo(boxScreenRow(row), boxScreenColumn(column)); }
 
 void giveHint() {
     if (game.gameOver) return;

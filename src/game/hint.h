@@ -8,5 +8,9 @@
 // is missing or damaged, the panel says so; after that T does nothing while it stays so.
 void giveHint();
 
+// The pointer on ROLL, or on a box of the card (row 1..14, column 1..3), where a key would click it.
+void pointToRoll();
+void pointToBox(int row, int column);
+
 // The program's reset: nothing said yet.
 void resetHint();

@@ -26,6 +26,7 @@
 #include "files/setup.h"
 #include "files/side_screen.h"
 #include "game/hint.h"
+#include "game/replay.h"
 #include "platform/file_system.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
@@ -42,6 +43,7 @@ namespace {
 
 // The hang-up's save. A zero still waiting for its YES is not a scoring: the box goes back to empty.
 std::string saveOnHangUp() {
+    putBackReplayedGame();
     takeDeferredAction();
     withdrawPendingZero();
     if (saveWithoutAsking() || lastSaveFailure().empty()) return "";
@@ -111,6 +113,11 @@ void dispatchEvent(const InputEvent& event) {
     switch (event.action.kind) {
         case KeyAction::arrow: moveByArrow(event.action.direction); break;
         case KeyAction::turnSetting: turnSetting(event.action.setting); break;
+        case KeyAction::replay:
+            clearPreview();
+            endNotice();
+            replayFromBoard();
+            break;
         case KeyAction::hint:
             clearPreview();
             endNotice();
@@ -210,6 +217,7 @@ void resetProgramState() {
     resetCoachTable();
     resetHint();
     resetRecordStore();
+    resetReplay();
     releaseGameDirectory();
     forgetFileErrors();
     settings::resetSettings();

@@ -1,6 +1,7 @@
 // The record's commands: the player's record read through the store, the review or the statistics printed.
 #include "game/record_commands.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,12 @@ int fail(std::string_view program, std::FILE* err, const std::string& line) {
     std::fwrite(text.data(), 1, text.size(), err);
     std::fflush(err);
     return 1;
+}
+
+// Standard output closed: said before any file is opened, which would take its number and the text.
+std::optional<int> closedOutput(std::string_view program, std::FILE* out, std::FILE* err) {
+    if (::fcntl(::fileno(out), F_GETFD) != -1) return std::nullopt;
+    return fail(program, err, std::string("cannot write to standard output: ") + std::strerror(EBADF));
 }
 
 int print(std::string_view program, const std::string& text, std::FILE* out, std::FILE* err) {
@@ -58,7 +65,9 @@ std::optional<std::string> load(const std::string& player, bool& none) {
         return "cannot read the record " + recordFile() + "; the next game keeps it aside and begins a new one";
     none = look == RecordLook::none || finishedGameCount() == 0;
     if (none) return std::nullopt;
-    if (!coachTable()) return std::string("the coach's table ") + kCoachTableFile + " is missing or damaged";
+    if (!coachTable())
+        return std::string("the coach's table ") + kCoachTableFile +
+               (coachTableStatus() == CoachTableStatus::missing ? " is missing" : " is damaged");
     return std::nullopt;
 }
 
@@ -66,20 +75,32 @@ std::string games(int n) { return std::to_string(n) + (n == 1 ? " finished game"
 
 }  // namespace
 
-int reviewCommand(std::string_view program, int n, std::FILE* out, std::FILE* err) {
-    std::string player = readConfiguredName();
+std::optional<std::string> findFinishedGame(const std::string& player, int n, std::optional<ReviewedGame>& found) {
     bool none = false;
-    if (std::optional<std::string> why = load(player, none)) return fail(program, err, *why);
-    if (none) return fail(program, err, "no " + noGameYet(player));
+    if (std::optional<std::string> why = load(player, none)) return why;
+    if (none) return "no " + noGameYet(player);
     int finished = finishedGameCount();
-    if (n > finished)
-        return fail(program, err, shownText(player) + "'s record holds " + games(finished) + ", not " + std::to_string(n));
-    std::optional<ReviewedGame> reviewed = reviewFinishedGame(n);
-    if (!reviewed) return fail(program, err, "cannot read the record " + recordFile());
+    if (n > finished) return shownText(player) + "'s record holds " + games(finished) + ", not " + std::to_string(n);
+    found = reviewFinishedGame(n);
+    if (!found) return "cannot read the record " + recordFile();
+    return std::nullopt;
+}
+
+int reviewCommand(std::string_view program, int n, std::FILE* out, std::FILE* err) {
+    if (std::optional<int> closed = closedOutput(program, out, err)) return *closed;
+    std::optional<ReviewedGame> reviewed;
+    if (std::optional<std::string> why = findFinishedGame(readConfiguredName(), n, reviewed)) return fail(program, err, *why);
     return print(program, shownText(reviewText(reviewed->game, reviewed->review)), out, err);
 }
 
+int replayCheck(std::string_view program, int n, std::FILE* err) {
+    std::optional<ReviewedGame> reviewed;
+    if (std::optional<std::string> why = findFinishedGame(readConfiguredName(), n, reviewed)) return fail(program, err, *why);
+    return 0;
+}
+
 int statsCommand(std::string_view program, const std::optional<std::string>& player, std::FILE* out, std::FILE* err) {
+    if (std::optional<int> closed = closedOutput(program, out, err)) return *closed;
     // A name typed in UTF-8 is the game's CP437 name, cut to the length the game plays it at.
     std::string name = player ? cp437(*player).substr(0, kPlayerNameLength) : readConfiguredName();
     bool none = false;

@@ -65,12 +65,16 @@ void drawRow24() {
 
 }  // namespace
 
-void tallyScoreCard(const Target& scored) {
-    if (game.turnCount > 0 && !game.undoAvailable && !game.bonusJustAwarded) oopsOn(scored);
+void drawScoreCard() {
     static_cast<CardTotals&>(game) = cardTotals(game.scoreCard, game.bonusPoints);
     setColors(kKeep, palette::grey);
     for (int16_t c = 1; c <= 3; ++c) drawColumn(c);
     drawRow24();
+}
+
+void tallyScoreCard(const Target& scored) {
+    if (game.turnCount > 0 && !game.undoAvailable && !game.bonusJustAwarded) oopsOn(scored);
+    drawScoreCard();
     ++game.turnCount;
     game.rollsLeft = 3;
     checkGameOver();

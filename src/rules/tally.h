@@ -7,3 +7,6 @@
 // game, a bonus roll and an undo fill no box and pass none.
 void tallyScoreCard(const Target& scored = {});
 void checkGameOver();
+// The tally's drawing alone: the totals of game.scoreCard and game.bonusPoints computed, every box and
+// figure of the card drawn; nothing else changes.
+void drawScoreCard();

@@ -107,6 +107,36 @@ TEST(KeyTable, TheHintKeyIsTheBoardsAlone) {
     }
 }
 
+// V replays the last finished game from the board. In a replay the keys step by the board's buttons:
+// ROLL the next decision, OOPS the one before, QUIT leaves; Home and End jump, T shows the coach's choice.
+TEST(KeyTable, AReplayStepsByTheBoardsButtons) {
+    for (std::string key : {"V", "v"}) {
+        EXPECT_EQ(keyAction(KeyPlace::board, key).kind, KeyAction::replay);
+        EXPECT_EQ(keyAction(KeyPlace::question, key).kind, KeyAction::none);
+    }
+    struct ReplayKey {
+        std::string_view key;
+        int code;  // the button clicked, or -1 for no click
+        KeyAction::Kind kind;
+    } keys[] = {
+        {keystroke::kRight, kTargetRoll, KeyAction::click}, {"n", kTargetRoll, KeyAction::click},
+        {keystroke::kSpace, kTargetRoll, KeyAction::click}, {keystroke::kLeft, kTargetOops, KeyAction::click},
+        {"p", kTargetOops, KeyAction::click},               {"q", kTargetQuit, KeyAction::click},
+        {keystroke::kEscape, kTargetQuit, KeyAction::click}, {"t", -1, KeyAction::hint},
+        {keystroke::kHome, -1, KeyAction::jump},            {keystroke::kEnd, -1, KeyAction::jump},
+        {"r", -1, KeyAction::none},                         {"1", -1, KeyAction::none},
+        {keystroke::kEnter, -1, KeyAction::none},           {"v", -1, KeyAction::none},
+    };
+    for (const ReplayKey& k : keys) {
+        SCOPED_TRACE(testing::Message() << "key " << int(k.key[0]) << " " << int(k.key.back()));
+        KeyAction action = keyAction(KeyPlace::replay, k.key);
+        EXPECT_EQ(action.kind, k.kind);
+        EXPECT_EQ(clicked(action).code, k.code);
+    }
+    EXPECT_EQ(keyAction(KeyPlace::replay, keystroke::kHome).direction, Arrow::left) << "the first decision";
+    EXPECT_EQ(keyAction(KeyPlace::replay, keystroke::kEnd).direction, Arrow::right) << "the last";
+}
+
 TEST(KeyTable, MastersScreenTakesAnyKeyAsAClick) {
     for (std::string key : {"a", "\r", "\x1b", " ", "Q", "\x7f"}) {
         EXPECT_EQ(keyAction(KeyPlace::masters, key).kind, KeyAction::clickUnderPointer);
@@ -135,7 +165,8 @@ TEST(KeyTable, OtherKeysMeanNothingOnTheBoard) {
     for (const BoardKey& key : kBoardKeys) used.insert(key.keys.begin(), key.keys.end());
     for (const auto& setting : kSettingKeys) used.insert(setting.first.begin(), setting.first.end());
     for (int byte = 1; byte < 256; ++byte) {
-        if (used.count(static_cast<char>(byte)) || byte == '\r' || byte == 'T' || byte == 't') continue;
+        if (used.count(static_cast<char>(byte)) || std::string_view("\rTtVv").find(static_cast<char>(byte)) != std::string_view::npos)
+            continue;
         EXPECT_EQ(keyAction(KeyPlace::board, std::string(1, static_cast<char>(byte))).kind, KeyAction::none) << byte;
     }
     for (int scan : {0, 60, 71, 73, 79, 81, 82, 83, 133, 134}) {

@@ -317,6 +317,8 @@ TEST(CoachReview, AScoredBoxLosesWhatTheAdviceSaysItDoes) {
         game.events.push_back({RecordEvent::score, {k.row, 1, k.row == kRowQuintro ? 50 : 30, 0, 6, 6, 6, 6, 6}, ""});
         GameReview review = reviewGame(shippedTable(), game);
         ASSERT_EQ(review.decisions.size(), 1u) << "row " << k.row;
-        EXPECT_NEAR(review.decisions[0].loss, k.expected, 2e-3) << "row " << k.row;
+        const ReviewedDecision& d = review.decisions[0];
+        EXPECT_NEAR(d.coachValue - d.playerValue, k.expected, 2e-3) << "row " << k.row;
+        EXPECT_FLOAT_EQ(d.loss, std::round(k.expected * 10) / 10) << "row " << k.row << ": in tenths, as printed";
     }
 }

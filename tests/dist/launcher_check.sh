@@ -59,4 +59,22 @@ for case in 'J\303\266rg Tester|J\224rg Tester' 'J\366rg Tester|J\224rg Tester' 
     start "$scratch/named"
     [ "$(name_in "$scratch/named")" = "$(printf "$expected")" ] || fail "full name $gecos: $(name_in "$scratch/named" | od -c)"
 done
+# The record's commands read the player's own game directory, made for them as for a game, and never the
+# directory they are started in: with no game yet they say whose record and where, the home as "~".
+rm -rf "$scratch/record"
+mkdir -p "$scratch/cwd"
+printf 'VOR record 3 Ann\n' > "$scratch/cwd/R7B5F6B8.REC"
+said=$(cd "$scratch/cwd" && env PATH="$fakes:$PATH" HOME="$scratch/record" XDG_DATA_HOME= "$launcher" --stats) ||
+    fail "--stats exit status"
+[ "$said" = "No finished game of Ann's yet in ~/.local/share/vor." ] || fail "--stats with no game yet: $said"
+[ -e "$scratch/record/.local/share/vor/PLAYER.CFG" ] || fail "--stats made no game directory"
+# Output that cannot be written: one line on standard error and status 1.
+status=0
+said=$(cd "$scratch/cwd" && env PATH="$fakes:$PATH" HOME="$scratch/record" XDG_DATA_HOME= "$launcher" --stats 2>&1 >&-) ||
+    status=$?
+[ "$status" -eq 1 ] || fail "--stats into a closed output: exit status $status"
+case "$said" in
+    *": cannot write to standard output: Bad file descriptor") ;;
+    *) fail "--stats into a closed output said: $said" ;;
+esac
 echo "launcher: ok"

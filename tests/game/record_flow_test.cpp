@@ -64,7 +64,8 @@ TEST_F(RecordFlow, AWholeGameIsRecordedAndReviewed) {
     EXPECT_NE(review.out.find("Final score 1980; the coach's expected score from the first turn: "), std::string::npos)
         << review.out;
     EXPECT_NE(review.out.find("Estimated loss: "), std::string::npos);
-    EXPECT_NE(review.out.find("   1     1    2  Ones 1"), std::string::npos) << "each decision: turn, throw, left, choice";
+    EXPECT_NE(review.out.find("   1  1 1 1 1 2     2  score Ones, column 1, for 4 "), std::string::npos)
+        << "each decision: turn, dice, throws left, choice";
     Output stats = command({"--stats"});
     EXPECT_EQ(stats.status, 0) << stats.err;
     EXPECT_NE(stats.out.find("John Doe: 1 game finished"), std::string::npos) << stats.out;
@@ -273,6 +274,8 @@ TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
         {"no record", {"--review"}, "vor: no finished game of John Doe's yet in "},
         {"a number that is no number", {"--review", "x"}, "vor: --review takes the number of a finished game"},
         {"game 0", {"--review", "0"}, "vor: --review takes the number of a finished game"},
+        {"a replay with no record", {"--replay"}, "vor: no finished game of John Doe's yet in "},
+        {"a replay of no number", {"--replay", "last"}, "vor: --replay takes the number of a finished game"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,6 +298,13 @@ TEST_F(RecordFlow, BadInputGivesOneLineAndStatusOne) {
     playTurns(1, 42);
     vortest::runProgram();
     EXPECT_EQ(command({"--review", "2"}).err, "vor: John Doe's record holds 1 finished game, not 2\n");
+    for (const char* table : {"", "not a table"}) {
+        resetCoachTable();
+        dir.remove("COACH.TBL");
+        if (*table) dir.write("COACH.TBL", table);
+        EXPECT_EQ(command({"--review"}).err,
+                  std::string("vor: the coach's table COACH.TBL is ") + (*table ? "damaged" : "missing") + "\n");
+    }
 }
 
 // With no finished game the statistics say whose record was looked for and where, the home directory

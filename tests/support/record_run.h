@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/score_rules.h"
+#include "files/record_file.h"
 #include "game/command_line.h"
 #include "support/board_clicks.h"
 #include "support/full_game.h"
@@ -40,6 +42,33 @@ inline Output command(std::vector<const char*> args, std::FILE* out = std::tmpfi
     std::FILE* err = std::tmpfile();
     std::optional<int> status = answerArguments(static_cast<int>(args.size()), args.data(), out, err);
     return {status.value_or(-1), readAll(out), readAll(err)};
+}
+
+// A whole game of the full game's throws (one a turn, its box scored with two throws left) as the
+// record holds it: 42 finished turns, 1980 points.
+inline std::string columnGameRecord(const std::string& player) {
+    auto event = [](RecordEvent::Kind kind, std::vector<int> numbers, std::string text = "") {
+        RecordEvent e;
+        e.kind = kind;
+        e.numbers = std::move(numbers);
+        e.text = std::move(text);
+        return recordLine(e);
+    };
+    std::string lines = recordHeader(player) + event(RecordEvent::newGame, {}, "2026-12-24T20:00");
+    std::vector<int> before(5, 0);
+    for (int turn = 0; turn < 42; ++turn) {
+        const Turn& t = kColumnTurns[turn % 14];
+        int16_t dice[5];
+        for (int i = 0; i < 5; ++i) dice[i] = static_cast<int16_t>(t.dice[static_cast<size_t>(i)]);
+        std::vector<int> thrown = {3, 1, 1, 1, 1, 1};
+        thrown.insert(thrown.end(), before.begin(), before.end());
+        thrown.insert(thrown.end(), t.dice.begin(), t.dice.end());
+        std::vector<int> scored = {t.row, turn / 14 + 1, rowScore(t.row, dice), 2};
+        scored.insert(scored.end(), t.dice.begin(), t.dice.end());
+        lines += event(RecordEvent::throwDice, thrown) + event(RecordEvent::score, scored);
+        before = t.dice;
+    }
+    return lines + event(RecordEvent::end, {1980});
 }
 
 }  // namespace vortest

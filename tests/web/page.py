@@ -66,6 +66,14 @@ class Page:
     def wait_for_text(self, text, timeout=10.0):
         return self.wait_for(lambda: self.find(text), repr(text), timeout)
 
+    def wait_idle(self, timeout=10.0):
+        """Until the game waits for the player: asleep with no deadline of its own near (an animation's
+        frames, a key's held click and a notice have theirs) and nothing queued for it."""
+        return self.wait_for(lambda: self.driver.execute_script(
+            "var p = Module.vorPage;"
+            "return !!p.wakeUp && !p.events.length && (p.gameMs < 0 || p.gameMs >= 10000);"),
+            "the game to wait for the player", timeout)
+
     def _cell_point(self, row, column):
         box = self.driver.execute_script(
             "var r = document.getElementById('screen').getBoundingClientRect();"

@@ -11,7 +11,6 @@ import re
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -134,7 +133,7 @@ class TapsTest(PhoneTest):
         game.wait_for_text("You have 2 roll(s) remaining")
         row, column = self.box(game, "Chance")
         game.click(row, column + 3, touch=True)  # two cells from the first column's box and the second's
-        time.sleep(1)
+        game.wait_idle()
         line = game.rows()[row - 1]
         self.assertEqual((line[column - 1:column + 1], line[column + 4:column + 6]), ("__", "__"))
         game.click(row, column + 2, touch=True)  # one cell right of the first column's box
@@ -159,7 +158,7 @@ class TapsTest(PhoneTest):
         game = self.open_phone(UPRIGHT)
         row, column = game.find("John Doe")
         game.click(row, column)
-        time.sleep(0.5)
+        game.wait_idle()
         self.assertNotEqual(game.driver.execute_script("return document.activeElement.id"), "name-input")
 
 

@@ -209,7 +209,7 @@ class HintTest(PageTest):
         later = []
         for _ in range(3):
             game.keys("1")  # a mark changed, for the hint to put back
-            time.sleep(0.5)  # past the moment a key holds its click
+            game.wait_idle()  # past the moment a key holds its click
             later.append(self.hint_ms(game))
         print("hint ms: first %.1f, later %s" % (first, ", ".join("%.1f" % t for t in later)), file=sys.stderr)
         self.assertLess(first, 3000)
@@ -299,15 +299,15 @@ class CoachGameTest(PageTest):
         deadline = time.monotonic() + 240
         while not shown() and time.monotonic() < deadline:
             game.keys("t", Keys.ENTER)  # the coach's move: ROLL, or the box it points to
-            time.sleep(0.6)
+            game.wait_idle()
             if game.find("SCORE IT AS ZERO ?"):
                 game.keys("y")
-                time.sleep(0.3)
+                game.wait_idle()
         self.assertTrue(shown(), "the review under the screen")
         text = game.driver.find_element("id", "record").get_attribute("textContent")
         self.assertIn("Final score ", text)
         self.assertIn("John Doe: 1 game finished", text)
-        self.assertIn("Estimated loss per decision: 0.00 over the last 1 games, 0.00 over all", text)
+        self.assertIn("Estimated loss per decision: 0.00 over the last game, 0.00 over all", text)
         link = game.driver.find_element("id", "record-link")
         link.find_element("tag name", "a").click()
         self.assertFalse(shown(), "the link hides the text")

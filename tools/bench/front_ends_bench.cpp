@@ -459,8 +459,8 @@ int main(int argc, char** argv) {
         std::printf("(apt-get install tali for the ratios)\n");
         return 0;
     }
-    // The targets' ratios are against tali's first start on a server of its own, the way a player
-    // meets it at the start of a session; against the warm server they are shown beside, not hidden.
+    // The targets' ratios are against tali warm, its second start on one server, with no GL probe to
+    // slow it: the fairer peer. Against its first start (GL probed, Mesa loaded) they are shown beside.
     auto ratios = [&](const char* heading, const std::vector<Figures>& taliRuns) {
         std::printf("%s\n", heading);
         double mapped = median(column(taliRuns, &Figures::mapped));
@@ -471,7 +471,7 @@ int main(int argc, char** argv) {
         ratio("terminal first screen (worst run) / tali mapped (median)",
               worst(column(terminal, &Figures::firstScreen)), mapped, 0.125);
     };
-    ratios("ratios against tali's first start (the targets' measure):", peer);
-    ratios("the same against tali warm, its second run on one server (no GL probe; not the targets' measure):", warm);
+    ratios("ratios against tali warm, its second run on one server (no GL probe; the targets' measure):", warm);
+    ratios("the same against tali's first start (GL probed and Mesa loaded; not the targets' measure):", peer);
     return 0;
 }

@@ -37,7 +37,7 @@ void type(const std::string& text, double after = 0);               // one keyst
 void hangUp(double after = 0);                                       // the terminal goes away
 void leave(double after = 0);    // the player leaves the display (a page hidden), until the next press or key
 // A script in text form, one step a line: "click R C [button]", "press R C [button]",
-// "release [button]", "move R C", "tap R C", "key enter|backspace|esc|space|up|down|left|right|pgup|pgdn|f1|TEXT",
+// "release [button]", "move R C", "tap R C", "key enter|backspace|esc|space|up|down|left|right|pgup|pgdn|home|end|f1|TEXT",
 // "type TEXT", "hangup", "leave", "wait S", "dice F F ...", "buttons N", "keyboard 0|1"; "#" starts a
 // comment. False on a line it cannot read.
 bool loadScript(const std::string& text, std::string* error = nullptr);
@@ -49,6 +49,7 @@ void queueRandom(double value);
 void queueDieFaces(const std::vector<int>& faces);
 
 double now();                          // the virtual clock, seconds since the run began
+int stepsTaken();                      // the script's steps taken so far (a click is two: press, release)
 bool pointerVisible();
 int refreshCount();                    // how often the display was refreshed
 const uint8_t* shownVideo();           // video memory as the display last showed it

@@ -41,6 +41,7 @@ struct State {
     double midnightOffset = 12 * 3600.0;
     platform::Date date{2026, 12, 22};
     int refreshes = 0;
+    int stepsTaken = 0;
     bool hungUp = false;
     bool away = false;  // left, until the next press or key
     uint8_t shown[platform::kVideoBytes] = {};
@@ -96,6 +97,8 @@ std::string keyBytes(const std::string& word) {
     if (word == "pgup") return std::string("\0I", 2);
     if (word == "pgdn") return std::string("\0Q", 2);
     if (word == "f1") return std::string("\0;", 2);
+    if (word == "home") return std::string("\0G", 2);
+    if (word == "end") return std::string("\0O", 2);
     if (word == "space") return " ";
     return word;
 }
@@ -203,6 +206,7 @@ void queueDieFaces(const std::vector<int>& faces) {
 }
 
 double now() { return state.clock; }
+int stepsTaken() { return state.stepsTaken; }
 bool pointerVisible() { return state.visible; }
 int refreshCount() { return state.refreshes; }
 const uint8_t* shownVideo() { return state.shown; }
@@ -260,6 +264,7 @@ void waitForInput(int timeoutMs) {
             state.lastStep = state.clock;
             scripted::Step step = state.script.front();
             state.script.pop_front();
+            ++state.stepsTaken;
             scripted::apply(step);
             scripted::toneAdvanceTo(state.clock);
             return;

@@ -60,16 +60,20 @@ PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p,
                      pitch);
 }
 
-PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch) {
+PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch, int fromRow,
+                    int toRow) {
     std::vector<Tap> columns = tapsOf(pixels::kPixelWidth, p.width), rows = tapsOf(pixels::kPixelHeight, p.height);
     int left = 0, right = 0, top = 0, bottom = 0;
     reach(columns, area.x, area.x + area.width, left, right);
     reach(rows, area.y, area.y + area.height, top, bottom);
+    top = std::max(top, fromRow - p.y);
+    bottom = std::min(bottom, toRow - p.y);
+    if (bottom <= top) return {p.x + left, p.y + top, 0, 0};
     for (int y = top; y < bottom; ++y) {
         const Tap& down = rows[static_cast<size_t>(y)];
         const uint32_t* upper = row(down.first);
         const uint32_t* lower = down.weight ? row(down.second) : upper;
-        uint32_t* to = out + static_cast<int64_t>(p.y + y) * pitch + p.x;
+        uint32_t* to = out + static_cast<int64_t>(p.y + y - fromRow) * pitch + p.x;
         for (int x = left; x < right; ++x) {
             const Tap& tap = columns[static_cast<size_t>(x)];
             to[x] = mix(across(upper, tap), across(lower, tap), down.weight);

@@ -20,7 +20,10 @@ struct PixelRect {
 PixelRect scaleArea(const uint32_t* picture, PixelRect area, const Placement& p, uint32_t* out, int pitch);
 // The same, with the picture's pixel rows (640 pixels each) asked for one at a time, in order;
 // the two rows asked for last are still read.
+// Only the window rows [fromRow, toRow) are written, and `out`'s first row is window row fromRow (a
+// band of the window at a time).
 using PictureRow = std::function<const uint32_t*(int y)>;
-PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch);
+PixelRect scaleArea(const PictureRow& row, PixelRect area, const Placement& p, uint32_t* out, int pitch,
+                    int fromRow = 0, int toRow = 1 << 30);
 
 }  // namespace sdl

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/pixels/raster.h"
 #include "platform/pointer_model.h"
+#include "platform/sdl/picture_scale.h"
 #include "platform/sdl/window_input.h"
 
 namespace sdlwindow {
@@ -72,5 +74,11 @@ bool displayLost();
 sigjmp_buf& lostDisplayEscape();
 void armLostDisplayEscape(bool armed);
 void waitForEvents(int timeoutMs);  // the wait itself: events until news for the game or the timeout
+// An X11 window whose visual takes 0xRRGGBB pixels is drawn a band at a time (sdl_x_picture_seam),
+// never through SDL's window surface, which would hold all its pixels.
+bool drawsOnX();
+sdl::PixelRect presentOnX(const sdl::PictureRow& row, sdl::PixelRect area, const sdl::Placement& p, int width,
+                          int height, bool whole);
+void sentToX(int width, int height, std::vector<uint8_t>& rgb);  // what was sent, for the frame dump
 
 }  // namespace sdlwindow

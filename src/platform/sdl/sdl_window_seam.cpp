@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
@@ -116,20 +118,18 @@ Canvas canvas() {
     return c;
 }
 
-void dumpFrame(const Canvas& c) {
+void dumpFrame(int width, int height, const std::function<void(std::vector<uint8_t>&)>& readPixels) {
     Window& w = win();
     sdl::FrameDump frame;
-    frame.width = c.width;
-    frame.height = c.height;
+    frame.width = width;
+    frame.height = height;
     frame.sequence = w.frames;
     frame.blinkShown = w.drawnBlinkShown;
     frame.pointerCell = w.drawnPointerCell;
     const uint8_t* shown = platform::shownPicture();
     frame.cells.assign(shown, shown + platform::kVisibleBytes);
-    frame.rgb.resize(static_cast<size_t>(c.width) * c.height * 3);
-    if (SDL_ConvertPixels(c.width, c.height, c.surface->format->format, c.surface->pixels, c.surface->pitch,
-                          SDL_PIXELFORMAT_RGB24, frame.rgb.data(), c.width * 3) == 0)
-        sdl::writeFrameDump(w.dumpPath, frame);
+    readPixels(frame.rgb);
+    if (frame.rgb.size() == static_cast<size_t>(width) * height * 3) sdl::writeFrameDump(w.dumpPath, frame);
 }
 
 // A row of the picture from the looks, drawn unless it is one of the two drawn last.
@@ -147,20 +147,26 @@ const uint32_t* pictureRow(int y) {
     return w.pictureRows[k];
 }
 
-// Puts the picture's pixels in `area` (all of it when the whole window is to be drawn) on screen.
-void present(sdl::PixelRect area) {
+// Whether the window is to be drawn whole (a new size, an expose, new pixels); remembers the size.
+bool wholeFrame(SDL_Surface* surface, int width, int height) {
+    Window& w = win();
+    bool whole = w.needPresent || surface != w.drawnSurface || width != w.drawnWidth || height != w.drawnHeight;
+    w.drawnSurface = surface;
+    w.drawnWidth = width;
+    w.drawnHeight = height;
+    return whole;
+}
+
+// Through SDL's window surface, where the window is not drawn on X directly.
+void presentOnSurface(sdl::PixelRect area) {
     Window& w = win();
     Canvas c = canvas();
     if (!c.target || SDL_LockSurface(c.target) != 0) return;
-    bool whole = w.needPresent || c.surface != w.drawnSurface || c.width != w.drawnWidth || c.height != w.drawnHeight;
-    w.drawnSurface = c.surface;
-    w.drawnWidth = c.width;
-    w.drawnHeight = c.height;
+    bool whole = wholeFrame(c.surface, c.width, c.height);
     if (whole) {
         SDL_memset(c.target->pixels, 0, static_cast<size_t>(c.target->pitch) * c.target->h);
         area = {0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
     }
-    for (int& y : w.pictureRowY) y = -1;  // the looks may have changed since
     sdl::PixelRect drawn = sdl::scaleArea(pictureRow, area, c.placement, static_cast<uint32_t*>(c.target->pixels),
                                           c.target->pitch / 4);
     SDL_UnlockSurface(c.target);
@@ -168,8 +174,32 @@ void present(sdl::PixelRect area) {
     if (whole) rect = {0, 0, c.surface->w, c.surface->h};
     if (c.target != c.surface) SDL_BlitSurface(c.target, &rect, c.surface, &rect);
     ++w.frames;
-    if (w.dumpPath) dumpFrame(c);
+    if (w.dumpPath) {
+        dumpFrame(c.width, c.height, [&](std::vector<uint8_t>& rgb) {
+            rgb.resize(static_cast<size_t>(c.width) * c.height * 3);
+            if (SDL_ConvertPixels(c.width, c.height, c.surface->format->format, c.surface->pixels, c.surface->pitch,
+                                  SDL_PIXELFORMAT_RGB24, rgb.data(), c.width * 3) != 0)
+                rgb.clear();
+        });
+    }
     SDL_UpdateWindowSurfaceRects(w.window, &rect, 1);
+}
+
+// Puts the picture's pixels in `area` (all of it when the whole window is to be drawn) on screen.
+void present(sdl::PixelRect area) {
+    Window& w = win();
+    for (int& y : w.pictureRowY) y = -1;  // the looks may have changed since
+    if (drawsOnX()) {
+        int width = 0, height = 0;
+        windowSize(width, height);
+        bool whole = wholeFrame(nullptr, width, height);
+        if (whole) area = {0, 0, pixels::kPixelWidth, pixels::kPixelHeight};
+        presentOnX(pictureRow, area, sdl::placeScreen(width, height, w.scaling), width, height, whole);
+        ++w.frames;
+        if (w.dumpPath) dumpFrame(width, height, [&](std::vector<uint8_t>& rgb) { sentToX(width, height, rgb); });
+    } else {
+        presentOnSurface(area);
+    }
     w.needPresent = false;
 }
 

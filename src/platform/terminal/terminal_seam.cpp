@@ -263,7 +263,9 @@ void probeCharset() {
     }
     writeAll(kUtf8ProbeErased, lengthOf(kUtf8ProbeErased));
     int advance = column < 0 ? -1 : column - 1;
-    display.shown.encoding = encodingOfTerminal(charsetOfProbe(advance, localeCodeset().c_str()));
+    // A terminal that decodes UTF-8 needs no locale: loading one costs memory for nothing.
+    std::string codeset = advance == 1 ? "UTF-8" : localeCodeset();
+    display.shown.encoding = encodingOfTerminal(charsetOfProbe(advance, codeset.c_str()));
 }
 
 }  // namespace

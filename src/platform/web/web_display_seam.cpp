@@ -64,10 +64,10 @@ void waitForInput(int timeoutMs) {
         refresh();
         if (takeEvents()) break;
         double now = monotonicSeconds();
-        double wait = deadline - now;
+        double left = deadline - now, wait = left;
         if (wait <= 0) break;
         if (pixels::anyBlinking(platform::videoMemory())) wait = std::min(wait, pixels::secondsToBlinkChange(now) + 0.001);
-        vor_page_wait(static_cast<int>(std::ceil(wait * 1000.0)));
+        vor_page_wait(static_cast<int>(std::ceil(wait * 1000.0)), static_cast<int>(std::min(std::ceil(left * 1000.0), 2147483647.0)));
         if (takeEvents()) break;
         if (monotonicSeconds() >= deadline) break;
     }
@@ -82,7 +82,7 @@ bool hangUpRequested() { return false; }
 void endProcess(int status, const std::string& lastLine) {
     refresh();
     vor_page_end(status, lastLine.c_str());
-    for (;;) vor_page_wait(-1);  // the game's stack sleeps for good; the page offers a new game
+    for (;;) vor_page_wait(-1, -1);  // the game's stack sleeps for good; the page offers a new game
 }
 
 }  // namespace platform

@@ -8,9 +8,9 @@ mergeInto(LibraryManager.library, {
     Module['vorPage'].draw(HEAPU32, pixels >> 2, x, y, width, height);
   },
 
-  vor_page_wait: function (ms) {
+  vor_page_wait: function (ms, gameMs) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module['vorPage'].wait(ms, function () { wakeUp(0); });
+      Module['vorPage'].wait(ms, function () { wakeUp(0); }, gameMs);
     });
   },
 

@@ -9,8 +9,9 @@ extern "C" {
 void vor_page_open(const uint8_t* video);
 // Copies a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row) onto the canvas.
 void vor_page_draw(const uint32_t* pixels, int x, int y, int width, int height);
-// Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative).
-void vor_page_wait(int ms);
+// Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative); `gameMs`
+// is what is left of the game's own wait, which a blink cuts short (negative: no end).
+void vor_page_wait(int ms, int gameMs);
 // Queues a wake-up event behind those queued (each call one more).
 void vor_page_wake();
 // Takes the oldest queued event into fields[0..3] (kind, then its values); false when none.

@@ -97,3 +97,34 @@ TEST_F(SdlWindowOnALaptop, F10SwitchesToWholeMultiplesAndTheNextStartKeepsThem) 
 }
 
 }  // namespace
+
+namespace {
+
+class SdlWindowOnALargeScreen : public sdltest::SdlWindow {
+protected:
+    std::string screen() const override { return "2560x1600"; }
+};
+
+long statusKilobytes(pid_t pid, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+// The window's pixels are sent a band at a time and never held whole, so its memory does not grow
+// with its size: on a 2560x1600 screen it opens about 2458x1536, whose pixels would be 15 MB. (No
+// frame is dumped here: the dump holds them whole.)
+TEST_F(SdlWindowOnALargeScreen, TheWindowsPixelsAreNotHeldWhole) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory hides the program's";
+#endif
+    program_ = std::make_unique<sdltest::WindowProgram>(*server_, directory_.string(), "", nullptr, false);
+    ASSERT_TRUE(program_->waitForWholeFrame()) << "no frame of the setup screen";
+    long peak = statusKilobytes(program_->pid(), "VmHWM"), shared = statusKilobytes(program_->pid(), "RssShmem");
+    RecordProperty("peakKilobytes", std::to_string(peak));
+    EXPECT_LT(peak, 14 * 1024);
+    EXPECT_LT(shared, 1024) << "the window's pixels in shared memory";
+}
+
+}  // namespace

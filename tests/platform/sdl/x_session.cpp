@@ -122,7 +122,7 @@ bool WindowProgram::canHideFolders() {
 }
 
 WindowProgram::WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden,
-                             const char* option)
+                             const char* option, bool dumpFrames)
     : directory_(directory), dumpPath_(directory + "/frame.dump") {
     std::string display = server.display();
     pid_ = fork();
@@ -135,7 +135,8 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     setenv("DISPLAY", display.c_str(), 1);
     setenv("HOME", home_.path().c_str(), 1);
     setenv("XDG_CACHE_HOME", home_.path().c_str(), 1);  // Mesa's, which passes HOME by
-    setenv("VOR_SDL_FRAME_DUMP", dumpPath_.c_str(), 1);
+    if (dumpFrames) setenv("VOR_SDL_FRAME_DUMP", dumpPath_.c_str(), 1);
+    else setenv("VOR_SDL_TRACE", (directory + "/trace").c_str(), 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);  // the tones go to a file: no sound card needed
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X libraries keep their caches to the end
@@ -150,6 +151,20 @@ WindowProgram::~WindowProgram() {
     if (pid_ <= 0 || status_ >= 0) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+}
+
+bool WindowProgram::waitForWholeFrame(double seconds) const {
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        std::ifstream trace(directory_ + "/trace");
+        std::string what;
+        double when = 0;
+        int cells = 0;
+        while (trace >> what >> when >> cells) {
+            if (what == "frame" && cells >= 1000) return true;
+        }
+        sleepSeconds(0.05);
+    }
+    return false;
 }
 
 bool WindowProgram::waitExit(double seconds) {

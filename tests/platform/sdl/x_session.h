@@ -40,8 +40,10 @@ public:
     // `hidden`, when given, is a folder the program runs without: an empty one is mounted over it
     // in a mount namespace of the program's own (see canHideFolders). `option`, when given, is the
     // program's one argument.
+    // With `dumpFrames` false no frame is dumped (the dump holds the window's pixels whole): only
+    // the trace is written, which waitForWholeFrame reads.
     WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden = "",
-                  const char* option = nullptr);
+                  const char* option = nullptr, bool dumpFrames = true);
     static bool canHideFolders();
     ~WindowProgram();  // kills the program when it is still running
     // Waits until a dumped frame satisfies `ready`; false after `seconds`. On a loaded machine the
@@ -54,6 +56,8 @@ public:
         }
         return false;
     }
+    // Without the dump: waits until the trace tells of a frame of most of the screen; false after `seconds`.
+    bool waitForWholeFrame(double seconds = 30) const;
     // Waits for the program's end; false after `seconds`. Then status() and output() tell.
     bool waitExit(double seconds);
     int status() const { return status_; }

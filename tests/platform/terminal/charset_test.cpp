@@ -4,7 +4,10 @@
 
 #include <signal.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/terminal/pty_program.h"
@@ -70,6 +73,25 @@ TEST(TerminalCharset, ALatin1TerminalGetsLatin1Bytes) {
     std::string drawn = drawnOnSetup(program, "J\xf6rg");
     EXPECT_EQ(drawn.find(kDoubleFrame), std::string::npos);
     EXPECT_NE(drawn.find("\x1b(0"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A terminal that answers the probe as one decoding UTF-8 needs no locale, and none is loaded: the
+// locale's tables would only cost memory.
+TEST(TerminalCharset, AUtf8TerminalLoadsNoLocale) {
+    if (access("/usr/lib/locale/C.utf8/LC_CTYPE", R_OK) != 0) GTEST_SKIP() << "no C.UTF-8 locale to load";
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    program.environment = {{"LANG", "C.UTF-8"}, {"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}};
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    std::ifstream maps("/proc/" + std::to_string(program.pid()) + "/maps");
+    for (std::string line; std::getline(maps, line);) EXPECT_EQ(line.find("/usr/lib/locale/"), std::string::npos) << line;
+    program.signal(SIGTERM);
+    EXPECT_GE(program.waitForEnd(), 0);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ void startAndThrow(vortest::PtyProgram& program) {
     vortest::acceptNameAndThrow(program);
 }
 
-// Sends `bytes` a piece at a time, reading the program's output between the pieces.
+// Sends `bytes` a piece at a time, each once the program has taken in the last.
 void sendInPieces(vortest::PtyProgram& program, const std::string& bytes) {
     for (size_t at = 0; at < bytes.size(); at += 4096) {
         program.send(std::string_view(bytes).substr(at, 4096));
-        program.readFor(0.001);
+        ASSERT_TRUE(program.waitForInputTaken()) << "the program stopped reading";
     }
 }
 
@@ -44,7 +44,7 @@ TEST(TerminalFloods, LongSequencesAndStringsAreNoKeysOrClicks) {
     program.send("\x1b]11;rgb:0000/0000/0000\x1b\\");
     program.send("\x1b]11;rgb:0000/0000/0000\x07");
     program.send("\x1b[<" + zeros + "0;42;13M\x1b[<" + zeros + "0;42;13m");  // ROLL, were it read
-    program.readFor(2.0);
+    ASSERT_TRUE(program.waitForIdle());
     EXPECT_EQ(program.output().find("\x1b[20;48H", before), std::string::npos) << "a throw was made";
     program.send("Q");
     ASSERT_TRUE(program.waitFor("You haven't finished this game.", 5.0, before));

@@ -85,11 +85,12 @@ const char* const kFilesRead[] = {"PLAYER.CFG", "SETUP.IMG", "MAIN.IMG", "GAMESA
                                   "SCORES.DAT", "MASTERS.IMG", "LASTSCRN.IMG", "HELP.PG1"};
 constexpr size_t kCases = std::size(kFilesRead);
 
-// Reads from every program in turn for `seconds`.
-void readAll(std::unique_ptr<PtyProgram> (&programs)[kCases], double seconds) {
-    for (double spent = 0; spent < seconds; spent += 0.02 * kCases) {
-        for (auto& program : programs) program->readFor(0.02);
-    }
+// Reads from every program until each waits for the player (or has ended); one held up by a file
+// waits for nothing, and the SIGTERM at the end finds it so.
+void settleAll(std::unique_ptr<PtyProgram> (&programs)[kCases]) {
+    std::vector<PtyProgram*> all;
+    for (auto& program : programs) all.push_back(program.get());
+    PtyProgram::waitForIdle(all, 2.0);
 }
 
 // Each file read is a FIFO or a link to an endless device in a game of its own; every game is
@@ -112,17 +113,17 @@ void playPastEveryFile(Bad bad) {
         }
         program.start();
     }
-    readAll(programs, 1.0);
+    settleAll(programs);
     for (auto& program : programs) program->send("\r");  // the name as it is; the saved game, if it can be read
-    readAll(programs, 2.0);
+    settleAll(programs);
     for (auto& program : programs) program->send(vortest::clickAt(13, 52));  // SCORES, then back
-    readAll(programs, 0.6);
+    settleAll(programs);
     for (auto& program : programs) program->send(vortest::clickAt(5, 5));
-    readAll(programs, 0.4);
+    settleAll(programs);
     for (auto& program : programs) program->send(vortest::clickAt(22, 72));  // HELP, then its Quit
-    readAll(programs, 0.6);
+    settleAll(programs);
     for (auto& program : programs) program->send(vortest::clickAt(24, 40));
-    readAll(programs, 0.4);
+    settleAll(programs);
     for (size_t k = 0; k < kCases; ++k) {
         SCOPED_TRACE(kFilesRead[k]);
         programs[k]->signal(SIGTERM);
@@ -167,8 +168,9 @@ TEST(GameDirectory, AReaderNeitherLocksTheOwnerOutNorTakesTheirGame) {
     ASSERT_TRUE(owner.waitFor("John Doe"));
     owner.send("\r");
     ASSERT_TRUE(owner.waitFor("Hello, John Doe."));
+    size_t before = owner.output().size();
     owner.send(vortest::clickAt(13, 42));  // ROLL
-    owner.readFor(4.0);
+    ASSERT_TRUE(owner.waitFor("\x1b[20;48H", 10.0, before)) << "the throw did not end";  // its rolls left
     owner.signal(SIGTERM);
     ASSERT_GE(owner.waitForEnd(), 0);
     ASSERT_TRUE(fs::exists(fs::path(owner.directory()) / "GAMESAVE.0"));

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -220,13 +221,17 @@ void PtyProgram::pump(int timeoutMs) {
     }
 }
 
-bool PtyProgram::waitFor(std::string_view text, double seconds, size_t from) {
+bool PtyProgram::waitUntil(const std::function<bool()>& holds, double seconds) {
     double end = now() + seconds;
-    while (output_.find(text, from) == std::string::npos) {
+    while (!holds()) {
         if (now() > end) return false;
         pump(20);
     }
     return true;
+}
+
+bool PtyProgram::waitFor(std::string_view text, double seconds, size_t from) {
+    return waitUntil([&] { return output_.find(text, from) != std::string::npos; }, seconds);
 }
 
 bool PtyProgram::waitForRow(int row, std::string_view text, double seconds) {
@@ -277,19 +282,54 @@ bool PtyProgram::waitsLong() const {
     return left.tv_sec * 1000 + left.tv_nsec / 1000000 >= kLongWaitMs;
 }
 
-bool PtyProgram::waitForIdle(double seconds) {
+// The bytes sent that the program has not read yet.
+int PtyProgram::unread() const {
+    int count = 0;
+    if (slave_ < 0 || ioctl(slave_, FIONREAD, &count) != 0) return 0;
+    return count;
+}
+
+bool PtyProgram::waitForIdle(double seconds) { return waitForIdle({this}, seconds); }
+
+bool PtyProgram::waitForIdle(const std::vector<PtyProgram*>& programs, double seconds) {
     double end = now() + seconds;
+    std::vector<double> quietSince(programs.size(), -1);  // seen idle, with nothing written, since then
+    std::vector<bool> settled(programs.size(), false);
     for (;;) {
-        int unread = 0;
-        if (slave_ >= 0 && ioctl(slave_, FIONREAD, &unread) != 0) unread = 0;
-        if (unread == 0 && waitsLong()) {
-            size_t had = output_.size();
-            pump(kQuietMs);
-            if (output_.size() == had && waitsLong()) return true;
+        std::vector<pollfd> outputs;
+        for (size_t k = 0; k < programs.size(); ++k) {
+            if (settled[k]) continue;
+            PtyProgram& program = *programs[k];
+            size_t had = program.output_.size();
+            program.pump(0);
+            char letter = program.state();
+            if (letter == 'Z' || letter == '?') {
+                settled[k] = true;
+                continue;
+            }
+            if (program.output_.size() != had || program.unread() > 0 || !program.waitsLong()) {
+                quietSince[k] = -1;
+            } else if (quietSince[k] < 0) {
+                quietSince[k] = now();
+            } else if (now() - quietSince[k] >= kQuietMs / 1000.0) {
+                settled[k] = true;
+                continue;
+            }
+            if (program.master_ >= 0) outputs.push_back({program.master_, POLLIN, 0});
         }
+        if (std::find(settled.begin(), settled.end(), false) == settled.end()) return true;
         if (now() > end) return false;
-        pump(20);
+        poll(outputs.data(), outputs.size(), 5);
     }
+}
+
+bool PtyProgram::waitForInputTaken(double seconds) {
+    double end = now() + seconds;
+    while (unread() > 0) {
+        if (now() > end) return false;
+        pump(1);
+    }
+    return true;
 }
 
 void PtyProgram::readFor(double seconds) {

@@ -5,6 +5,7 @@
 #include <termios.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,13 +66,20 @@ public:
     void closeTerminal();  // the terminal window closed: the program's side reads its end
     // Reads what the program writes until `text` has come (after `from`); false after `seconds`.
     bool waitFor(std::string_view text, double seconds = 5.0, size_t from = 0);
+    // Reads what the program writes until `holds()` does (it may look at output()); false after `seconds`.
+    bool waitUntil(const std::function<bool()>& holds, double seconds = 5.0);
     // Reads what the program writes until the terminal's `row` (from 1) shows `text`; false after `seconds`.
     bool waitForRow(int row, std::string_view text, double seconds = 5.0);
     // Reads until the program has ended; its wait status, or -1 after `seconds` (it is then killed).
     int waitForEnd(double seconds = 8.0);
     // Reads until the program waits for the player: it sleeps in its wait with no deadline near, has
-    // taken in all that was sent to it, and nothing more has come from it; false after `seconds`.
+    // taken in all that was sent to it, and nothing more has come from it; false after `seconds`, or
+    // at once when it has ended. (A screen with blinking cells is never idle: its blink has deadlines.)
     bool waitForIdle(double seconds = 5.0);
+    // The same for several programs at once: until each is idle or has ended; false after `seconds`.
+    static bool waitForIdle(const std::vector<PtyProgram*>& programs, double seconds = 5.0);
+    // Reads until the program has taken in all that was sent to it; false after `seconds`.
+    bool waitForInputTaken(double seconds = 5.0);
     // Reads for `seconds`, whatever comes.
     void readFor(double seconds);
     const std::string& output() const { return output_; }
@@ -89,6 +97,7 @@ public:
 private:
     void pump(int timeoutMs);
     bool waitsLong() const;
+    int unread() const;
     std::string directory_;
     vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
     bool ownsDirectory_ = true;

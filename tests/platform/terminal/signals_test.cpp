@@ -148,7 +148,7 @@ TEST(TerminalSignals, AStopComesBeforeAKeyBacklog) {
     program.start();
     ASSERT_TRUE(program.waitFor("John Doe"));
     program.send(std::string(100, '~'));
-    program.readFor(0.2);
+    ASSERT_TRUE(program.waitForInputTaken());  // the keys queued in the program, their buzzes begun
     program.signal(SIGTERM);
     int status = program.waitForEnd(4.0);  // a hundred buzzes would take eleven seconds
     ASSERT_GE(status, 0) << "still running";
@@ -165,7 +165,7 @@ TEST(TerminalSignals, AStopDuringTheZeroQuestionSavesTheBoxEmpty) {
     if (!program.waitFor("SCORE IT AS ZERO ?", 3.0, before)) GTEST_SKIP() << "the throw was a Quintro";
     program.send(vortest::clickAt(9, 42));   // a die
     program.send(vortest::clickAt(20, 27));  // Chance, second column
-    program.readFor(0.5);
+    ASSERT_TRUE(program.waitForIdle()) << "the question no longer waits";
     program.signal(SIGTERM);
     expectExitedAndHandedBack(program);
     fs::path dir = program.directory();
@@ -205,32 +205,37 @@ TEST(TerminalSignals, AStopThatCannotSaveSaysWhyAfterTheHandBack) {
         << output.substr(handedBack);
 }
 
-// Ctrl+C while an action runs (a throw by key or by click, a key's click on a die) is kept until the
-// next wait for a click, and then asks as QUIT does.
-TEST(TerminalSignals, InterruptDuringAnActionAsksOnceItHasEnded) {
-    struct Case {
-        const char* name;
-        std::string action;
-        double delay;
-    };
-    const Case cases[] = {
-        {"all dice kept, R", "12345R", 0.5},
-        {"a click on ROLL", vortest::clickAt(13, 42), 0.5},
-        {"the key of a die", "1", 0.05},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        vortest::PtyProgram program;
-        startAndThrow(program);
-        size_t before = program.output().size();
-        program.send(c.action);
-        program.readFor(c.delay);
-        program.send("\x03");
-        EXPECT_TRUE(program.waitFor("You haven't finished this game.", 8.0, before)) << "the Ctrl+C was lost";
-        program.send(vortest::clickAt(22, 52));  // NO
-        EXPECT_GE(program.waitForEnd(), 0);
-    }
+// Ctrl+C while an action runs (the dice's keys, a throw by click, a key's click on a die) is kept until the
+// next wait for a click, and then asks as QUIT does. Each case a test of its own, side by side.
+struct InterruptCase {
+    const char* name;
+    std::string action;
+    std::string_view during;  // drawn while the action runs: the Ctrl+C is sent once it is
+};
+
+class TerminalSignals : public testing::TestWithParam<InterruptCase> {};
+
+TEST_P(TerminalSignals, InterruptDuringAnActionAsksOnceItHasEnded) {
+    const InterruptCase& c = GetParam();
+    vortest::PtyProgram program;
+    startAndThrow(program);
+    size_t before = program.output().size();
+    program.send(c.action);
+    ASSERT_TRUE(program.waitFor(c.during, 5.0, before)) << "the action did not begin";
+    program.send("\x03");
+    EXPECT_TRUE(program.waitFor("You haven't finished this game.", 8.0, before)) << "the Ctrl+C was lost";
+    program.send(vortest::clickAt(22, 52));  // NO
+    EXPECT_GE(program.waitForEnd(), 0);
 }
+
+const InterruptCase kInterruptCases[] = {
+    {"TheDiceKeysAndR", "12345R", "\x1b[7;63H"},  // the fourth die's frame: its key's click held
+    {"AThrowByAClickOnRoll", "12345" + vortest::clickAt(13, 42), "\x1b[12;39H"},  // ROLL pressed: the throw begins
+    {"TheKeyOfADie", "1", "\x1b[7;39H"},  // its frame: the key's click held
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, TerminalSignals, testing::ValuesIn(kInterruptCases),
+                         [](const testing::TestParamInfo<InterruptCase>& each) { return std::string(each.param.name); });
 
 // A terminal that stops reading while it is sent motion reports: SIGTERM still saves and ends the
 // game within a second or two, though nothing more can be written to the terminal.
@@ -238,13 +243,14 @@ TEST(TerminalSignals, AStopIsHonouredWhenTheTerminalNoLongerReads) {
     vortest::PtyProgram program;
     startAndThrow(program);
     program.reading = false;
-    for (int report = 0; report < 5000; ++report) {
+    // One report at a time, each taken in and drawn on its own, until the program, its output unread,
+    // takes in no more.
+    for (int report = 0, stalled = 0; report < 5000 && stalled < 10; ++report) {
         program.send("\x1b[<35;" + std::to_string(1 + report % 80) + ";" + std::to_string(1 + report % 25) + "M");
-        program.readFor(0.001);  // one report a time, each drawn on its own
+        stalled = program.waitForInputTaken(0.02) ? 0 : stalled + 1;
     }
     program.signal(SIGTERM);
-    program.readFor(2.0);
-    EXPECT_TRUE(program.state() == 'Z' || program.state() == '?') << "still running: " << program.state();
+    EXPECT_TRUE(program.waitForState('Z', 2.0)) << "still running: " << program.state();
     program.reading = true;
     EXPECT_GE(program.waitForEnd(), 0);
     EXPECT_TRUE(fs::exists(fs::path(program.directory()) / "GAMESAVE.0"));

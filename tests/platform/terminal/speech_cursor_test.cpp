@@ -60,18 +60,13 @@ protected:
         program.start();
         ASSERT_TRUE(program.waitFor("Not available"));
     }
-    // What the program has written settles; where its cursor is then.
-    TerminalCursor settled() {
-        program.readFor(0.4);
-        return replayCursor(program.output());
-    }
-    // Waits up to five seconds for the cursor to come to rest at the cell.
+    // Waits up to five seconds for a refresh to leave the cursor shown at the cell.
     void expectCursorAt(int row, int column, const char* after) {
-        TerminalCursor at = settled();
-        for (int tries = 0; tries < 50 && !(at.shown && at.row == row && at.column == column); ++tries) {
-            program.readFor(0.1);
+        TerminalCursor at;
+        program.waitUntil([&] {
             at = replayCursor(program.output());
-        }
+            return at.shown && at.row == row && at.column == column;
+        });
         EXPECT_TRUE(at.shown) << after;
         EXPECT_EQ(at.row, row) << after;
         EXPECT_EQ(at.column, column) << after;
@@ -112,7 +107,7 @@ TEST_F(TerminalSpeech, WithTheSettingTheCursorIsWhereSpeechStartsAfterEachEvent)
     ASSERT_TRUE(program.waitFor("\x1b[16;39H", 5.0, before));
     expectCursorAt(16, 39, "the zero question or the Quintro");
     program.send("y");
-    program.readFor(0.4);
+    ASSERT_TRUE(program.waitForIdle());
     before = program.output().size();
     program.send("\x1b[B");  // Down: Chance of the second column
     expectCursorAt(20, 27, "an arrow after the scoring");
@@ -157,7 +152,7 @@ TEST_F(TerminalSpeech, TheGamesEndLeavesTheCursorOnTheMessage) {
     ASSERT_TRUE(program.waitFor("Not available"));
     program.send("\r");
     expectCursorAt(20, 39, "the resumed board, with no message: its throws left");
-    program.readFor(1.5);  // the pause of the resume takes a key
+    ASSERT_TRUE(program.waitForIdle());  // past the pause of the resume, which takes a key
     throwDice();
     program.send("\x1b[A");  // the one empty box
     expectCursorAt(20, 32, "the arrow to the last box");
@@ -182,7 +177,8 @@ TEST_F(TerminalSpeech, WithoutTheSettingTheCursorStaysHidden) {
     throwDice(kThrowDone);
     program.send("\x1b[A");
     ASSERT_TRUE(program.waitFor("\x1b[3;22H"));
-    EXPECT_FALSE(settled().shown);
+    ASSERT_TRUE(program.waitForIdle());
+    EXPECT_FALSE(replayCursor(program.output()).shown);
     EXPECT_EQ(program.output().find("\x1b[?25h"), std::string::npos);
     endGame();
 }

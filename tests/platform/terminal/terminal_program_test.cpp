@@ -59,11 +59,11 @@ TEST(TerminalProgram, PointerIsTheInvertedCellUnderTheMouse) {
     ASSERT_TRUE(program.waitFor("John Doe"));
     program.send("\r");
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
-    program.readFor(0.1);
+    ASSERT_TRUE(program.waitForIdle());
     size_t before = program.output().size();
     program.send("\x1b[<35;42;14M");  // from row 13, column 41, where setup put it, one cell on
     ASSERT_TRUE(program.waitFor("\x1b[14;42H", 5.0, before));
-    program.readFor(0.1);
+    ASSERT_TRUE(program.waitForIdle());
     std::string step = program.output().substr(before);
     // The cell left is drawn as video memory has it (0x1E), the one reached inverted (0x1E ^ 0x77).
     EXPECT_EQ(step.find("\x1b[13;41H"), 0u) << testing::PrintToString(step);
@@ -172,7 +172,7 @@ TEST(TerminalProgram, ResizeRepaintsTheWholeScreen) {
     PtyProgram program;
     program.start();
     ASSERT_TRUE(program.waitFor("John Doe"));
-    program.readFor(0.1);
+    ASSERT_TRUE(program.waitForIdle());
     size_t before = program.output().size();
     program.resize(100, 30);
     ASSERT_TRUE(program.waitFor("\x1b[2J", 5.0, before));

@@ -42,9 +42,8 @@ TEST(TerminalSettings, QuickDiceAndThePreviewByKeys) {
     size_t beforeArrow = program.output().size();
     program.send("\x1b[A");  // Up: Ones of the first column, an empty box after a throw
     ASSERT_TRUE(program.waitFor("\x1b[3;22H", 5.0, beforeArrow));
-    program.readFor(0.3);
-    std::string drawn = program.output().substr(beforeArrow);
-    EXPECT_NE(drawn.find("32;47m"), std::string::npos) << "no green on grey: " << testing::PrintToString(drawn);
+    EXPECT_TRUE(program.waitFor("32;47m", 5.0, beforeArrow))
+        << "no green on grey: " << testing::PrintToString(program.output().substr(beforeArrow));
 
     program.send("Q");
     ASSERT_TRUE(program.waitFor("You haven't finished this game."));

@@ -100,11 +100,12 @@
 
   // What the game changed in its directory is stored each time it goes to sleep. Once the game has
   // ended its stack sleeps for good: nothing wakes it, and no event is queued.
-  page.wait = function (ms, wakeUp) {
+  page.wait = function (ms, wakeUp, gameMs) {
     if (page.storeChanges) page.storeChanges();
     if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
+    page.gameMs = gameMs;  // no end, or a far one: the game waits for the player (the tests look)
     if (ms >= 0) page.timer = setTimeout(resume, ms);
   };
 
