@@ -7,21 +7,17 @@ Run from the project after tools/build-web.sh: python3 tests/web/test_lifecycle.
 site when it is not in build-web/site).
 """
 import os
-import shutil
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import page  # noqa: E402
+import test_page  # noqa: E402
 
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
 
 # The game directory as IndexedDB holds it: each file's name and text (Latin-1).
 STORED = """
@@ -45,13 +41,9 @@ def card(rows):
     return [line[:34] for line in rows] + [rows[23][60:]]
 
 
-class LifecycleTest(unittest.TestCase):
+class LifecycleTest(test_page.PageTest):
     def setUp(self):
-        serving = browser.serve(SITE)
-        self.url = serving.__enter__()
-        self.addCleanup(serving.__exit__, None, None, None)
-        self.profile = tempfile.mkdtemp(prefix="vor-profile-")
-        self.addCleanup(shutil.rmtree, self.profile, True)
+        super().setUp()
         session = browser.chromium(self.profile)
         self.driver = session.__enter__()
         self.addCleanup(session.__exit__, None, None, None)
