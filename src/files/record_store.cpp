@@ -187,7 +187,7 @@ int finishedGameCount() {
 void appendRecordEvent(const RecordEvent& event) {
     if (game.playerName.empty()) return;
     openRecord(game.playerName);
-    if (event.kind == RecordEvent::newGame) keepBounded();
+    if (event.kind == RecordEvent::gameStart) keepBounded();
     std::string prefix;
     if (store.look == RecordLook::unreadable) {
         std::string aside = setAside();

@@ -7,8 +7,16 @@ extern "C" {
 
 // The page is handed the game's 4000 bytes of visible video memory, to show them to tests.
 void vor_page_open(const uint8_t* video);
-// Copies a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row) onto the canvas.
+// Hands over a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row), which the page keeps
+// for its tests.
 void vor_page_draw(const uint32_t* pixels, int x, int y, int width, int height);
+// The canvas's size in device pixels, into size[0] and size[1].
+void vor_page_canvas_size(int* size);
+// Puts the canvas pixels (RGBA bytes) of columns [x, x + width) of the `rows` whole canvas rows from
+// row y, which `band` holds, onto the canvas.
+void vor_page_present(const uint32_t* band, int y, int rows, int x, int width);
+// Called by the page when it has sized the canvas anew: the picture is drawn into it whole.
+void vor_page_canvas_resized();
 // Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative); `gameMs`
 // is what is left of the game's own wait, which a blink cuts short (negative: no end).
 void vor_page_wait(int ms, int gameMs);

@@ -4,9 +4,11 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/pixels/raster.h"
 #include "platform/pointer_model.h"
+#include "platform/sdl/picture_scale.h"
 
 namespace web {
 
@@ -14,6 +16,10 @@ struct Page {
     bool open = false;
     pixels::Cp437Glyphs glyphs;
     std::unique_ptr<pixels::Raster> raster;
+    // The canvas as the page has sized it, in device pixels, the picture filling it; its pixels are
+    // handed over a band of rows at a time, as the canvas wants them (RGBA bytes).
+    sdl::Placement canvas{0, 0, 0, 0};
+    std::vector<uint32_t> band;
     // The pointer as the game sees it.
     bool visible = false;
     platform::PointerModel pointer;
