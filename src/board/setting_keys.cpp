@@ -44,7 +44,9 @@ struct NoticeRecord {
 };
 NoticeRecord notice;
 
-void showNotice(const std::string& text) {
+}  // namespace
+
+void showBoardNotice(const std::string& text) {
     std::string line = " " + text;
     line.resize(platform::kScreenColumns, ' ');
     std::vector<platform::OverlayCell> cells;
@@ -55,12 +57,10 @@ void showNotice(const std::string& text) {
     notice.until = platform::monotonicSeconds() + kNoticeSeconds;
 }
 
-}  // namespace
-
 void turnSetting(SettingKey which) {
     const SettingText& text = textOf(which);
     bool on = settings::toggle(text.setting);
-    showNotice(on ? text.on : text.off);
+    showBoardNotice(on ? text.on : text.off);
     updatePreview(KeyPlace::board);  // the setting keys are the board's alone
 }
 

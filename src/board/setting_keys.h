@@ -2,9 +2,14 @@
 // SETTINGS.CFG, and a notice over the picture's bottom row says what it is now.
 #pragma once
 
+#include <string>
+
 #include "board/key_table.h"
 
 void turnSetting(SettingKey which);
+// The notice line at the foot of the board with `text`, for three seconds (the setting keys' and the
+// coach's deeper look's).
+void showBoardNotice(const std::string& text);
 
 // How long the waits for the player may block before the notice is due to go (milliseconds);
 // `longest` when no notice is up.

@@ -1,6 +1,7 @@
 // The one seam between the game and the machine: display, pointer, keyboard, waiting, clock,
-// random source, tone device and the end of the process. Four backends implement it (terminal,
-// SDL2 window, browser, scripted for tests); each program links exactly one of them. Unless a comment says
+// random source, tone device and the end of the process. Five backends implement it (terminal,
+// SDL2 window, browser, scripted for tests, null: the one to copy); each program links exactly one of
+// them, and each passes the seam check (tests/platform/conformance/seam_check.h). Unless a comment says
 // otherwise, every function is called from the game thread only and returns without blocking.
 #pragma once
 
@@ -76,7 +77,8 @@ void textFieldAt(int row, int column, int width);
 // arrives, wake() is called or `timeoutMs` have passed; the input is then taken in, so that
 // pointerRead and keyPoll report it. This is the only place the game thread sleeps.
 void waitForInput(int timeoutMs);
-// Any thread: ends the game thread's current waitForInput early.
+// Any thread: ends the game thread's current waitForInput early, or the next one at once when it
+// comes before it (a wake is never lost).
 void wake();
 // The player's display has gone (the terminal hung up) or the program was told to stop: the game
 // saves an unfinished game without asking and ends. From then on waitForInput no longer blocks.

@@ -44,6 +44,8 @@ struct State {
     int stepsTaken = 0;
     bool hungUp = false;
     bool away = false;  // left, until the next press or key
+    bool waiting = false;      // inside waitForInput: a wake then (a tone's end) is that wait's own end
+    bool wakeQueued = false;   // a wake before a wait, which ends it at once
     uint8_t shown[platform::kVideoBytes] = {};
     uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
@@ -253,6 +255,14 @@ void waitForInput(int timeoutMs) {
     std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
+    if (state.wakeQueued) {
+        state.wakeQueued = false;
+        return;
+    }
+    struct Waiting {
+        Waiting() { state.waiting = true; }
+        ~Waiting() { state.waiting = false; }
+    } waiting;
     double until = state.clock + timeoutMs / 1000.0;
     double toneEnd = scripted::toneNextEnd();
     if (!state.script.empty()) {
@@ -279,7 +289,10 @@ void waitForInput(int timeoutMs) {
     scripted::toneAdvanceTo(state.clock);
 }
 
-void wake() {}
+// The game's own thread is the only one here: the tone device is on the virtual clock.
+void wake() {
+    if (!state.waiting) state.wakeQueued = true;
+}
 
 bool hangUpRequested() { return state.hungUp; }
 bool playerAway() { return state.away; }

@@ -240,17 +240,27 @@
 
   // The review of the last game and the statistics, after a game ends; the link shows them again.
   var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
+  var recordToggle = document.getElementById('record-toggle');
   page.showText = function (text) {
     record.textContent = text;
     record.hidden = false;
     recordLink.hidden = false;
     document.body.style.overflow = 'auto';
   };
-  recordLink.addEventListener('click', function (event) {
+  recordToggle.addEventListener('click', function (event) {
     event.preventDefault();
     record.hidden = !record.hidden;
     document.body.style.overflow = record.hidden ? 'hidden' : 'auto';
     if (!record.hidden) record.scrollIntoView();
+  });
+
+  // The replay of the last game: the V key, as if typed on the board, with the board in view.
+  document.getElementById('replay-link').addEventListener('click', function (event) {
+    event.preventDefault();
+    record.hidden = true;
+    document.body.style.overflow = 'hidden';
+    queue([5, 'V'.codePointAt(0), 0, 0]);
+    canvas.focus();
   });
 
   // The hint: the T key, as if typed on the board.
