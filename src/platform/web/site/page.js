@@ -142,9 +142,9 @@
     canvas.focus();
     canvas.setPointerCapture(event.pointerId);
     page.tones.allow();
-    var place = at(event);
-    queue([1, place[0], place[1], 0]);
-    if (event.pointerType === 'touch') queue([7, 0, place[0], place[1]]);  // a finger: the left button
+    var place = at(event), finger = event.pointerType === 'touch';
+    queue([1, place[0], place[1], finger ? 1 : 0]);
+    if (finger) queue([7, 0, place[0], place[1]]);  // a finger: the left button
     else queue([2, event.button, place[0], place[1]]);
   });
   function released(event) {
@@ -159,7 +159,7 @@
   canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
-    queue([1, place[0], place[1], 0]);
+    queue([1, place[0], place[1], event.pointerType === 'touch' ? 1 : 0]);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
@@ -283,12 +283,6 @@
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
   // --- One tab at a time ---------------------------------------------------------------------
-  function refuse() {
-    canvas.hidden = true;
-    notice.textContent = 'VOR is already open in another tab or window of this browser.';
-    notice.hidden = false;
-  }
-
   function start() {
     window.Module = { vorPage: page, print: console.log, printErr: console.warn };
     var script = document.createElement('script');
@@ -296,16 +290,32 @@
     document.body.appendChild(script);
   }
 
+  function hold() {
+    start();
+    return new Promise(function () {});  // held as long as the page lives
+  }
+
+  // Refused while the other tab plays; its going hands the lock over, and the game starts here.
+  function refuse() {
+    canvas.hidden = true;
+    notice.textContent = 'VOR is already open in another tab or window of this browser. ' +
+                         'It starts here once that one is closed.';
+    notice.hidden = false;
+    navigator.locks.request('vor-game-directory', function () {
+      notice.hidden = true;
+      canvas.hidden = false;
+      fit();
+      return hold();
+    });
+  }
+
   // A tab that is closing may still hold the lock for a moment: ask a few times before refusing.
   function takeLock(triesLeft) {
     navigator.locks.request('vor-game-directory', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
-        else refuse();
-        return undefined;
-      }
-      start();
-      return new Promise(function () {});  // held as long as the page lives
+      if (lock) return hold();
+      if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
+      else refuse();
+      return undefined;
     });
   }
 
