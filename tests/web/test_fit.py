@@ -149,10 +149,31 @@ class TapsTest(PhoneTest):
                          "the input holds the name the field shows")
         game.keys("Adx", Keys.BACKSPACE, "a")
         game.wait_for_text("Ada ")
+        value = lambda: game.driver.execute_script("return document.activeElement.value")  # noqa: E731
+        self.assertEqual(value(), "Ada", "the input holds the name the field shows")
+        game.driver.execute_script(  # a keyboard's word replacement: the word under the caret replaced
+            "var input = document.activeElement; input.value = input.value.replace(/\\S+$/, 'Adam');"
+            "input.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText'}));")
+        game.wait_for_text("Adam ")
+        self.assertEqual(value(), "Adam")
         game.keys(Keys.ENTER)
-        game.wait_for_text("Hello, Ada.")
+        game.wait_for_text("Hello, Adam.")
         self.assertNotEqual(game.driver.execute_script("return document.activeElement.id"), "name-input",
                             "the keyboard stays open on the board")
+
+    def test_the_pointer_goes_away_after_a_tap(self):
+        game = self.open_phone(SIDEWAYS)
+        game.click_text("OK", touch=True)
+        game.click_text("ROLL", touch=True)
+        game.wait_for_text("You have 2 roll(s) remaining")
+        cell = lambda: game.driver.execute_script(  # noqa: E731
+            "return Array.from(vorPicture.source.getContext('2d').getImageData(8 * 42, 16 * 8, 8, 16).data)")
+        game.click(9, 43, touch=True)  # a die face: marked
+        game.wait_idle()
+        tapped = cell()
+        game.point(25, 1)  # the mouse, far away: where the pointer goes now
+        game.wait_idle()
+        self.assertEqual(cell(), tapped, "the pointer was drawn where the finger let go")
 
     def test_a_mouse_click_on_the_name_field_opens_no_keyboard(self):
         game = self.open_phone(UPRIGHT)

@@ -24,9 +24,11 @@ bool button(const int* e) {
     p.pointer.moveToPixel(at.x, at.y);
     if (e[0] == kPress || e[0] == kTouch) {
         p.touch = e[0] == kTouch;
+        p.fingerLifted = false;
         p.pointer.press(index);
         return true;
     }
+    p.fingerLifted = p.touch;
     return p.pointer.release(index);
 }
 
@@ -54,6 +56,7 @@ bool takeEvent(const int* e) {
         case kMove: {
             sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[1], e[2]);
             p.pointer.moveToPixel(at.x, at.y);
+            if (e[3] == 0) p.fingerLifted = false;
             return false;
         }
         case kPress:
@@ -105,7 +108,10 @@ void textFieldAt(int row, int column, int width) { vor_page_text_field(row, colu
 ReleaseReport pointerReadReleases(int button) { return page().pointer.takeReleases(button); }
 
 // A page cannot move the mouse: the game's pointer goes there until the mouse moves.
-void pointerWarp(int x, int y) { page().pointer.moveToPixel(x, y); }
+void pointerWarp(int x, int y) {
+    page().pointer.moveToPixel(x, y);
+    page().fingerLifted = false;  // the game shows where it put it (a hint)
+}
 
 // The arrow keys move the drawn pointer; the mouse's next move takes it back.
 void pointerPlace(int x, int y) { pointerWarp(x, y); }

@@ -48,7 +48,7 @@ namespace web {
 
 // The kinds of queued events and their values.
 enum EventKind {
-    kMove = 1,     // x, y in the 640x400 picture
+    kMove = 1,     // x, y in the 640x400 picture, 1 when a finger moved
     kPress = 2,    // button (0 left, 1 middle, 2 right as the page numbers them), x, y
     kRelease = 3,  // the same
     kKey = 4,      // USB usage code of the key, control held

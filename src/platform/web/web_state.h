@@ -24,6 +24,7 @@ struct Page {
     bool visible = false;
     platform::PointerModel pointer;
     bool touch = false;  // the last press came from a finger
+    bool fingerLifted = false;  // ...and was let go: no pointer drawn until the mouse or the game moves it
     bool away = false;   // the page was hidden, and no press or key has come since
     std::deque<std::string> keys;
 };
