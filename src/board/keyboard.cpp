@@ -14,9 +14,12 @@ namespace {
 // About as long as a quick click holds the mouse button down.
 constexpr double kKeyPressSeconds = 0.15;
 
-// For the session of a key click: from the key until its button counts as up.
+// For the session of a key click: from the key until its button counts as up, or the mouse's next
+// press.
 struct KeyboardRecord {
-    double keyHeldUntil = 0;  // monotonic seconds
+    double keyHeldUntil = 0;     // monotonic seconds
+    bool lastPressByKey = false;  // the last press was a key's
+    bool mouseDownAtKey = false;  // a mouse button was down when it came
 };
 KeyboardRecord keyboard;
 
@@ -41,7 +44,7 @@ InputEvent takeKey(KeyPlace place) {
                 Cell at = action.kind == KeyAction::click
                               ? Cell{static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)}
                               : pointerCell();
-                keyboard.keyHeldUntil = platform::monotonicSeconds() + kKeyPressSeconds;
+                keyboard = {platform::monotonicSeconds() + kKeyPressSeconds, true, pointerState().buttons != 0};
                 return {InputEvent::press, at, false, action};
             }
             default: return {InputEvent::key, {}, false, action};
@@ -49,6 +52,10 @@ InputEvent takeKey(KeyPlace place) {
     }
     return {};
 }
+
+void mousePressTaken() { keyboard = KeyboardRecord{}; }
+
+bool mousePressedSinceTheKey(int buttons) { return buttons != 0 && keyboard.lastPressByKey && !keyboard.mouseDownAtKey; }
 
 int keyPressLeftMs() {
     double left = keyboard.keyHeldUntil - platform::monotonicSeconds();

@@ -18,24 +18,40 @@ namespace {
 
 constexpr double kNoticeSeconds = 3.0;
 
-// What each setting key turns over, and its notice's words (the key's letter first).
+// What each setting key turns over, and its notice's words: the key's letter and the setting's name,
+// then on or off, then what that does.
 struct SettingText {
     SettingKey key;
     const settings::Setting& setting;
-    const char* on;
-    const char* off;
+    const char* name;
+    const char* whenOn;
+    const char* whenOff;
 };
 
 const SettingText kSettingTexts[] = {
-    {SettingKey::preview, settings::kPreview, "P  Preview on: an empty box shows what the dice would score there",
-     "P  Preview off"},
-    {SettingKey::quickDice, settings::kQuickDice, "F  Quick dice on: a throw takes half a second",
-     "F  Quick dice off: the dice roll at their own pace"},
+    {SettingKey::preview, settings::kPreview, "P  Preview", ": an empty box shows what the dice would score there", ""},
+    {SettingKey::quickDice, settings::kQuickDice, "F  Quick dice", ": a throw takes half a second",
+     ": the dice roll at their own pace"},
 };
 
 const SettingText& textOf(SettingKey which) {
     return *std::find_if(std::begin(kSettingTexts), std::end(kSettingTexts),
                          [which](const SettingText& text) { return text.key == which; });
+}
+
+// Why a setting will not be there at the next start.
+const char* whyNotKept(settings::Kept kept) {
+    switch (kept) {
+        case settings::Kept::notRead: return "SETTINGS.CFG could not be read";
+        case settings::Kept::tooLarge: return "SETTINGS.CFG would be over 16 KiB";
+        default: return "SETTINGS.CFG could not be written";
+    }
+}
+
+std::string noticeText(const SettingText& text, bool on, settings::Kept kept) {
+    std::string line = std::string(text.name) + (on ? " on" : " off");
+    if (kept != settings::Kept::yes) return line + " for this run only: " + whyNotKept(kept);
+    return line + (on ? text.whenOn : text.whenOff);
 }
 
 // The notice's end on the monotonic clock; 0 when none is up.
@@ -59,8 +75,8 @@ void showBoardNotice(const std::string& text) {
 
 void turnSetting(SettingKey which) {
     const SettingText& text = textOf(which);
-    bool on = settings::toggle(text.setting);
-    showBoardNotice(on ? text.on : text.off);
+    bool on = !settings::isOn(text.setting);
+    showBoardNotice(noticeText(text, on, settings::change(text.setting, on)));
     updatePreview(KeyPlace::board);  // the setting keys are the board's alone
 }
 

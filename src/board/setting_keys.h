@@ -1,5 +1,6 @@
 // The player's settings on keys of the board: a key turns its setting over, keeps it in
-// SETTINGS.CFG, and a notice over the picture's bottom row says what it is now.
+// SETTINGS.CFG, and a notice over the picture's bottom row says what it is now, or that it holds for
+// this run only when SETTINGS.CFG could not keep it.
 #pragma once
 
 #include <string>

@@ -53,20 +53,24 @@ void rememberHinted() {
     for (int die = 1; die <= 5; ++die) hinting.marked[die - 1] = dieSelected(die);
 }
 
-// The coach's best few choices played out, with a line saying so meanwhile; any key or press stops it
-// (and is taken by it), and then the first hint stands: nothing.
-std::optional<CoachAdvice> lookDeeper(const ColumnTable& table, const int16_t (&dice)[5], const bool (&selected)[5]) {
+// The coach's best few choices played out, with a line saying so meanwhile. A key or a press stops it:
+// then the first hint stands, and the event that stopped it is given back, to do what it does.
+std::optional<CoachAdvice> lookDeeper(const ColumnTable& table, const int16_t (&dice)[5], const bool (&selected)[5],
+                                      std::optional<InputEvent>& stoppedBy) {
     DeepLook look(table, game.scoreCard, game.bonusPoints, dice, selected, game.rollsLeft);
     if (look.done()) {
         showBoardNotice("T  The coach looked deeper: no other choice comes close");
         return look.advice();
     }
     showBoardNotice("T  The coach is looking deeper... any key stops it");
-    while (!look.work(kSlicePlayouts))
-        if (waitForEvent(KeyPlace::board, 1).kind != InputEvent::nothing) {
-            showBoardNotice("T  Stopped: the first hint stands");
+    while (!look.work(kSlicePlayouts)) {
+        InputEvent event = waitForEvent(KeyPlace::board, 1);
+        if (event.kind != InputEvent::nothing) {
+            showBoardNotice("T  Stopped looking deeper");
+            stoppedBy = event;
             return std::nullopt;
         }
+    }
     showBoardNotice(look.changed() ? "T  The coach looked deeper: this is better than its first hint"
                                    : "T  The coach looked deeper: its first hint stands");
     return look.advice();
@@ -97,18 +101,18 @@ void showAdvice(const CoachAction& best) {
 void pointToRoll() { pointTo(kTopButtonsRow + 1, kRollColumn + 4); }
 void pointToBox(int row, int column) { pointTo(boxScreenRow(row), boxScreenColumn(column)); }
 
-void giveHint() {
-    if (game.gameOver) return;
+std::optional<InputEvent> giveHint() {
+    if (game.gameOver) return std::nullopt;
     if (game.rollsLeft == 3) {
         pointToRoll();
-        return;
+        return std::nullopt;
     }
     const ColumnTable* table = coachTable();
     if (!table) {
         if (!hinting.toldNoTable)
             showMessage(coachTableStatus() == CoachTableStatus::missing ? kMessageCoachMissing : kMessageCoachDamaged);
         hinting.toldNoTable = true;
-        return;
+        return std::nullopt;
     }
     int16_t dice[5];
     bool selected[5];
@@ -117,12 +121,14 @@ void giveHint() {
         selected[die - 1] = dieSelected(die);
     }
     bool deeper = boardAsHinted();
-    std::optional<CoachAdvice> looked = deeper ? lookDeeper(*table, dice, selected) : std::nullopt;
-    if (deeper && !looked) return;
+    std::optional<InputEvent> stoppedBy;
+    std::optional<CoachAdvice> looked = deeper ? lookDeeper(*table, dice, selected, stoppedBy) : std::nullopt;
+    if (deeper && !looked) return stoppedBy;
     CoachAdvice advice = looked ? *looked : TurnPlan(*table, game.scoreCard, game.bonusPoints).advise(dice, selected, game.rollsLeft);
-    if (advice.considered.empty()) return;
+    if (advice.considered.empty()) return std::nullopt;
     showAdvice(advice.best);
     rememberHinted();
+    return std::nullopt;
 }
 
 void resetHint() { hinting = HintRecord{}; }

@@ -121,7 +121,7 @@ void dispatchEvent(const InputEvent& event) {
         case KeyAction::hint:
             clearPreview();
             endNotice();
-            giveHint();
+            if (std::optional<InputEvent> stoppedBy = giveHint()) dispatchEvent(*stoppedBy);
             break;
         default: break;
     }

@@ -112,13 +112,15 @@ void toneDeviceOpen();
 void toneDeviceKick();
 
 // --- The end ------------------------------------------------------------------------------
-// While `atOnce` (the setup screen, where there is nothing to save), closing the window ends the
-// program at once with status 0 instead of clicking QUIT. A front end without a window of its own
-// (the terminal, the page) has nothing to do.
+// While `atOnce` (the setup screen, where there is nothing to save), Ctrl+C and closing the window
+// end the program at once with status 0, showing nothing more, instead of clicking QUIT
+// (platform/quit_click.h). A Ctrl+C that came while `atOnce` is not held over to the board. The page
+// has nothing to do: closing it ends the game where it stands.
 void closeEndsAtOnce(bool atOnce);
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game
 // printed last ("Thank you for playing VOR."), shown again once the display is handed back;
-// empty when the game ends on a screen of its own (setup without a mouse), which then stays.
+// empty when there is none: nothing more is shown, except that a screen that was never shown on a
+// terminal (setup without a mouse and without a terminal) is written out as text, and stays.
 // With a status other than 0 the line is a diagnostic and goes to standard error.
 [[noreturn]] void endProcess(int status, const std::string& lastLine);
 

@@ -196,7 +196,7 @@ std::string noticeLine() {
 
 // T again on the same decision plays the coach's best choices out, says so at the foot of the board
 // meanwhile, and shows the deeper advice as the first hint shows its own; a key during the look stops
-// it (and is taken by it), and the first hint stands.
+// it, the first hint stands, and the key then does what it does.
 TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
     const std::vector<int> faces = {4, 5, 3, 3, 6};  // where the deeper look finds a keep better than the first
     CoachAdvice quick = adviceOnEmptyCard(faces, 2);
@@ -238,12 +238,16 @@ TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
         scripted::key("r", 0.002);  // comes while the coach looks
         watch();
     });
-    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), quick.best.rethrow[die - 1]) << "die " << die;
-    EXPECT_EQ(game.rollsLeft, 2) << "the key that stops the look is taken by it";
+    EXPECT_EQ(game.rollsLeft, 1) << "the key that stops the look then throws the dice the first hint marked";
+    for (int die = 1; die <= 5; ++die) {
+        if (!quick.best.rethrow[die - 1]) {
+            EXPECT_EQ(game.dice[die], faces[die - 1]) << "die " << die << " kept";
+        }
+    }
     thinking = std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it");
     ASSERT_NE(thinking, notices.end());
-    ASSERT_NE(thinking + 1, notices.end());
-    EXPECT_EQ(thinking[1], " T  Stopped: the first hint stands");
+    for (auto after = thinking + 1; after != notices.end(); ++after)
+        EXPECT_EQ(after->find("looked deeper"), std::string::npos) << "the look ended before it was done: " << *after;
 
     notices.clear();
     run([&] {

@@ -1,5 +1,6 @@
 """The coach's deeper hint in the page, in headless Chromium: T again on the same throw looks deeper
-within two seconds, the page drawing and taking keys meanwhile, and a key during the look stops it.
+within two seconds, the page drawing and taking keys meanwhile, and a key during the look stops it and
+then does what it does.
 
 Run from the project after tools/build-web.sh: python3 tests/web/test_coach.py (VOR_SITE names the site
 when it is not in build-web/site).
@@ -69,7 +70,7 @@ class DeeperHintTest(PageTest):
             self.assertEqual(self.marks(game), first)
             stop_ms, _ = self.look(game, "1")
             game.wait_idle()
-            self.assertEqual(self.marks(game), first, "the key stopped the look, and was taken by it")
+            self.assertEqual(self.marks(game), [not first[0]] + first[1:], "the key stopped the look, then toggled die 1")
             stopped = stop_ms
             break
         self.assertIsNotNone(looked, "no throw with choices to weigh")

@@ -2,12 +2,13 @@
 // its expected scores match what it then scores, and how long its decisions take (a turn's first, the
 // later ones, and those after the last throw). Usage:
 //   coach_bench [games (10000)] [seed (1)] [--threads N] [--weights FILE] [--against FILE] [--deep N]
-//               [--turns-ahead T] [--scores FILE]
+//               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]
 // --weights plays with the card value's weights in FILE (fit_card_value's text) instead of the shipped
 // ones; --against also plays the weights in FILE on the same dice and prints the paired difference.
 // --deep N then plays the first N games again with the deeper hint's look at every decision (playing
-// T turns ahead, 10 by default), beside the quick coach on the same dice; --scores FILE writes each of
-// those games' two scores, for pairing runs of other settings.
+// T turns ahead, 10 by default; --playouts FIRST,MORE and --candidates COUNT,MARGIN change the look's
+// other settings), beside the quick coach on the same dice; --scores FILE writes each of those games'
+// two scores, for pairing runs of other settings.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -96,16 +97,25 @@ int main(int argc, char** argv) {
     std::string threadsText = option(args, "--threads"), weightsFile = option(args, "--weights");
     std::string againstFile = option(args, "--against"), deepText = option(args, "--deep");
     std::string aheadText = option(args, "--turns-ahead"), scoresFile = option(args, "--scores");
+    std::string playoutsText = option(args, "--playouts"), candidatesText = option(args, "--candidates");
     long deepGames = deepText.empty() ? 0 : std::atol(deepText.c_str());
     DeepLookSettings deep;
     if (!aheadText.empty()) deep.turnsAhead = std::atoi(aheadText.c_str());
+    if (!playoutsText.empty()) {  // "first,more"
+        deep.firstPlayouts = std::atoi(playoutsText.c_str());
+        if (auto comma = playoutsText.find(','); comma != std::string::npos) deep.morePlayouts = std::atoi(playoutsText.c_str() + comma + 1);
+    }
+    if (!candidatesText.empty()) {  // "count,margin"
+        deep.candidates = std::atoi(candidatesText.c_str());
+        if (auto comma = candidatesText.find(','); comma != std::string::npos) deep.margin = std::strtof(candidatesText.c_str() + comma + 1, nullptr);
+    }
     int threads = threadsText.empty() ? 1 : std::max(1, std::atoi(threadsText.c_str()));
     long games = args.size() > 0 ? std::atol(args[0].c_str()) : 10000;
     SharedDice dice{args.size() > 1 ? std::strtoull(args[1].c_str(), nullptr, 10) : 1};
     CardWeights weights = shippedWeights(), against = shippedWeights();
     if (games < 1 || args.size() > 2 || (!weightsFile.empty() && !readWeights(weightsFile.c_str(), weights)) ||
         (!againstFile.empty() && !readWeights(againstFile.c_str(), against))) {
-        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--scores FILE]\n");
+        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]\n");
         return 2;
     }
     ColumnTable table;

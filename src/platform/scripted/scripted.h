@@ -26,7 +26,10 @@ void setMouseButtons(int buttons);   // 0: no pointer device
 void setKeyboard(bool present);      // false: no terminal to read keys from
 void setClock(double secondsSinceMidnight, int year, int month, int day);
 
-// Script steps; each happens `after` virtual seconds after the step before it.
+// Script steps; each happens `after` virtual seconds after the step before it, or with `kSameRead`
+// in the same read of the input as the step before it (a key and a motion in one read of a terminal),
+// taken in as far as one wait takes input in (platform/input_order.h).
+constexpr double kSameRead = -1;
 void move(int row, int column, double after = 0);
 void press(int row, int column, int button = 0, double after = 0);
 void release(int button = 0, double after = 0);

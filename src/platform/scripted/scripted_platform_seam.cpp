@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/host/random_source.h"
+#include "platform/input_order.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/pointer_model.h"
@@ -80,6 +81,26 @@ void apply(const Step& step) {
             state.away = true;
             break;
     }
+}
+
+platform::InputKind kindOf(const Step& step) {
+    if (step.kind == Kind::key) return platform::InputKind::key;
+    return step.kind == Kind::hangUp ? platform::InputKind::other : platform::InputKind::pointer;
+}
+
+// The step due now, and those that came in the same read with it, as far as one wait takes them in.
+void takeIn() {
+    platform::InputTakeIn take;
+    do {
+        const Step& step = state.script.front();
+        if (!take.admits(kindOf(step))) return;
+        int buttons = state.pointer.buttons;
+        apply(step);
+        bool ends = take.endsAfter(kindOf(step), state.pointer.buttons != buttons);
+        state.script.pop_front();
+        ++state.stepsTaken;
+        if (ends) return;
+    } while (!state.script.empty() && state.script.front().after == kSameRead);
 }
 
 int buttonNumber(const std::string& word) {
@@ -267,15 +288,12 @@ void waitForInput(int timeoutMs) {
     double toneEnd = scripted::toneNextEnd();
     if (!state.script.empty()) {
         state.idleSince = -1;
-        double due = state.lastStep + state.script.front().after;
+        double due = state.lastStep + std::max(state.script.front().after, 0.0);
         bool toneEndsFirst = toneEnd > state.clock && toneEnd < due;
         if (due <= until && !toneEndsFirst) {
             state.clock = std::max(state.clock, due);
             state.lastStep = state.clock;
-            scripted::Step step = state.script.front();
-            state.script.pop_front();
-            ++state.stepsTaken;
-            scripted::apply(step);
+            scripted::takeIn();
             scripted::toneAdvanceTo(state.clock);
             return;
         }

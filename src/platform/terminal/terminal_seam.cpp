@@ -20,6 +20,7 @@
 #include "platform/host/process_end.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/quit_click.h"
 #include "platform/spoken_screen.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
@@ -52,7 +53,7 @@ struct Display {
     int columns = kScreenColumns;
     int rows = kScreenRows;
     int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
-    bool quitClickHeld = false;  // the click that Ctrl+C gave is down
+    QuitClick quit;  // Ctrl+C: a click on QUIT, or the end at once on the setup screen
 };
 Display display;
 
@@ -300,32 +301,15 @@ int pointerDetect() {
     return 3;
 }
 
-namespace {
-
-// Ctrl+C counts as a click on QUIT. It is given the next time the game looks at the pointer with no
-// button down, which is its next wait for a click, so that an action running when it came (a throw,
-// a tune, a key's click) does not swallow it; it is released at the wait after.
-void giveQuitClick() {
-    PointerModel& pointer = display.input.pointer;
-    if (!quitSignalled || display.quitClickHeld || pointer.buttons != 0) return;
-    quitSignalled = 0;
-    display.quitClickHeld = true;
-    pointer.moveToCell(kQuitClickRow, kQuitClickColumn);
-    pointer.press(0);
-}
-
-void releaseQuitClick() {
-    if (!display.quitClickHeld) return;
-    display.quitClickHeld = false;
-    display.input.pointer.release(0);
-}
-
-}  // namespace
-
 void pointerSetVisible(bool visible) { display.pointerVisible = visible; }
 
+// Ctrl+C is taken when the game looks at the pointer (platform/quit_click.h).
 PointerState pointerRead() {
-    giveQuitClick();
+    if (quitSignalled) {
+        quitSignalled = 0;
+        display.quit.ask();
+    }
+    display.quit.give(display.input.pointer);
     return display.input.pointer.state();
 }
 
@@ -353,7 +337,14 @@ void speak(const SpokenScreen& screen) {
     display.speechRow = screen.cursorRow;
     display.speechColumn = screen.cursorColumn;
 }
-void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
+// Ctrl+C: a click on QUIT, or on the setup screen the end; one not taken yet when setup ends still ends it.
+void closeEndsAtOnce(bool atOnce) {
+    if (!atOnce && quitSignalled) {
+        quitSignalled = 0;
+        display.quit.ask();
+    }
+    display.quit.endsAtOnce = atOnce;
+}
 bool pageTextShown() { return false; }  // no page around the screen
 void showPageText(const std::string&) {}
 
@@ -362,7 +353,7 @@ void waitForInput(int timeoutMs) {
         pollOnce(std::max(timeoutMs, 0));
         return;
     }
-    releaseQuitClick();
+    display.quit.letGo(display.input.pointer);
     double end = nowMs() + std::max(timeoutMs, 0);
     bool waited = refreshDisplay();
     // Bytes that only begin a sequence, and blink changes, do not end the wait.
@@ -390,7 +381,11 @@ void wake() {
 // The last line is written without blocking too, so that a terminal that does not read cannot hold
 // up the end of a stop.
 void endProcess(int status, const std::string& lastLine) {
-    std::string tail = lastLine.empty() ? plainRows(platform::videoMemory(), display.shown.encoding.charset) : lastLine + "\n";
+    // With no line, a screen never shown on a terminal stays as text (setup without a mouse or a
+    // terminal); one that was shown goes with the terminal's alternate screen.
+    std::string tail = !lastLine.empty() ? lastLine + "\n"
+                       : taken           ? ""
+                                         : plainRows(platform::videoMemory(), display.shown.encoding.charset);
     restoreTerminal();
     signal(SIGTTOU, SIG_IGN);  // ended from the background, the line is written, never stopped for
     int fd = status != 0 ? STDERR_FILENO : STDOUT_FILENO;  // a failure's line goes where diagnostics go

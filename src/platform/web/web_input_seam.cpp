@@ -1,8 +1,10 @@
 // The browser's mouse, touch and keyboard: the page's events into the pointer state and keystrokes.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/input_order.h"
 #include "platform/platform.h"
 #include "platform/sdl/window_input.h"
 #include "platform/settings.h"
@@ -42,10 +44,7 @@ bool typed(char32_t point) {
 
 // F10: whole multiples or the fitted picture, kept in the settings for the next start.
 bool switchScaling() {
-    bool whole = !settings::isOn(settings::kWholeMultiples);
-    settings::setOn(settings::kWholeMultiples, whole);
-    (void)settings::writeSettings();  // not kept, it still holds for this run
-    vor_page_whole_multiples(whole);
+    vor_page_whole_multiples(settings::switchWholeMultiples(settings::isOn(settings::kWholeMultiples)));
     return false;
 }
 
@@ -78,13 +77,46 @@ bool takeEvent(const int* e) {
     }
 }
 
+platform::InputKind kindOf(int kind) {
+    switch (kind) {
+        case kKey:
+        case kText: return platform::InputKind::key;
+        case kMove:
+        case kPress:
+        case kTouch:
+        case kRelease: return platform::InputKind::pointer;
+        default: return platform::InputKind::other;
+    }
+}
+
+// The page's next event: the one a take-in left for the next, else the oldest queued.
+bool nextEvent(std::array<int, 4>& fields) {
+    Page& p = page();
+    if (!p.eventLeft) return vor_page_next_event(fields.data());
+    fields = p.leftEvent;
+    p.eventLeft = false;
+    return true;
+}
+
 }  // namespace
 
+// As far as one wait takes the input in (platform/input_order.h).
 bool takeEvents() {
     takeHeardTones();
     bool news = false;
-    int fields[4];
-    while (vor_page_next_event(fields)) news = takeEvent(fields) || news;
+    platform::InputTakeIn take;
+    std::array<int, 4> fields{};
+    while (nextEvent(fields)) {
+        platform::InputKind kind = kindOf(fields[0]);
+        if (!take.admits(kind)) {
+            page().leftEvent = fields;
+            page().eventLeft = true;
+            break;
+        }
+        bool taken = takeEvent(fields.data());
+        news = taken || news;
+        if (take.endsAfter(kind, taken && kind == platform::InputKind::pointer)) break;
+    }
     return news;
 }
 

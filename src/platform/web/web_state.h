@@ -1,6 +1,7 @@
 // The browser's state, shared by the display and input halves of the web backend's seam.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -27,10 +28,14 @@ struct Page {
     bool fingerLifted = false;  // ...and was let go: no pointer drawn until the mouse or the game moves it
     bool away = false;   // the page was hidden, and no press or key has come since
     std::deque<std::string> keys;
+    // The event a wait's take-in stopped before (platform/input_order.h), taken in first by the next.
+    bool eventLeft = false;
+    std::array<int, 4> leftEvent{};
 };
 
 Page& page();
-// Takes in every queued event; true when one of them is news for the game (a button or a key).
+// Takes in the queued events as far as one wait takes them in; true when one of them is news for the
+// game (a button or a key).
 bool takeEvents();
 // Frees the music queue's entries heard to their end since the last call (each wakes the game).
 void takeHeardTones();
