@@ -88,6 +88,11 @@ bool hangUpRequested();
 // player's next press or key. Meanwhile the game keeps an unfinished game as a hang-up saves it.
 bool playerAway();
 
+// --- Files brought by the front end ---------------------------------------------------------
+// Whether the front end is still bringing the game directory's file `name` (the page fetches the
+// coach's table after its first screen): the game then says it is on its way, not missing.
+bool fileArriving(const char* name);
+
 // --- Clock, calendar, random source -------------------------------------------------------
 double secondsSinceMidnight();   // local time, with its fraction
 double monotonicSeconds();       // never goes back, not even at midnight

@@ -1,8 +1,9 @@
-// A terminal or a window cannot be left without an end: its player is never away.
+// What a terminal or a window never has: a player away without an end, a file still on its way.
 #include "platform/platform.h"
 
 namespace platform {
 
 bool playerAway() { return false; }
+bool fileArriving(const char*) { return false; }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ constexpr double kIdleEnd = 30.0;
 void reset();
 void setMouseButtons(int buttons);   // 0: no pointer device
 void setKeyboard(bool present);      // false: no terminal to read keys from
+void setFilesArriving(bool arriving);  // every file the game misses is on its way (as the page brings them)
 void setClock(double secondsSinceMidnight, int year, int month, int day);
 
 // Script steps; each happens `after` virtual seconds after the step before it, or with `kSameRead`

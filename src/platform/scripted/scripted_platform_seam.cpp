@@ -45,6 +45,7 @@ struct State {
     int stepsTaken = 0;
     bool hungUp = false;
     bool away = false;  // left, until the next press or key
+    bool filesArriving = false;
     bool waiting = false;      // inside waitForInput: a wake then (a tone's end) is that wait's own end
     bool wakeQueued = false;   // a wake before a wait, which ends it at once
     uint8_t shown[platform::kVideoBytes] = {};
@@ -136,6 +137,7 @@ void reset() {
 
 void setMouseButtons(int buttons) { state.mouseButtons = buttons; }
 void setKeyboard(bool present) { state.keyboard = present; }
+void setFilesArriving(bool arriving) { state.filesArriving = arriving; }
 
 void setClock(double secondsSinceMidnight, int year, int month, int day) {
     state.midnightOffset = secondsSinceMidnight - state.clock;
@@ -314,6 +316,7 @@ void wake() {
 
 bool hangUpRequested() { return state.hungUp; }
 bool playerAway() { return state.away; }
+bool fileArriving(const char*) { return state.filesArriving; }
 
 double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.clock, 86400.0); }
 double monotonicSeconds() { return state.clock; }

@@ -118,6 +118,8 @@ void wake() { vor_page_wake(); }
 // Closing the page ends the game where it stands, as closing a window does a second time.
 bool hangUpRequested() { return false; }
 
+bool fileArriving(const char* name) { return vor_page_arriving(name); }
+
 void endProcess(int status, const std::string& lastLine) {
     refresh();
     vor_page_end(status, lastLine.c_str());

@@ -32,6 +32,8 @@ void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
 void vor_page_text(const char* text);  // UTF-8, for under the canvas
+// Whether the page is still fetching the game directory's file `name`.
+bool vor_page_arriving(const char* name);
 
 // The page's mirror for assistive technology shows the description in `json` (web/spoken_json.h).
 void vor_page_speak(const char* json);

@@ -230,12 +230,19 @@
     }).catch(function () {}).then(done);
   };
 
-  // The coach's table is large beside the images: it comes after the first screen, before any hint.
+  // The coach's table is large beside the images: it comes after the first screen, before any hint
+  // (which says it is loading meanwhile). Then the page has all it needs to play (site/offline.js).
+  page.arriving = {};
+  function settled() { window.dispatchEvent(new Event('vorsettled')); }
   page.loadLater = function (write) {
+    page.arriving['COACH.TBL'] = true;
     fetch('COACH.TBL').then(function (file) {
-      if (!file.ok) return;  // no table: the hint does nothing
+      if (!file.ok) return;  // no table: the hint says so
       return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
-    }).catch(function () {});
+    }).catch(function () {}).then(function () {
+      delete page.arriving['COACH.TBL'];
+      settled();
+    });
   };
 
   // The review of the last game and the statistics, after a game ends; the link shows them again.
@@ -297,6 +304,7 @@
 
   // Refused while the other tab plays; its going hands the lock over, and the game starts here.
   function refuse() {
+    settled();
     canvas.hidden = true;
     notice.textContent = 'VOR is already open in another tab or window of this browser. ' +
                          'It starts here once that one is closed.';
