@@ -19,6 +19,7 @@ constexpr int dieColumn(int die) { return dieScreenColumn(die) + 3; }
 constexpr KeyAction clickAt(int row, int column) { return {KeyAction::click, row, column, Arrow::up}; }
 constexpr KeyAction arrowKey(Arrow arrow) { return {KeyAction::arrow, 0, 0, arrow}; }
 constexpr KeyAction settingKey(SettingKey setting) { return {KeyAction::turnSetting, 0, 0, Arrow::up, setting}; }
+constexpr KeyAction askKey(AskKey ask) { return {KeyAction::askReader, 0, 0, Arrow::up, SettingKey::preview, ask}; }
 
 constexpr KeyAction kRoll = clickAt(kUpperButtons, buttonColumn(0)), kScores = clickAt(kUpperButtons, buttonColumn(1)),
                     kSound = clickAt(kUpperButtons, buttonColumn(2)), kQuit = clickAt(kUpperButtons, buttonColumn(3)),
@@ -63,6 +64,9 @@ constexpr Entry kTable[] = {
     {KeyPlace::board, keystroke::kEnter, {KeyAction::clickUnderPointer, 0, 0, Arrow::up}},
     {KeyPlace::board, "P", settingKey(SettingKey::preview)},
     {KeyPlace::board, "F", settingKey(SettingKey::quickDice)},
+    {KeyPlace::board, "W", askKey(AskKey::turn)},
+    {KeyPlace::board, "E", askKey(AskKey::emptyBoxes)},
+    {KeyPlace::board, "U", askKey(AskKey::upperSums)},
     {KeyPlace::board, "V", {KeyAction::replay, 0, 0, Arrow::up}},
     // A replay steps by the board's buttons: ROLL the next decision, OOPS the one before, QUIT leaves.
     {KeyPlace::replay, keystroke::kRight, kRoll},

@@ -15,15 +15,20 @@ enum class Arrow { up, down, left, right };
 // The player's settings that a key of the board turns on and off (board/setting_keys.h).
 enum class SettingKey { preview, quickDice };
 
+// What the keys of the screen reader ask it to say: where the turn stands, the empty boxes of a column,
+// the upper sums against 63.
+enum class AskKey { turn, emptyBoxes, upperSums };
+
 struct KeyAction {
     // replay: the board's key that replays the last finished game; jump: in a replay, to its first
-    // (Arrow::left) or last (Arrow::right) decision.
-    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint, replay, jump };
+    // (Arrow::left) or last (Arrow::right) decision; askReader: a key of the screen reader's own.
+    enum Kind { none, click, clickUnderPointer, arrow, turnSetting, hint, replay, jump, askReader };
     Kind kind = none;
     int row = 0;     // click: the cell that the key clicks
     int column = 0;
     Arrow direction = Arrow::up;  // arrow: which one
     SettingKey setting = SettingKey::preview;  // turnSetting: which one
+    AskKey ask = AskKey::turn;                 // askReader: what
     bool operator==(const KeyAction&) const = default;
 };
 

@@ -123,6 +123,7 @@ void dispatchEvent(const InputEvent& event) {
             endNotice();
             if (std::optional<InputEvent> stoppedBy = giveHint()) dispatchEvent(*stoppedBy);
             break;
+        case KeyAction::askReader: askScreenReader(spokenRequest(event.action.ask)); break;
         default: break;
     }
 }

@@ -27,6 +27,7 @@
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/speech_cursor.h"
+#include "platform/terminal/speech_line.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
@@ -39,6 +40,7 @@ using namespace terminalmachine;
 
 constexpr int kMouseAnswerMs = 200;  // how long a terminal may take to answer the mouse query
 constexpr int kGrowWaitMs = 500;     // how long a terminal may take to grow when asked
+constexpr int kSpeechLineDelayMs = 60;  // from the picture's refresh to the plain-words line's
 
 struct Display {
     terminal::ColourMode colours = terminal::ColourMode::sixteen;
@@ -50,6 +52,11 @@ struct Display {
     bool noticeShown = false;
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
+    std::string nameTold;  // the name field as last told: a change moves the cursor into it
+    // The next plain-words line and when it is drawn: in a refresh after the picture's own changes, so
+    // that a terminal's screen reader hears it as new text of its own, not at the end of the picture's.
+    std::vector<OverlayCell> nextLine;
+    double lineDueMs = 0;
     int columns = kScreenColumns;
     int rows = kScreenRows;
     int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
@@ -175,10 +182,21 @@ bool waitForRoom() {
     return true;
 }
 
+// The plain-words line waiting for its refresh, once its moment has come: into the overlay, the cursor
+// at its start.
+void takeSpeechLine() {
+    if (display.nextLine.empty() || nowMs() < display.lineDueMs) return;
+    display.speechRow = display.nextLine.front().row;
+    display.speechColumn = 1;
+    overlaySet(OverlayLayer::speech, std::move(display.nextLine));
+    display.nextLine.clear();
+}
+
 // Shows video memory: only the cells that changed; true when it first had to wait for room.
 bool refreshDisplay() {
     if (!taken) return false;
     bool waited = waitForRoom();
+    takeSpeechLine();
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
@@ -199,6 +217,7 @@ int pollTimeout(double endMs) {
     if (hasBlinkingCells(videoMemory())) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
     double escape = decoderDeadline(display.decoder);
     if (escape >= 0) until = std::min(until, escape);
+    if (!display.nextLine.empty()) until = std::min(until, display.lineDueMs);
     return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
 }
 
@@ -331,11 +350,18 @@ bool keyboardPresent() { return taken != 0; }
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
 
-// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+// The game tells only with the screen-reader setting on: its words go into the plain-words line at
+// the foot of the screen, where the cursor is left; while a name is typed the cursor is in its field.
 void speak(const SpokenScreen& screen) {
-    if (screen.cursorRow <= 0) return;
-    display.speechRow = screen.cursorRow;
-    display.speechColumn = screen.cursorColumn;
+    bool typed = screen.screen == "setup" && screen.nameField != display.nameTold;
+    display.nameTold = screen.nameField;
+    if (!screen.news.empty()) {
+        display.nextLine = speechLine(screen.news);
+        display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+    } else if (typed && screen.cursorRow > 0) {
+        display.speechRow = screen.cursorRow;
+        display.speechColumn = screen.cursorColumn;
+    }
 }
 // Ctrl+C: a click on QUIT, or on the setup screen the end; one not taken yet when setup ends still ends it.
 void closeEndsAtOnce(bool atOnce) {

@@ -162,6 +162,10 @@
     queue([1, place[0], place[1], event.pointerType === 'touch' ? 1 : 0]);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // A click beside the canvas gives the game the focus again, as a click on it does.
+  document.addEventListener('pointerdown', function (event) {
+    if (event.target === document.body || event.target === document.querySelector('main')) canvas.focus();
+  });
 
   // The browser's key names as USB usage codes, the numbering the game's key table uses.
   var usages = { Enter: 40, NumpadEnter: 88, Escape: 41, Backspace: 42, Tab: 43, Insert: 73, Home: 74,
@@ -170,9 +174,13 @@
   for (var f = 1; f <= 12; ++f) usages['F' + f] = 57 + f;
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
+  // Keys are the game's while it has the focus, and only then: the Hint button, the mirror's toolbar
+  // and the links keep theirs, and Tab always moves the focus on.
   document.addEventListener('keydown', function (event) {
+    if (event.key === 'Tab') document.body.classList.add('tabbing');  // the focus is shown from now on
     if (page.ended) return;  // the farewell's keys are the page's own: Play again
-    if (event.target instanceof HTMLInputElement) return;  // the name's input sends its own text
+    if (event.defaultPrevented) return;  // taken already: the mirror's name field sends its own text
+    if (!window.vorMirror.takesKeys(event.target, event.key)) return;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
     if (event.metaKey || (event.altKey && !altGraph)) return;
     page.tones.allow();
@@ -328,6 +336,7 @@
   }
 
   fit();
+  canvas.focus();  // the game has the keys from the start, before the page has loaded
   if (navigator.locks) takeLock(3);
   else start();
 })();
