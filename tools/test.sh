@@ -47,6 +47,7 @@ python3 "$top/tools/check_state.py" "$top" "$top/build-web"  # the page's backen
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_lifecycle.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_coach.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_replay.py"
 VOR_SEAM_CHECK_SITE="$top/build-web/site-check" /usr/bin/python3 "$top/tests/web/test_conformance.py"

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/key_words.h"
 #include "board/layout.h"
+#include "board/target.h"
 
 namespace {
 
@@ -215,24 +217,40 @@ std::string panelWords(const ScreenFacts& facts) {
     return text;
 }
 
+// The dice and the buttons, each named with its keys from the key table, as a screen reader says
+// them: "YES (Y or Plus)"; a die and the sound switch are toggles, pressed or not.
 std::vector<platform::SpokenControl> boardControls(const ScreenFacts& facts) {
     std::vector<platform::SpokenControl> controls;
-    for (int die = 1; die <= 5; ++die) {
-        std::string number = std::to_string(die);
-        int16_t face = facts.state.dice[die];
-        std::string shows = face == 0 ? "" : ": " + std::to_string(face);
-        controls.push_back(toggle("Die " + number + shows + " (" + number + ")", number, static_cast<char>('0' + die),
-                                  dieSelected(facts, die)));
+    for (const KeyControl& control : keyControls(KeyPlace::board)) {
+        if (control.action.kind != KeyAction::click) continue;
+        std::string name(control.words->name);
+        int16_t code = hitTest(control.action.row, control.action.column).code;
+        if (code == kTargetDie) {
+            for (std::string_view key : control.keys) {
+                int die = key[0] - '0';
+                int16_t face = facts.state.dice[die];
+                std::string shows = face == 0 ? "" : ": " + std::to_string(face);
+                std::string number(key);
+                controls.push_back(toggle(name + " " + number + shows + " (" + number + ")", number, key[0],
+                                          dieSelected(facts, die)));
+            }
+            continue;
+        }
+        std::vector<std::string> spoken;
+        for (std::string_view key : control.keys) spoken.push_back(spokenKeyName(key));
+        std::string label = name + " (" + namesTogether(spoken, " or ") + ")", shortcuts = namesTogether(spoken, " ", " ");
+        char key = control.keys.front()[0];
+        bool asking = facts.place == SpokenPlace::question;
+        if (code == kTargetSound) {
+            controls.push_back(toggle(label, shortcuts, key, soundOn(facts)));
+        } else if (code == kTargetYes || code == kTargetNo) {
+            controls.push_back(button(label, shortcuts, key, asking));
+        } else if (code == kTargetOops) {
+            controls.push_back(button(label, shortcuts, key, facts.state.undoAvailable != 0));
+        } else {
+            controls.push_back(button(label, shortcuts, key));
+        }
     }
-    controls.push_back(button("ROLL (R or Space)", "R Space", 'R'));
-    controls.push_back(button("SCORES (S)", "S", 'S'));
-    controls.push_back(toggle("Dice sound (D)", "D", 'D', soundOn(facts)));
-    controls.push_back(button("QUIT (Q)", "Q", 'Q'));
-    bool asking = facts.place == SpokenPlace::question;
-    controls.push_back(button("YES (Y or Plus)", "Y Plus", 'Y', asking));
-    controls.push_back(button("NO (N or Minus)", "N Minus", 'N', asking));
-    controls.push_back(button("OOPS (O, ! or Backspace)", "O ! Backspace", 'O', facts.state.undoAvailable != 0));
-    controls.push_back(button("HELP (H, ? or F1)", "H ? F1", 'H'));
     return controls;
 }
 
