@@ -58,12 +58,13 @@ class OrcaPlaysTheTerminal(unittest.TestCase):
         self.last_said_after("r", r"^Dice \d, \d, \d, \d, \d\. 2 throws left\. Selected: none\.$")
         self.last_said_after("1", r"^Selected: die 1\.$")
         self.last_said_after("w", r"^Dice \d, \d, \d, \d, \d\. 2 throws left\. Selected: die 1\.$")
-        orca.key("Up")  # the pointer onto the card: Ones of column 1
+        self.last_said_after("Up", r"^Ones, column 1, empty, would score \d+\.$")
+        self.last_said_after("Up", r"^Chance, column 1, empty, would score \d+\.$")
         self.last_said_after("e", r"^Column 1 empty: Ones, Twos, .* and Chance\.$")
         self.last_said_after("y", r"^There is no question to answer\.$")
         self.last_said_after("h", r"^Help, page 1 of 9\. Space or Page Down: the next page\.")
         self.last_said_after("space", r"^Help, page 2 of 9\.")
-        self.last_said_after("q", r"^The board\. Dice ")
+        self.last_said_after("Escape", r"^The board\. Dice ")
         self.last_said_after("q", r"^You haven't finished this game\. Would you like to save it for next time\? "
                                   r"Answer YES \(Y\) or NO \(N\)\.$")
 

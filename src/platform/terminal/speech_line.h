@@ -1,6 +1,6 @@
 // The screen-reader setting's plain-words line: what the game tells, as plain text over the foot of
 // the picture (the overlay, never video memory), wrapped at words onto as many of the last rows as
-// it needs. The cursor is left at its start, so that a screen reader that speaks new text, or the
+// it needs. The cursor is left after its words, so that a screen reader that speaks new text, or the
 // cursor's line, says it once. Pure.
 #pragma once
 

@@ -188,7 +188,7 @@ bool waitForRoom() {
 }
 
 // The plain-words line waiting for its refresh, once its moment has come: into the overlay, the cursor
-// at its start.
+// after its words.
 void takeSpeechLine() {
     if (display.nextLine.empty() || nowMs() < display.lineDueMs) return;
     if (!display.lineBlanked) {  // first the rows blank, so that the words come as new text whole
@@ -199,10 +199,12 @@ void takeSpeechLine() {
         display.lineDueMs = nowMs() + kSpeechLineDelayMs;
         return;
     }
-    auto first = std::find_if(display.nextLine.begin(), display.nextLine.end(),
-                              [](const OverlayCell& cell) { return cell.character != ' '; });
-    display.speechRow = first == display.nextLine.end() ? display.nextLine.front().row : first->row;
-    display.speechColumn = 1;
+    // The cursor just after the last word: where new text that ends at the cursor is spoken even after
+    // an arrow (as Orca has it), and on the words' last row for a reader of the cursor's line.
+    auto last = std::find_if(display.nextLine.rbegin(), display.nextLine.rend(),
+                             [](const OverlayCell& cell) { return cell.character != ' '; });
+    display.speechRow = last == display.nextLine.rend() ? kScreenRows : last->row;
+    display.speechColumn = last == display.nextLine.rend() ? 1 : last->column + 1;
     overlaySet(OverlayLayer::speech, std::move(display.nextLine));
     display.nextLine.clear();
 }
