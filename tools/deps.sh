@@ -25,6 +25,9 @@ if [ "${1:-}" = "web" ] || [ "${1:-}" = "test" ]; then
 fi
 if [ "${1:-}" = "test" ]; then
     packages="$packages chromium chromium-driver python3-selenium"
+    # A screen reader for the page's and the terminal's tests: Orca on its own session and accessibility
+    # buses, speaking through speech-dispatcher into a silent sound server.
+    packages="$packages orca at-spi2-core dbus-daemon speech-dispatcher pulseaudio pulseaudio-utils lxterminal"
 fi
 
 missing=""

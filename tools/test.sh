@@ -27,7 +27,7 @@ cmake --build "$top/build" -j "$jobs"
 step "terminal-only build"
 cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
-(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped)\.')
+(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped|SeamPromises)\.')
 
 step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1
@@ -42,12 +42,19 @@ sh "$top/tools/fuzz/run_fuzzers.sh" 5
 
 # The browser's page, built with Emscripten and played in headless Chromium.
 step "browser page"
-sh "$top/tools/build-web.sh" -DVOR_WERROR=ON
+sh "$top/tools/build-web.sh" -DVOR_WERROR=ON -DVOR_WEB_SEAM_CHECK=ON
 python3 "$top/tools/check_state.py" "$top" "$top/build-web"  # the page's backend, which ctest does not build
 VOR_SITE="$top/build-web/site" VOR_SDL_BINARY="$top/build/vor-sdl-probe" /usr/bin/python3 "$top/tests/web/test_page.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_fit.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_lifecycle.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_coach.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_replay.py"
+VOR_SEAM_CHECK_SITE="$top/build-web/site-check" /usr/bin/python3 "$top/tests/web/test_conformance.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
+# A turn of the page played with Orca's default settings, its spoken lines checked (about 20 s).
+step "the page with Orca"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/speech/test_orca_page.py"
 
 step "AddressSanitizer and UBSan"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON

@@ -6,21 +6,26 @@
 #include "board/keyboard.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
+#include "core/away.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 
 void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();  // before any input still queued
+    keepWhileAway();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();
+    keepWhileAway();  // before the input that came is acted on
 }
 
 // The platform blocks between samples, so a held button costs no CPU while it waits. The button
-// of a key click is up when its moment has passed.
+// of a key click is up when its moment has passed, or when the mouse presses a button of its own.
 void waitForRelease() {
     for (;;) {
-        bool held = pointerReleases(0).buttons != 0;
+        int buttons = pointerReleases(0).buttons;
+        if (mousePressedSinceTheKey(buttons)) return;
+        bool held = buttons != 0;
         int keyLeft = keyPressLeftMs();
         if (!held && keyLeft == 0) return;
         waitForPlayer(keyLeft > 0 ? std::min(keyLeft, kIdleWaitMs) : kIdleWaitMs);
@@ -34,6 +39,7 @@ InputEvent takeInput(KeyPlace place) {
     platform::PointerState sample = pointerState();
     if (sample.buttons != 0) {
         Cell at{static_cast<int16_t>(pixelToCell(sample.y)), static_cast<int16_t>(pixelToCell(sample.x))};
+        mousePressTaken();
         return {InputEvent::press, at, platform::pointerTouched(), {}};
     }
     return takeKey(place);

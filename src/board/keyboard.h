@@ -13,6 +13,11 @@
 InputEvent takeKey(KeyPlace place);
 // How long the button of the last key click is still held, in milliseconds; 0 when it is up.
 int keyPressLeftMs();
+// Whether the mouse's `buttons` went down since the last press, a key's: that is a press of its own,
+// which the key's button held for its moment does not swallow.
+bool mousePressedSinceTheKey(int buttons);
+// The mouse's press was taken: the last press is no longer a key's.
+void mousePressTaken();
 
 // From the box under the pointer (wherever the mouse or the last arrow put it) to the next one.
 void moveByArrow(Arrow arrow);

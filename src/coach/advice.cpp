@@ -97,6 +97,8 @@ void throwValuesOf(const float* stop, bool bonus, float current, ThrowValues& v)
 
 }  // namespace
 
+int16_t resultScore(int row, int result) { return rules().score[static_cast<size_t>(row)][static_cast<size_t>(result)]; }
+
 TurnPlan::TurnPlan(const ColumnTable& table, const Card& card, int bonusPoints, const CardWeights& weights)
     : table_(&table), weights_(&weights), bonusPoints_(bonusPoints) {
     std::memcpy(card_, card, sizeof card_);

@@ -46,6 +46,7 @@ public:
     // marking, which a roll advice keeps where it can.
     CoachAdvice advise(const int16_t (&dice)[5], const bool (&selected)[5], int rollsLeft) const;
 
+    const Card& card() const { return card_; }
     // For playing a turn out: the points on the card, the throw values (points to come) and the
     // one-turn value (points to come) of scoring `result` in each open box, the boxes in card order.
     float points() const { return points_; }
@@ -70,6 +71,9 @@ private:
     std::vector<float> boxValue_;  // [box * kResults + result]: points to come after scoring, this turn's look alone
     ThrowValues values_;
 };
+
+// What a result (0..kResults - 1) scores in a row (1..14).
+int16_t resultScore(int row, int result);
 
 // The expected final score at the start of a turn with this card, without keeping the plan.
 float turnStartValue(const ColumnTable& table, const Card& card, int bonusPoints, const CardWeights& weights = shippedWeights());

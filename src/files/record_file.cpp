@@ -34,7 +34,7 @@ bool number(std::string_view word, int& value) {
 // How many numbers each kind of event has.
 size_t fieldsOf(RecordEvent::Kind kind) {
     switch (kind) {
-        case RecordEvent::newGame: case RecordEvent::setAside: return 0;
+        case RecordEvent::gameStart: case RecordEvent::setAside: return 0;
         case RecordEvent::throwDice: return 1 + 5 + 5 + 5;  // throws left, thrown marks, dice before, after
         case RecordEvent::score: return 3 + 1 + 5;          // row, column, points, throws left, dice
         case RecordEvent::oops: return 2;
@@ -138,7 +138,7 @@ bool readRecordLine(std::string_view line, RecordEvent& event) {
     if (kind == std::size(kKinds)) return false;
     event = RecordEvent{};
     event.kind = static_cast<RecordEvent::Kind>(kind);
-    if (event.kind == RecordEvent::newGame || event.kind == RecordEvent::setAside) {
+    if (event.kind == RecordEvent::gameStart || event.kind == RecordEvent::setAside) {
         event.text = nextWord(text, at);
         return !event.text.empty() && nextWord(text, at).empty();
     }
@@ -199,7 +199,7 @@ void addRecordLine(Record& record, std::string_view line, size_t offset) {
     }
     size_t next = offset + line.size() + 1;
     switch (event.kind) {
-        case RecordEvent::newGame:
+        case RecordEvent::gameStart:
             startGame(record, offset, emptySnapshot());
             record.games.back().started = event.text;
             return;

@@ -27,8 +27,8 @@ using GameSnapshot = std::array<int16_t, 42 + 1 + 1 + 5 + 1>;
 GameSnapshot emptySnapshot();
 
 struct RecordEvent {
-    enum Kind : uint8_t { newGame, throwDice, score, oops, bonus, end, save, resume, review, setAside };
-    Kind kind = newGame;
+    enum Kind : uint8_t { gameStart, throwDice, score, oops, bonus, end, save, resume, review, setAside };
+    Kind kind = gameStart;
     std::vector<int> numbers;  // the event's fields, as in docs/RECORD.md
     std::string text;          // a new game's date and time; the name of a record set aside
 };

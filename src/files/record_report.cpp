@@ -1,5 +1,6 @@
 // The texts of the review and the statistics: plain lines for a terminal, a pipe or the page.
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -94,11 +95,40 @@ std::string wrapped(const std::string& text, const std::string& first, const std
     return out + line + "\n";
 }
 
+const char* const kTimesIn10[] = {"never", "1 in 10", "2 in 10", "3 in 10", "4 in 10", "5 in 10",
+                                   "6 in 10", "7 in 10", "8 in 10", "9 in 10", "always"};
+
+// The coach's reason in words, after "which": "" when it gives none.
+std::string reasonText(const ReviewedDecision& d) {
+    const DecisionReason& r = d.reason;
+    switch (r.kind) {
+        case DecisionReason::Kind::savesBox:
+            return "keeps " + boxName(r.row, r.column) + " open" +
+                   (d.player.score && d.player.points == 0 ? " rather than a zero there" : "");
+        case DecisionReason::Kind::keepsBonus:
+            return "keeps column " + std::to_string(r.column) + "'s upper bonus within reach";
+        case DecisionReason::Kind::keepsBonusRolls:
+            return "keeps the bonus rolls possible (a zero in a Quintro box ends them)";
+        case DecisionReason::Kind::scoresMore: {  // the points as they count, times the column
+            std::string more = "counts " + std::to_string(d.coach.points * d.coach.column) + " now";
+            if (!d.player.score) return more;
+            return more + " against " + std::to_string(d.player.points * d.player.column);
+        }
+        case DecisionReason::Kind::aimsAt:
+            return "aims at " + boxName(r.row, r.column) + " (its turn ends there " +
+                   kTimesIn10[std::clamp(static_cast<int>(std::lround(r.chance * 10)), 0, 10)] + ")";
+        case DecisionReason::Kind::none: break;
+    }
+    return "";
+}
+
 // One of the costliest decisions: what was chosen, what the coach would have done, and why.
 std::string explained(const ReviewedDecision& d) {
     std::string text = "Turn " + std::to_string(d.turn) + ", dice " + diceText(d.dice) + ", " + throwsLeft(d.rollsLeft) +
                        ": you chose to " + choiceText(d.player, d.dice) + "; the coach would " +
-                       choiceText(d.coach, d.dice) + (d.why.empty() ? "" : ", which " + d.why) + ".";
+                       choiceText(d.coach, d.dice);
+    if (std::string why = reasonText(d); !why.empty()) text += ", which " + why;
+    text += ".";
     char values[160];
     std::snprintf(values, sizeof values, " Its expected final score: %.1f against %.1f (a loss of %.1f).",
                   static_cast<double>(d.coachValue), static_cast<double>(d.playerValue), static_cast<double>(d.loss));

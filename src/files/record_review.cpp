@@ -46,54 +46,13 @@ void copyDice(const std::vector<int>& numbers, size_t from, int16_t (&dice)[5]) 
 
 bool validBox(int row, int column) { return row >= 1 && row <= 14 && column >= 1 && column <= 3; }
 
-// Whether the upper bonus of `column` can still be made: its upper sum with five of each open row's face.
-bool bonusInReach(const Card& card, int column) {
-    int most = 0;
-    for (int row = 1; row <= kUpperRows; ++row) most += card[row][column] >= 0 ? card[row][column] : 5 * row;
-    return most >= kBonusAt;
-}
-
-int upperSum(const Card& card, int column) {
-    int sum = 0;
-    for (int row = 1; row <= kUpperRows; ++row) sum += std::max<int>(0, card[row][column]);
-    return sum;
-}
-
-const char* const kTimes[4] = {"", "once", "twice", "three times"};
-
-// The coach's reason for its choice over the player's, in its own terms: the box it keeps open (and what
-// the player's points there would have cost the upper bonus), where its points count more, the upper
-// bonus it makes.
-std::string reasonFor(const Card& card, const ReviewChoice& player, const ReviewChoice& coach) {
-    std::vector<std::string> parts;
-    if (player.score && !(coach.score && coach.row == player.row && coach.column == player.column)) {
-        int column = player.column, pace = 3 * player.row;  // three of each face make the bonus's 63
-        std::string open = "keeps " + boxName(player.row, column) + " open";
-        Card after;
-        std::copy(&card[0][0], &card[0][0] + 15 * 4, &after[0][0]);
-        after[player.row][column] = static_cast<int16_t>(player.points);
-        bool upper = player.row <= kUpperRows && upperSum(card, column) < kBonusAt;
-        if (player.points == 0) {
-            open += " rather than a zero there";
-        } else if (upper && bonusInReach(card, column) && player.points < pace && bonusInReach(after, column)) {
-            open += " rather than " + std::to_string(pace - player.points) + " short of the three " + kRowNames[player.row] +
-                    " that column " + std::to_string(column) + "'s upper bonus asks for";
-        }
-        parts.push_back(open);
-        if (upper && bonusInReach(card, column) && !bonusInReach(after, column))
-            parts.push_back("keeps column " + std::to_string(column) + "'s upper bonus within reach");
-        if (coach.score && coach.row == player.row && coach.column > column && coach.points > 0)
-            parts.push_back("puts the " + std::to_string(coach.points) + " where it counts " + kTimes[coach.column]);
-    }
-    if (coach.score && coach.row <= kUpperRows && upperSum(card, coach.column) < kBonusAt &&
-        upperSum(card, coach.column) + coach.points >= kBonusAt)
-        parts.push_back("makes column " + std::to_string(coach.column) + "'s upper bonus");
-    std::string why;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) why += i + 1 == parts.size() ? " and " : ", ";
-        why += parts[i];
-    }
-    return why;
+CoachAction actionOf(const ReviewChoice& choice) {
+    CoachAction a;
+    a.kind = choice.score ? CoachAction::Kind::score : CoachAction::Kind::roll;
+    std::copy(choice.rethrow, choice.rethrow + 5, a.rethrow);
+    a.row = static_cast<int16_t>(choice.row);
+    a.column = static_cast<int16_t>(choice.column);
+    return a;
 }
 
 ReviewChoice choiceOf(const CoachAction& action, const int16_t (&dice)[5]) {
@@ -129,7 +88,7 @@ ReviewedDecision decide(Replay& replay, const int16_t (&dice)[5], int rollsLeft,
     d.coachValue = advice.best.expected;
     d.playerValue = chosen;
     d.loss = d.coach.sameAs(d.player) ? 0 : inTenths(std::max(0.0f, d.coachValue - d.playerValue));
-    if (d.loss > 0) d.why = reasonFor(replay.card, d.player, d.coach);
+    if (!d.coach.sameAs(d.player)) d.reason = explainDecision(replay.turn(), dice, rollsLeft, actionOf(player), advice.best);
     return d;
 }
 

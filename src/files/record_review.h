@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coach/column_values.h"
+#include "coach/reasons.h"
 #include "files/record_file.h"
 
 // What was chosen at a decision: the dice to throw again, or a box to score and its points.
@@ -26,7 +27,7 @@ struct ReviewedDecision {
     float playerValue = 0;     // the coach's expected final score after the player's choice
     float coachValue = 0;      // and after its own
     float loss = 0;            // their difference, in tenths as printed
-    std::string why;           // the coach's reason beyond the values ("" when it has none to give)
+    DecisionReason reason;     // the coach's reason for its choice, when it is another
     bool bonusAfter = false;   // the throw it chose gave five of a kind and a bonus roll
     int16_t card[15][4] = {};  // the card as it was, [row 1..14][column 1..3], -1 empty
     int16_t bonusPoints = 0;   // and the bonus rolls' points

@@ -187,7 +187,7 @@ int finishedGameCount() {
 void appendRecordEvent(const RecordEvent& event) {
     if (game.playerName.empty()) return;
     openRecord(game.playerName);
-    if (event.kind == RecordEvent::newGame) keepBounded();
+    if (event.kind == RecordEvent::gameStart) keepBounded();
     std::string prefix;
     if (store.look == RecordLook::unreadable) {
         std::string aside = setAside();
@@ -232,18 +232,22 @@ void endRecordedGame(int finalScore) {
     condense(g);
 }
 
-std::vector<GameReview> finishedGameFigures(bool writeBack) {
+std::vector<GameReview> finishedGameFigures(bool writeBack, int reviews) {
     const ColumnTable* table = coachTable();
     if (table && store.coach == 0) store.coach = coachIdentity(*table);
     bool stale = false;
     for (const RecordedGame& g : store.record.games) stale |= g.finished && !currentSummary(g);
     std::string bytes;
     Record full;
-    if (table && stale && readAgain(bytes, full)) {
+    if (table && stale && reviews != 0 && readAgain(bytes, full)) {
+        std::vector<size_t> due;  // the games without a summary first, then those of another coach
+        for (bool missing : {true, false})
+            for (size_t g = 0; g < full.games.size(); ++g)
+                if (full.games[g].finished && !currentSummary(full.games[g]) && full.games[g].summarised != missing)
+                    due.push_back(g);
+        if (reviews >= 0 && due.size() > static_cast<size_t>(reviews)) due.resize(static_cast<size_t>(reviews));
         std::vector<std::pair<size_t, ReviewSummary>> summaries;
-        for (size_t g = 0; g < full.games.size(); ++g)
-            if (full.games[g].finished && !currentSummary(full.games[g]))
-                summaries.push_back({g, summaryOf(reviewGame(*table, full.games[g]), store.coach)});
+        for (size_t g : due) summaries.push_back({g, summaryOf(reviewGame(*table, full.games[g]), store.coach)});
         std::string summarised = withSummaries(bytes, full, summaries);
         if (writeBack) writeFileAtomically(store.file.c_str(), summarised);  // else (or failing) summed up again next time
         load(summarised);

@@ -27,8 +27,10 @@ void appendRecordEvent(const RecordEvent& event);
 void endRecordedGame(int finalScore);
 
 // What the statistics need of every finished game, oldest first. A game without a summary of this
-// coach's is reviewed now; with `writeBack` (the game directory held) the summaries go into the file.
-std::vector<GameReview> finishedGameFigures(bool writeBack);
+// coach's is reviewed now (those without any first), at most `reviews` of them (-1: all; the others
+// keep the summary they have, or none); with `writeBack` (the game directory held) the summaries go
+// into the file.
+std::vector<GameReview> finishedGameFigures(bool writeBack, int reviews = -1);
 
 struct ReviewedGame {
     RecordedGame game;

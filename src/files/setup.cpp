@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "files/file_failure.h"
 #include "files/player_name.h"
+#include "platform/keystrokes.h"
 #include "platform/platform.h"
 #include "screen/cp437.h"
 #include "screen/pointer.h"
@@ -127,6 +128,7 @@ bool editName(const std::string& key, const std::string& configured, bool& refus
 bool editKeys(std::string key, const std::string& configured) {
     bool refused = false, accepted = false;
     for (; !key.empty() && !accepted; key = accepted ? "" : platform::keyPoll()) {
+        if (key == keystroke::kEscape) platform::endProcess(0, "");  // nothing to save yet: as a close
         accepted = editName(key, configured, refused);
     }
     if (refused) toneEffect(4);

@@ -1,6 +1,7 @@
 // The one seam between the game and the machine: display, pointer, keyboard, waiting, clock,
-// random source, tone device and the end of the process. Four backends implement it (terminal,
-// SDL2 window, browser, scripted for tests); each program links exactly one of them. Unless a comment says
+// random source, tone device and the end of the process. Five backends implement it (terminal,
+// SDL2 window, browser, scripted for tests, null: the one to copy); each program links exactly one of
+// them, and each passes the seam check (tests/platform/conformance/seam_check.h). Unless a comment says
 // otherwise, every function is called from the game thread only and returns without blocking.
 #pragma once
 
@@ -76,11 +77,21 @@ void textFieldAt(int row, int column, int width);
 // arrives, wake() is called or `timeoutMs` have passed; the input is then taken in, so that
 // pointerRead and keyPoll report it. This is the only place the game thread sleeps.
 void waitForInput(int timeoutMs);
-// Any thread: ends the game thread's current waitForInput early.
+// Any thread: ends the game thread's current waitForInput early, or the next one at once when it
+// comes before it (a wake is never lost).
 void wake();
 // The player's display has gone (the terminal hung up) or the program was told to stop: the game
 // saves an unfinished game without asking and ends. From then on waitForInput no longer blocks.
 bool hangUpRequested();
+// The player has gone from the display without ending the game (the browser's page hidden, frozen or
+// left, which may then be closed or discarded without another word): true from then until the
+// player's next press or key. Meanwhile the game keeps an unfinished game as a hang-up saves it.
+bool playerAway();
+
+// --- Files brought by the front end ---------------------------------------------------------
+// Whether the front end is still bringing the game directory's file `name` (the page fetches the
+// coach's table after its first screen): the game then says it is on its way, not missing.
+bool fileArriving(const char* name);
 
 // --- Clock, calendar, random source -------------------------------------------------------
 double secondsSinceMidnight();   // local time, with its fraction
@@ -106,13 +117,15 @@ void toneDeviceOpen();
 void toneDeviceKick();
 
 // --- The end ------------------------------------------------------------------------------
-// While `atOnce` (the setup screen, where there is nothing to save), closing the window ends the
-// program at once with status 0 instead of clicking QUIT. A front end without a window of its own
-// (the terminal, the page) has nothing to do.
+// While `atOnce` (the setup screen, where there is nothing to save), Ctrl+C and closing the window
+// end the program at once with status 0, showing nothing more, instead of clicking QUIT
+// (platform/quit_click.h). A Ctrl+C that came while `atOnce` is not held over to the board. The page
+// has nothing to do: closing it ends the game where it stands.
 void closeEndsAtOnce(bool atOnce);
 // Restores the machine and ends the process with `status`. `lastLine` is the line the game
 // printed last ("Thank you for playing VOR."), shown again once the display is handed back;
-// empty when the game ends on a screen of its own (setup without a mouse), which then stays.
+// empty when there is none: nothing more is shown, except that a screen that was never shown on a
+// terminal (setup without a mouse and without a terminal) is written out as text, and stays.
 // With a status other than 0 the line is a diagnostic and goes to standard error.
 [[noreturn]] void endProcess(int status, const std::string& lastLine);
 

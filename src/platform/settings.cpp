@@ -11,7 +11,7 @@
 namespace settings {
 namespace {
 
-constexpr size_t kMaxFileBytes = 16 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kHeading =
     "; VOR's settings: one \"name on\" or \"name off\" a line; a line starting with ; is a comment.";
 
@@ -21,6 +21,8 @@ struct SettingsRecord {
     std::map<std::string, bool> on;
     std::set<std::string> changed;
     std::map<std::string, std::string> about;  // of the settings changed, for a line of their own
+    bool byteOrderMark = false;  // the file began with one: a rewrite keeps it
+    bool unread = false;         // a file is there that could not be read: it is never replaced
 };
 SettingsRecord state;
 
@@ -66,8 +68,11 @@ std::string lineOf(const std::string& name, bool on) { return name + (on ? " on"
 void readSettings() {
     state = SettingsRecord{};
     std::string bytes;
-    if (readWholeFile(kFileName, bytes, kMaxFileBytes) != FileStatus::ok) return;
-    size_t at = 0;
+    FileStatus read = readWholeFile(kFileName, bytes, kMaxFileBytes);
+    state.unread = read == FileStatus::failed;
+    if (read != FileStatus::ok) return;
+    state.byteOrderMark = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+    size_t at = state.byteOrderMark ? kByteOrderMark.size() : 0;
     while (at < bytes.size()) {
         size_t end = bytes.find('\n', at);
         if (end == std::string::npos) end = bytes.size();
@@ -90,14 +95,25 @@ void setOn(const Setting& setting, bool on) {
     state.about[setting.name] = setting.about;
 }
 
+Kept change(const Setting& setting, bool on) {
+    setOn(setting, on);
+    if (state.unread) return Kept::notRead;
+    if (writeSettings() == FileStatus::ok) return Kept::yes;
+    return settingsText().size() > kMaxFileBytes ? Kept::tooLarge : Kept::notWritten;
+}
+
 bool toggle(const Setting& setting) {
-    setOn(setting, !isOn(setting));
-    (void)writeSettings();  // kept or not, the setting holds for this run
+    change(setting, !isOn(setting));
     return isOn(setting);
 }
 
+bool switchWholeMultiples(bool wholeNow) {
+    change(kWholeMultiples, !wholeNow);  // not kept, it still holds for this run
+    return !wholeNow;
+}
+
 std::string settingsText() {
-    std::string text;
+    std::string text(state.byteOrderMark ? kByteOrderMark : "");
     auto add = [&text](const std::string& line) { text += line + "\r\n"; };
     if (state.lines.empty()) add(kHeading);
     std::set<std::string> written;
@@ -117,7 +133,12 @@ std::string settingsText() {
     return text;
 }
 
-FileStatus writeSettings() { return writeFileAtomically(kFileName, settingsText()); }
+FileStatus writeSettings() {
+    if (state.unread) return FileStatus::failed;  // its lines would be lost
+    std::string text = settingsText();
+    if (text.size() > kMaxFileBytes) return FileStatus::failed;  // the next start would not read it
+    return writeFileAtomically(kFileName, text);
+}
 
 void resetSettings() { state = SettingsRecord{}; }
 

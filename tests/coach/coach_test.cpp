@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "coach/advice.h"
+#include "coach/deep_look.h"
+#include "coach/reasons.h"
 #include "coach/throw_values.h"
 #include "core/score_rules.h"
 #include "files/record_review.h"
@@ -302,6 +304,108 @@ TEST(CoachCardValue, TheCardOneBoxOnIsValuedAsAWholeCard) {
         after.set(k.row, k.column, static_cast<int16_t>(k.points));
         EXPECT_NEAR(quick, cardValue(shippedTable(), after.card), 1e-3) << k.what;
     }
+}
+
+CoachAction scoreIn(int row, int column) {
+    CoachAction a;
+    a.kind = CoachAction::Kind::score;
+    a.row = static_cast<int16_t>(row);
+    a.column = static_cast<int16_t>(column);
+    return a;
+}
+
+CoachAction throwAgain(std::initializer_list<int> dice) {
+    CoachAction a;
+    for (int d : dice) a.rethrow[d - 1] = true;
+    return a;
+}
+
+// The reason of the coach's choice over another, in its own terms.
+TEST(CoachReasons, EachKindOfReason) {
+    using Kind = DecisionReason::Kind;
+    CardWith open;  // Ones to Fives of column 1 at three of each (45): only three sixes or more reach 63
+    open.set(1, 1, 3).set(2, 1, 6).set(3, 1, 9).set(4, 1, 12).set(5, 1, 15).set(kRowQuintro, 2, 50).set(kRowQuintro, 3, 50);
+    for (auto [row, column] : {std::pair{6, 1}, {kRowChance, 1}, {kRowLargeStraight, 2}, {kRowQuintro, 1}, {kRowFourOfAKind, 3}})
+        open.open(row, column);
+    CardWith straight;  // Large Straight and Chance of column 1 left, no bonus rolls
+    straight.open(kRowLargeStraight, 1).open(kRowChance, 1);
+    struct Case {
+        const char* what;
+        CardWith card;
+        int16_t dice[5];
+        int rollsLeft;
+        CoachAction other, coach;
+        DecisionReason reason;
+    } cases[] = {
+        {"a zero in Large Straight", open, {3, 1, 2, 5, 1}, 0, scoreIn(kRowLargeStraight, 2), scoreIn(kRowChance, 1),
+         {Kind::savesBox, kRowLargeStraight, 2, 0}},
+        {"a zero in a Quintro box", open, {3, 1, 2, 5, 1}, 0, scoreIn(kRowQuintro, 1), scoreIn(kRowChance, 1),
+         {Kind::keepsBonusRolls, 0, 0, 0}},
+        {"two sixes, where three reach 63", open, {6, 6, 1, 2, 3}, 0, scoreIn(6, 1), scoreIn(kRowChance, 1),
+         {Kind::keepsBonus, 0, 1, 0}},
+        {"four fives at three times", open, {5, 5, 5, 5, 6}, 0, scoreIn(kRowChance, 1), scoreIn(kRowFourOfAKind, 3),
+         {Kind::scoresMore, kRowFourOfAKind, 3, 0}},
+        {"a throw for the straight", straight, {2, 3, 4, 5, 5}, 1, scoreIn(kRowChance, 1), throwAgain({5}),
+         {Kind::aimsAt, kRowLargeStraight, 1, 1.0f / 3}},
+        {"the same choice", open, {3, 1, 2, 5, 1}, 0, scoreIn(kRowChance, 1), scoreIn(kRowChance, 1), {}},
+    };
+    for (Case& c : cases) {
+        TurnPlan plan(shippedTable(), c.card.card, 0);
+        DecisionReason r = explainDecision(plan, c.dice, c.rollsLeft, c.other, c.coach);
+        EXPECT_EQ(r.kind, c.reason.kind) << c.what;
+        EXPECT_EQ(r.row, c.reason.row) << c.what;
+        EXPECT_EQ(r.column, c.reason.column) << c.what;
+        EXPECT_NEAR(r.chance, c.reason.chance, 1e-4) << c.what;
+    }
+}
+
+// With the last box left the coach's values are exact, so a playout less its dice's luck is the value
+// of the action it plays out, whatever the dice: the luck is counted right.
+TEST(CoachDeepLook, WithExactValuesEveryPlayoutIsTheActionsValue) {
+    CardWith c;
+    c.open(kRowChance, 1);
+    struct Case {
+        int16_t dice[5];
+        int rollsLeft;
+    } cases[] = {{{6, 1, 5, 3, 4}, 1}, {{2, 2, 5, 3, 1}, 2}};
+    for (const Case& k : cases) {
+        DeepLookSettings settings;
+        settings.morePlayouts = 0;
+        settings.firstPlayouts = 16;
+        DeepLook look(shippedTable(), c.card, 0, k.dice, kNoneMarked, k.rollsLeft, settings);
+        ASSERT_GE(look.candidates().size(), 2u);
+        EXPECT_TRUE(look.work(1000));
+        EXPECT_EQ(look.playouts(), 16 * static_cast<int>(look.candidates().size()));
+        for (size_t i = 0; i < look.candidates().size(); ++i)
+            EXPECT_NEAR(look.playedValue(i), look.candidates()[i].expected, 1e-3) << "candidate " << i;
+        EXPECT_FALSE(look.changed()) << "no action does better than the exact best";
+    }
+}
+
+// The look is the same however it is sliced, and the same again for the same position; a clear choice
+// is not looked at.
+TEST(CoachDeepLook, SlicesChangeNothingAndAClearChoiceIsNotLookedAt) {
+    CardWith c = partCard();
+    int16_t dice[5] = {3, 3, 4, 5, 6};
+    DeepLookSettings settings;
+    settings.turnsAhead = 3;
+    DeepLook whole(shippedTable(), c.card, 0, dice, kNoneMarked, 1, settings), sliced(whole);
+    whole.work(1 << 20);
+    int slices = 0;
+    while (!sliced.work(7)) ++slices;
+    EXPECT_GT(slices, 10);
+    ASSERT_GE(whole.candidates().size(), 2u);
+    EXPECT_EQ(sliced.playouts(), whole.playouts());
+    for (size_t i = 0; i < whole.candidates().size(); ++i) EXPECT_EQ(sliced.playedValue(i), whole.playedValue(i));
+    DeepLook again(shippedTable(), c.card, 0, dice, kNoneMarked, 1, settings);
+    again.work(1 << 20);
+    EXPECT_EQ(again.playedValue(0), whole.playedValue(0));
+
+    int16_t quintro[5] = {4, 4, 4, 4, 4};
+    DeepLook clear(shippedTable(), c.card, 0, quintro, kNoneMarked, 0, settings);
+    EXPECT_TRUE(clear.done()) << "the Quintro's 50 is the only choice within reach of the best";
+    EXPECT_EQ(clear.playouts(), 0);
+    EXPECT_EQ(clear.advice().best.row, kRowQuintro);
 }
 
 // The review weighs a box scored after the last throw as the advice did, so that the coach's own choice

@@ -23,7 +23,7 @@ std::vector<int> snapshotNumbers(int firstBox, int rollsLeft) {
     return n;
 }
 
-const std::string kStart = recordLine(event(RecordEvent::newGame, {}, "2026-12-25T19:30"));
+const std::string kStart = recordLine(event(RecordEvent::gameStart, {}, "2026-12-25T19:30"));
 const std::string kThrow = recordLine(event(RecordEvent::throwDice, {2, 0, 0, 0, 1, 1, 6, 6, 6, 2, 1, 6, 6, 6, 3, 4}));
 const std::string kScore = recordLine(event(RecordEvent::score, {14, 1, 25, 1, 6, 6, 6, 3, 4}));
 const std::string kSave = recordLine(event(RecordEvent::save, snapshotNumbers(25, 3)));

@@ -85,7 +85,11 @@ TEST(RecordReview, EachDecisionInWordsThatCannotBeMisread) {
     char total[64];
     std::snprintf(total, sizeof total, "Estimated loss: %.1f points over 4 decisions", rowsSum);
     EXPECT_NE(text.find(total), std::string::npos) << "the rows add up to the total as printed\n" << text;
-    EXPECT_NE(text.find("keeps Large Straight, column 1 open rather than a zero there"), std::string::npos) << text;
+    ASSERT_NE(zero.reason.kind, DecisionReason::Kind::none);
+    EXPECT_NE(text.find("  Turn 2, dice 3 1 2 5 1, 2 throws left: you chose to score Large Straight,\n"
+                        "    column 1, for 0 (a zero); the coach would "),
+              std::string::npos)
+        << "the costliest decision explained\n" << text;
     EXPECT_NE(text.find("Final score "), std::string::npos);
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
 }

@@ -8,6 +8,7 @@
 
 #include "board/layout.h"
 #include "coach/advice.h"
+#include "coach/deep_look.h"
 #include "core/game_state.h"
 #include "files/coach_table.h"
 #include "platform/platform.h"
@@ -184,6 +185,111 @@ TEST_F(HintFlow, AMissingOrDamagedTableIsSaidOnceWhenTIsPressed) {
         run(twoTurns(true));
         EXPECT_EQ(panel(), once) << "said once in a run";
     }
+}
+
+// A table the front end is still bringing (the page fetches it after its first screen) is said to be on
+// its way at each T, never missing; once it is there, T gives the hint.
+TEST_F(HintFlow, ATableStillArrivingIsSaidToBeLoadingAtEachT) {
+    const std::string table = dir.read("COACH.TBL");
+    dir.remove("COACH.TBL");
+    run([&] {
+        scripted::setFilesArriving(true);
+        vortest::roll({2, 2, 5, 3, 4});
+        press("t");
+    });
+    const std::string loading = "The coach is still loading.             \n" + std::string(40, ' ') + "\n" +
+                                std::string(40, ' ') + "\n";
+    EXPECT_EQ(panel(), loading);
+    run([] {
+        scripted::setFilesArriving(true);
+        vortest::roll({2, 2, 5, 3, 4});
+        press("t");
+        vortest::clickBox(2, 1);
+        vortest::roll({1, 1, 1, 6, 6});
+        press("t");
+    });
+    EXPECT_EQ(panel(), loading) << "said again";
+    dir.write("COACH.TBL", table);
+    run([] {
+        scripted::setFilesArriving(true);
+        vortest::roll({2, 2, 5, 3, 4});
+        press("t");
+    });
+    EXPECT_NE(panel(), loading);
+}
+
+std::string noticeLine() {
+    const uint8_t* picture = scripted::shownPicture();
+    std::string line;
+    for (int column = 1; column <= 80; ++column) line += static_cast<char>(picture[((25 - 1) * 80 + column - 1) * 2]);
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// T again on the same decision plays the coach's best choices out, says so at the foot of the board
+// meanwhile, and shows the deeper advice as the first hint shows its own; a key during the look stops
+// it, the first hint stands, and the key then does what it does.
+TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
+    const std::vector<int> faces = {4, 5, 3, 3, 6};  // where the deeper look finds a keep better than the first
+    CoachAdvice quick = adviceOnEmptyCard(faces, 2);
+    Card empty;
+    for (auto& row : empty) std::fill(row, row + 4, static_cast<int16_t>(-1));
+    int16_t dice[5];
+    for (int i = 0; i < 5; ++i) dice[i] = static_cast<int16_t>(faces[i]);
+    DeepLook look(*coachTable(), empty, 0, dice, quick.best.rethrow, 2);
+    ASSERT_FALSE(look.done()) << "a decision with choices to weigh";
+    look.work(1 << 20);
+    ASSERT_EQ(look.advice().best.kind, CoachAction::Kind::roll);
+
+    std::vector<std::string> notices;
+    auto watch = [&] {
+        scripted::watchRefreshes([&](const uint8_t*) {
+            if (notices.empty() || notices.back() != noticeLine()) notices.push_back(noticeLine());
+        });
+    };
+    Shown deeper = run([&] {
+        vortest::roll(faces);
+        press("t");
+        press("t");
+        watch();
+    });
+    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), look.advice().best.rethrow[die - 1]) << "die " << die;
+    EXPECT_EQ(deeper.pointer, kRollCell);
+    EXPECT_EQ(game.rollsLeft, 2) << "T never throws";
+    auto thinking = std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it");
+    ASSERT_NE(thinking, notices.end());
+    ASSERT_NE(thinking + 1, notices.end());
+    EXPECT_EQ(thinking[1], look.changed() ? " T  The coach looked deeper: this is better than its first hint"
+                                          : " T  The coach looked deeper: its first hint stands");
+
+    notices.clear();
+    Shown stopped = run([&] {
+        vortest::roll(faces);
+        press("t");
+        press("t");
+        scripted::key("r", 0.002);  // comes while the coach looks
+        watch();
+    });
+    EXPECT_EQ(game.rollsLeft, 1) << "the key that stops the look then throws the dice the first hint marked";
+    for (int die = 1; die <= 5; ++die) {
+        if (!quick.best.rethrow[die - 1]) {
+            EXPECT_EQ(game.dice[die], faces[die - 1]) << "die " << die << " kept";
+        }
+    }
+    thinking = std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it");
+    ASSERT_NE(thinking, notices.end());
+    for (auto after = thinking + 1; after != notices.end(); ++after)
+        EXPECT_EQ(after->find("looked deeper"), std::string::npos) << "the look ended before it was done: " << *after;
+
+    notices.clear();
+    run([&] {
+        vortest::roll(faces);
+        press("t");
+        press("1");  // the board is no longer as the hint left it: T is the first hint again
+        press("t");
+        watch();
+    });
+    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), quick.best.rethrow[die - 1]) << "die " << die;
+    EXPECT_EQ(std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it"), notices.end());
 }
 
 // At a question, off the board and after the last box, T is a key of no meaning.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/key_table.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
@@ -255,6 +256,46 @@ TEST_F(KeysFlow, ArrowsAndTheMouseShareThePointer) {
         EXPECT_TRUE(scripted::pointerVisible());
         EXPECT_EQ(pointerCell(), c.cell);
     }
+}
+
+// Input that comes in one read is taken in the order it came: a key acts where the pointer is when
+// the key is read, not where a mouse motion after it in the same read puts the pointer.
+TEST_F(KeysFlow, AKeyActsWhereThePointerIsWhenItIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        CardBox scored;
+    };
+    const Case cases[] = {
+        {"a motion after Enter", [] { press("\r"); scripted::move(5, 50, scripted::kSameRead); }, {14, 1}},
+        {"a motion before Enter", [] { scripted::move(3, 27, kPause); scripted::key("\r", scripted::kSameRead); }, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vortest::resetProgram();
+        press("\r");
+        scripted::queueDieFaces({1, 2, 3, 4, 5});
+        pressAll({"r", kUp, kUp});  // the arrows: Ones, then Chance of the first column
+        c.read();
+        vortest::runProgram();
+        for (CardBox box : {CardBox{14, 1}, CardBox{1, 2}}) {
+            EXPECT_EQ(game.scoreCard[box.row][box.column] != -1, box == c.scored) << box.row << "," << box.column;
+        }
+    }
+}
+
+// A click during the moment a key's click holds its button is a click of its own, not lost to it:
+// die 1 is marked by its key, and the click on ROLL right after it throws.
+TEST_F(KeysFlow, AClickDuringAKeysMomentIsAClickOfItsOwn) {
+    press("\r");
+    scripted::queueDieFaces({1, 2, 3, 4, 5});
+    press("r");
+    scripted::queueDieFaces({6});
+    press("1");
+    scripted::click(13, 42, 0, 0.05);  // ROLL, within the key's 0.15 s
+    vortest::runProgram();
+    EXPECT_EQ(rollsLine(), "You have 1 roll(s) remaining this turn.");
+    expectDice({6, 2, 3, 4, 5});
 }
 
 class NoMouse : public testing::Test {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "files/coach_table.h"
+#include "files/record_page.h"
 #include "files/record_file.h"
 #include "files/record_review.h"
 #include "platform/scripted/scripted.h"
@@ -137,6 +139,25 @@ TEST_F(RecordFlow, StoredSummariesGiveTheFiguresOfAFullReviewQuickly) {
             EXPECT_EQ(g.summary.totalLoss, fresh.totalLoss);
         }
         EXPECT_EQ(after.damagedLines, 0);
+    }
+}
+
+// The page's text reviews a few games without a summary at a time, so that an old record never holds
+// the page up: each call brings three more up to date.
+TEST_F(RecordFlow, ThePageBringsAnOldRecordUpToDateAFewGamesAtATime) {
+    std::string bytes = vortest::columnGameRecord("John Doe"), header = bytes.substr(0, bytes.find('\n') + 1);
+    std::string old = "VOR record 1 John Doe\n";
+    for (int g = 0; g < 5; ++g) old += bytes.substr(header.size());
+    dir.write(kRecordName, old);
+    vortest::resetProgram();
+    game.playerName = "John Doe";
+    auto summarised = [this] {
+        Record record = read();
+        return std::count_if(record.games.begin(), record.games.end(), [](const RecordedGame& g) { return g.summarised; });
+    };
+    for (long expected : {3, 5, 5}) {
+        EXPECT_NE(recordPageText().find("John Doe: 5 games finished"), std::string::npos);
+        EXPECT_EQ(summarised(), expected);
     }
 }
 

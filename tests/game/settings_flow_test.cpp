@@ -9,6 +9,7 @@
 #include "platform/scripted/scripted.h"
 #include "platform/settings.h"
 #include "support/game_run.h"
+#include "support/write_faults.h"
 
 namespace {
 
@@ -172,6 +173,41 @@ TEST_F(SettingKeys, AKeyTurnsItsSettingOverKeepsItAndANoticeSaysSoForAMoment) {
         if (c.before && c.before[0] == ';') {
             EXPECT_EQ(dir.read(settings::kFileName).rfind("; mine\r\n", 0), 0u) << "the player's line was lost";
         }
+    }
+}
+
+// A setting that SETTINGS.CFG cannot keep holds for this run, and the notice says so; the file is left
+// as it was. A byte-order mark before the first line reads and stays.
+TEST_F(SettingKeys, TheNoticeSaysWhenTheSettingIsForThisRunOnly) {
+    const std::string full = std::string(16384 - 17, ';') + "\r\nquick-dice on\r\n";  // 16384 bytes
+    const std::string over = "preview off\r\n" + std::string(16384, ';');
+    const struct {
+        const char* what;
+        std::string before;  // SETTINGS.CFG; empty: none
+        bool writesFail;
+        const char* key;
+        std::string notice, after;
+    } cases[] = {
+        {"unwritable", "", true, "p", " P  Preview on for this run only: SETTINGS.CFG could not be written", ""},
+        {"at the reader's limit", full, false, "f",
+         " F  Quick dice off for this run only: SETTINGS.CFG would be over 16 KiB", full},
+        {"over the reader's limit", over, false, "p", " P  Preview on for this run only: SETTINGS.CFG could not be read",
+         over},
+        {"with a byte-order mark", "\xEF\xBB\xBFpreview on\r\n", false, "p", " P  Preview off",
+         "\xEF\xBB\xBFpreview off\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startRun(c.before.empty() ? nullptr : c.before.c_str());
+        failFileWritesForTest(c.writesFail);
+        scripted::type("\r");
+        scripted::key(c.key, 1);
+        scripted::move(5, 60, 1);
+        vortest::runProgram();
+        failFileWritesForTest(false);
+        const Refresh& soon = at(2.5);
+        EXPECT_EQ(cellsOf(soon.picture.data(), 25, 1, 80), c.notice + std::string(80 - c.notice.size(), ' '));
+        EXPECT_EQ(dir.exists(settings::kFileName) ? dir.read(settings::kFileName) : "", c.after);
     }
 }
 

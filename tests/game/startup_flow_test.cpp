@@ -171,6 +171,17 @@ TEST_F(StartUp, QuitBeforeTheFirstThrowSaysFarewell) {
     EXPECT_FALSE(dir.exists("GAMESAVE.0"));
 }
 
+// With nothing to save yet, Esc on the setup screen ends at once: no board, no farewell, no name kept.
+TEST_F(StartUp, EscapeOnTheSetupScreenEndsAtOnce) {
+    scripted::type("Ann");
+    scripted::key("\x1b");
+    scripted::Exit exit = vortest::runProgram();
+    EXPECT_EQ(exit.status, 0);
+    EXPECT_EQ(exit.lastLine, "");
+    EXPECT_EQ(screenText(5, 44, 3), "Ann");  // still the setup screen
+    EXPECT_FALSE(dir.exists("PLAYER.CFG"));
+}
+
 TEST_F(StartUp, NoMouseAndNoKeyboardEndsOnTheSetupScreen) {
     scripted::setMouseButtons(0);
     scripted::setKeyboard(false);

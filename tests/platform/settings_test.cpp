@@ -39,6 +39,7 @@ TEST_F(Settings, EachFormOfTheFileTurnsOnOnlyWhatItSaysPlainly) {
         {"preview=on\r\nquick-dice 1\r\n", false, false},
         {"preview on\r\npreview off\r\n", false, false},           // the last line of a name holds
         {"\xff\xfepreview on\r\n", false, false},                  // bytes of no text
+        {"\xEF\xBB\xBFpreview on\r\n", true, false},              // a UTF-8 byte-order mark first
         {"quick-dice on\r\nwhole-world on\r\n", false, true},      // an unknown name changes nothing
     };
     for (const Case& c : cases) {

@@ -54,7 +54,7 @@ inline std::string columnGameRecord(const std::string& player) {
         e.text = std::move(text);
         return recordLine(e);
     };
-    std::string lines = recordHeader(player) + event(RecordEvent::newGame, {}, "2026-12-24T20:00");
+    std::string lines = recordHeader(player) + event(RecordEvent::gameStart, {}, "2026-12-24T20:00");
     std::vector<int> before(5, 0);
     for (int turn = 0; turn < 42; ++turn) {
         const Turn& t = kColumnTurns[turn % 14];

@@ -3,6 +3,7 @@
 in the document pass, and each kind of variable outside them, and each kind of stale row, fails."""
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -87,10 +88,10 @@ CASES = [
 ]
 
 
-def make_tree(root, files, doc):
-    build = os.path.join(root, "build")
+def make_tree(root, files, doc, objects):
+    """The tree under `root`: its sources, the document, and compile_commands.json naming each source's
+    object, compiled into `objects` once for each text (the clean tree's serve every case)."""
     os.makedirs(os.path.join(root, "docs"))
-    os.makedirs(build)
     with open(os.path.join(root, "docs", "ARCHITECTURE.md"), "w") as f:
         f.write(doc)
     commands = []
@@ -99,24 +100,25 @@ def make_tree(root, files, doc):
         os.makedirs(os.path.dirname(source), exist_ok=True)
         with open(source, "w") as f:
             f.write("#include <cstdint>\n" + text + "\n")
-        output = "objects/" + name + ".o"
-        os.makedirs(os.path.dirname(os.path.join(build, output)), exist_ok=True)
+        output = os.path.join(objects, "%08x.o" % (hash((name, text)) & 0xFFFFFFFF))
         command = [COMPILER, "-std=c++20", "-O2", "-o", output, "-c", source]
-        subprocess.run(command, cwd=build, check=True)
-        commands.append({"directory": build, "command": " ".join(command), "file": source})
-    with open(os.path.join(build, "compile_commands.json"), "w") as f:
+        if not os.path.exists(output):
+            subprocess.run(command, check=True)
+        commands.append({"directory": root, "command": " ".join(command), "file": source})
+    with open(os.path.join(root, "compile_commands.json"), "w") as f:
         json.dump(commands, f)
-    return build
 
 
 class StateCheck(unittest.TestCase):
     def test_each_kind_of_fault_fails_and_the_clean_tree_passes(self):
+        objects = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, objects)
         for name, added, replaced, said in CASES:
             with self.subTest(name), tempfile.TemporaryDirectory() as root:
                 doc = CLEAN_DOC if not replaced else CLEAN_DOC.replace(*replaced)
                 self.assertNotEqual(doc == CLEAN_DOC, bool(replaced), "the case's document text is in the clean one")
-                build = make_tree(root, {**CLEAN, **added}, doc)
-                run = subprocess.run([sys.executable, CHECK, root, build], capture_output=True, text=True)
+                make_tree(root, {**CLEAN, **added}, doc, objects)
+                run = subprocess.run([sys.executable, CHECK, root, root], capture_output=True, text=True)
                 self.assertEqual(run.returncode, 0 if name == "clean" else 1, run.stdout + run.stderr)
                 self.assertIn(said, run.stdout + run.stderr)
 

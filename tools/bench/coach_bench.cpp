@@ -1,9 +1,14 @@
 // The coach playing whole games by the rules of the card, with no screen: the score it reaches, how well
 // its expected scores match what it then scores, and how long its decisions take (a turn's first, the
 // later ones, and those after the last throw). Usage:
-//   coach_bench [games (10000)] [seed (1)] [--threads N] [--weights FILE] [--against FILE]
+//   coach_bench [games (10000)] [seed (1)] [--threads N] [--weights FILE] [--against FILE] [--deep N]
+//               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]
 // --weights plays with the card value's weights in FILE (fit_card_value's text) instead of the shipped
 // ones; --against also plays the weights in FILE on the same dice and prints the paired difference.
+// --deep N then plays the first N games again with the deeper hint's look at every decision (playing
+// T turns ahead, 10 by default; --playouts FIRST,MORE and --candidates COUNT,MARGIN change the look's
+// other settings), beside the quick coach on the same dice; --scores FILE writes each of those games'
+// two scores, for pairing runs of other settings.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,22 +24,26 @@ namespace {
 
 struct Played {
     std::vector<int> scores;
+    long looks = 0, changed = 0;
     std::vector<std::array<Mean, 43>> error;  // by thread, by boxes filled: expected - final
     std::vector<DecisionTimes> times;
     long bonus = 0;
 };
 
-Played playAll(const ColumnTable& table, const CardWeights& weights, const SharedDice& dice, long games, int threads) {
+Played playAll(const ColumnTable& table, const CardWeights& weights, const SharedDice& dice, long games, int threads,
+               const DeepLookSettings* deep = nullptr) {
     Played p;
     p.scores.resize(static_cast<size_t>(games));
     p.error.resize(static_cast<size_t>(threads));
     p.times.resize(static_cast<size_t>(threads));
-    std::vector<long> bonus(static_cast<size_t>(threads));
+    std::vector<long> bonus(static_cast<size_t>(threads)), looks(bonus), changed(bonus);
     shareOut(games, threads, [&](int t, long g) {
-        PlayOptions options{&table, &weights, true, &p.times[static_cast<size_t>(t)]};
+        PlayOptions options{&table, &weights, true, &p.times[static_cast<size_t>(t)], deep};
         PlayedGame game = playCoachGame(options, dice, g);
         p.scores[static_cast<size_t>(g)] = game.finalScore;
         bonus[static_cast<size_t>(t)] += game.bonusPoints;
+        looks[static_cast<size_t>(t)] += game.looks;
+        changed[static_cast<size_t>(t)] += game.changed;
         for (size_t i = 0; i < game.starts.size(); ++i) {
             int filled = 0;
             for (int r = 1; r <= 14; ++r)
@@ -42,7 +51,11 @@ Played playAll(const ColumnTable& table, const CardWeights& weights, const Share
             p.error[static_cast<size_t>(t)][static_cast<size_t>(filled)].add(game.starts[i].expected - game.finalScore);
         }
     });
-    for (long b : bonus) p.bonus += b;
+    for (int t = 0; t < threads; ++t) {
+        p.bonus += bonus[static_cast<size_t>(t)];
+        p.looks += looks[static_cast<size_t>(t)];
+        p.changed += changed[static_cast<size_t>(t)];
+    }
     return p;
 }
 
@@ -82,14 +95,27 @@ void printCalibration(const Played& p) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string threadsText = option(args, "--threads"), weightsFile = option(args, "--weights");
-    std::string againstFile = option(args, "--against");
+    std::string againstFile = option(args, "--against"), deepText = option(args, "--deep");
+    std::string aheadText = option(args, "--turns-ahead"), scoresFile = option(args, "--scores");
+    std::string playoutsText = option(args, "--playouts"), candidatesText = option(args, "--candidates");
+    long deepGames = deepText.empty() ? 0 : std::atol(deepText.c_str());
+    DeepLookSettings deep;
+    if (!aheadText.empty()) deep.turnsAhead = std::atoi(aheadText.c_str());
+    if (!playoutsText.empty()) {  // "first,more"
+        deep.firstPlayouts = std::atoi(playoutsText.c_str());
+        if (auto comma = playoutsText.find(','); comma != std::string::npos) deep.morePlayouts = std::atoi(playoutsText.c_str() + comma + 1);
+    }
+    if (!candidatesText.empty()) {  // "count,margin"
+        deep.candidates = std::atoi(candidatesText.c_str());
+        if (auto comma = candidatesText.find(','); comma != std::string::npos) deep.margin = std::strtof(candidatesText.c_str() + comma + 1, nullptr);
+    }
     int threads = threadsText.empty() ? 1 : std::max(1, std::atoi(threadsText.c_str()));
     long games = args.size() > 0 ? std::atol(args[0].c_str()) : 10000;
     SharedDice dice{args.size() > 1 ? std::strtoull(args[1].c_str(), nullptr, 10) : 1};
     CardWeights weights = shippedWeights(), against = shippedWeights();
     if (games < 1 || args.size() > 2 || (!weightsFile.empty() && !readWeights(weightsFile.c_str(), weights)) ||
         (!againstFile.empty() && !readWeights(againstFile.c_str(), against))) {
-        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE]\n");
+        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]\n");
         return 2;
     }
     ColumnTable table;
@@ -112,6 +138,23 @@ int main(int argc, char** argv) {
         Mean difference;
         for (long g = 0; g < games; ++g) difference.add(p.scores[static_cast<size_t>(g)] - q.scores[static_cast<size_t>(g)]);
         std::printf("against %s on the same dice: %+.2f se %.2f\n", againstFile.c_str(), difference.mean(), difference.se());
+    }
+    if (deepGames > 0) {
+        Played d = playAll(table, weights, dice, std::min(deepGames, games), threads, &deep);
+        Mean deepScore, gain;
+        for (size_t g = 0; g < d.scores.size(); ++g) {
+            deepScore.add(d.scores[g]);
+            gain.add(d.scores[g] - p.scores[g]);
+        }
+        std::printf("deeper hint, %zu games, %d turns ahead: mean %.1f se %.2f; beside the quick coach %+.2f se %.2f; "
+                    "%ld looks played out, %ld changed the advice\n",
+                    d.scores.size(), deep.turnsAhead, deepScore.mean(), deepScore.se(), gain.mean(), gain.se(), d.looks, d.changed);
+        std::printf("deeper hint ");
+        printTimes(d);
+        if (!scoresFile.empty()) {
+            std::ofstream out(scoresFile);
+            for (size_t g = 0; g < d.scores.size(); ++g) out << p.scores[g] << " " << d.scores[g] << "\n";
+        }
     }
     return 0;
 }

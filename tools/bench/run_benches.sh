@@ -14,6 +14,8 @@ games=$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')
 TMPDIR=$work "$bench/game_bench" "$games"
 echo "== coach_bench"
 "$bench/coach_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')" 1
+echo "== record_bench"
+TMPDIR=$work "$bench/record_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 20) }')" 1
 echo "== terminal_bench"
 TMPDIR=$work "$bench/terminal_bench" "$build/vor" "$seconds"
 echo "== sound_bench"

@@ -20,21 +20,9 @@ struct Clock {
     }
 };
 
-uint64_t mix(uint64_t x) {  // splitmix64's finaliser
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
 double microseconds(Clock::time_point since) { return Clock::now() - since; }
 
 }  // namespace
-
-int16_t SharedDice::face(long game, int turn, int throwNumber, int die) const {
-    uint64_t key = mix(mix(mix(seed) ^ static_cast<uint64_t>(game)) ^ static_cast<uint64_t>(turn * 16 + throwNumber * 5 + die));
-    return static_cast<int16_t>(1 + (key >> 11) % 6);
-}
 
 void DecisionTimes::take(const DecisionTimes& other) {
     first.insert(first.end(), other.first.begin(), other.first.end());
@@ -66,7 +54,16 @@ PlayedGame playCoachGame(const PlayOptions& options, const SharedDice& shared, l
                 played.bonusPoints += 100;
                 break;
             }
-            CoachAdvice advice = plan.advise(dice, rethrow, rollsLeft);
+            CoachAdvice advice;
+            if (options.deep) {
+                DeepLook look(*options.table, card, played.bonusPoints, dice, rethrow, rollsLeft, *options.deep, *options.weights);
+                look.work(1 << 30);
+                played.looks += look.playouts() > 0;
+                played.changed += look.changed();
+                advice = look.advice();
+            } else {
+                advice = plan.advise(dice, rethrow, rollsLeft);
+            }
             if (options.times) {
                 double took = microseconds(start);
                 (rollsLeft == 2 ? options.times->first : options.times->later).push_back(took);

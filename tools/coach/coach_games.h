@@ -1,6 +1,5 @@
-// Whole games of the coach with no screen, for the fitting tool and the benchmark. The dice depend only
-// on the seed, the game, the turn, the throw and the die, so that two coaches compared on the same seed
-// meet the same dice wherever their games have reached the same turn.
+// Whole games of the coach with no screen, for the fitting tool and the benchmark, on shared dice (two
+// coaches compared on the same seed meet the same dice wherever their games have reached the same turn).
 #pragma once
 
 #include <algorithm>
@@ -10,12 +9,9 @@
 #include <vector>
 
 #include "coach/advice.h"
+#include "coach/deep_look.h"
+#include "coach/shared_dice.h"
 
-struct SharedDice {
-    uint64_t seed = 1;
-    // turn counts every turn begun, a bonus roll's again included; throwNumber 1..3, die 0..4.
-    int16_t face(long game, int turn, int throwNumber, int die) const;
-};
 
 // How long the decisions took, in microseconds of the thread's processor time: a turn's first (with its plan), and those after the last throw.
 struct DecisionTimes {
@@ -32,6 +28,7 @@ struct TurnStart {
 struct PlayedGame {
     int finalScore = 0;
     int bonusPoints = 0;
+    int looks = 0, changed = 0;  // the deeper looks that played out, and those that changed the advice
     std::vector<TurnStart> starts;  // the card at each turn's start, when asked for
 };
 
@@ -40,6 +37,7 @@ struct PlayOptions {
     const CardWeights* weights = nullptr;
     bool keepStarts = false;
     DecisionTimes* times = nullptr;
+    const DeepLookSettings* deep = nullptr;  // every decision by a deeper look with these settings
 };
 
 PlayedGame playCoachGame(const PlayOptions& options, const SharedDice& dice, long game);

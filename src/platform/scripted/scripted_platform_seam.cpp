@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/host/random_source.h"
+#include "platform/input_order.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/pointer_model.h"
@@ -15,7 +16,7 @@
 namespace scripted {
 namespace {
 
-enum class Kind { move, press, tap, release, key, hangUp };
+enum class Kind { move, press, tap, release, key, hangUp, leave };
 
 struct Step {
     Kind kind;
@@ -43,6 +44,10 @@ struct State {
     int refreshes = 0;
     int stepsTaken = 0;
     bool hungUp = false;
+    bool away = false;  // left, until the next press or key
+    bool filesArriving = false;
+    bool waiting = false;      // inside waitForInput: a wake then (a tone's end) is that wait's own end
+    bool wakeQueued = false;   // a wake before a wait, which ends it at once
     uint8_t shown[platform::kVideoBytes] = {};
     uint8_t picture[platform::kVisibleBytes] = {};
     std::function<void(const uint8_t*)> watcher;
@@ -63,15 +68,40 @@ void apply(const Step& step) {
             state.pointer.moveToPixel(step.x, step.y);
             state.pointer.press(step.button);
             state.touched = step.kind == Kind::tap;
+            state.away = false;
             break;
         case Kind::release: state.pointer.release(step.button); break;
         case Kind::key:
             state.keys.push_back(step.bytes);
+            state.away = false;
             break;
         case Kind::hangUp:
             state.hungUp = true;
             break;
+        case Kind::leave:
+            state.away = true;
+            break;
     }
+}
+
+platform::InputKind kindOf(const Step& step) {
+    if (step.kind == Kind::key) return platform::InputKind::key;
+    return step.kind == Kind::hangUp ? platform::InputKind::other : platform::InputKind::pointer;
+}
+
+// The step due now, and those that came in the same read with it, as far as one wait takes them in.
+void takeIn() {
+    platform::InputTakeIn take;
+    do {
+        const Step& step = state.script.front();
+        if (!take.admits(kindOf(step))) return;
+        int buttons = state.pointer.buttons;
+        apply(step);
+        bool ends = take.endsAfter(kindOf(step), state.pointer.buttons != buttons);
+        state.script.pop_front();
+        ++state.stepsTaken;
+        if (ends) return;
+    } while (!state.script.empty() && state.script.front().after == kSameRead);
 }
 
 int buttonNumber(const std::string& word) {
@@ -107,6 +137,7 @@ void reset() {
 
 void setMouseButtons(int buttons) { state.mouseButtons = buttons; }
 void setKeyboard(bool present) { state.keyboard = present; }
+void setFilesArriving(bool arriving) { state.filesArriving = arriving; }
 
 void setClock(double secondsSinceMidnight, int year, int month, int day) {
     state.midnightOffset = secondsSinceMidnight - state.clock;
@@ -129,6 +160,7 @@ void click(int row, int column, int button, double after) {
 }
 void key(const std::string& bytes, double after) { add({Kind::key, after, 0, 0, 0, bytes}); }
 void hangUp(double after) { add({Kind::hangUp, after, 0, 0, 0, {}}); }
+void leave(double after) { add({Kind::leave, after, 0, 0, 0, {}}); }
 void type(const std::string& text, double after) {
     for (char byte : text) {
         key(std::string(1, byte), after);
@@ -162,6 +194,8 @@ bool loadScript(const std::string& text, std::string* error) {
             key(keyBytes(word), after);
         } else if (verb == "hangup") {
             hangUp(after);
+        } else if (verb == "leave") {
+            leave(after);
         } else if (verb == "type") {
             std::getline(words >> std::ws, word);
             type(word, after);
@@ -244,19 +278,24 @@ void waitForInput(int timeoutMs) {
     std::memcpy(state.picture, platform::shownPicture(), sizeof state.picture);
     ++state.refreshes;
     if (state.watcher) state.watcher(state.shown);
+    if (state.wakeQueued) {
+        state.wakeQueued = false;
+        return;
+    }
+    struct Waiting {
+        Waiting() { state.waiting = true; }
+        ~Waiting() { state.waiting = false; }
+    } waiting;
     double until = state.clock + timeoutMs / 1000.0;
     double toneEnd = scripted::toneNextEnd();
     if (!state.script.empty()) {
         state.idleSince = -1;
-        double due = state.lastStep + state.script.front().after;
+        double due = state.lastStep + std::max(state.script.front().after, 0.0);
         bool toneEndsFirst = toneEnd > state.clock && toneEnd < due;
         if (due <= until && !toneEndsFirst) {
             state.clock = std::max(state.clock, due);
             state.lastStep = state.clock;
-            scripted::Step step = state.script.front();
-            state.script.pop_front();
-            ++state.stepsTaken;
-            scripted::apply(step);
+            scripted::takeIn();
             scripted::toneAdvanceTo(state.clock);
             return;
         }
@@ -270,9 +309,14 @@ void waitForInput(int timeoutMs) {
     scripted::toneAdvanceTo(state.clock);
 }
 
-void wake() {}
+// The game's own thread is the only one here: the tone device is on the virtual clock.
+void wake() {
+    if (!state.waiting) state.wakeQueued = true;
+}
 
 bool hangUpRequested() { return state.hungUp; }
+bool playerAway() { return state.away; }
+bool fileArriving(const char*) { return state.filesArriving; }
 
 double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.clock, 86400.0); }
 double monotonicSeconds() { return state.clock; }

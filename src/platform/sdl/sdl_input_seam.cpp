@@ -9,40 +9,27 @@
 namespace sdlwindow {
 namespace {
 
-// Where a close of the window clicks, as the pointer's pixel.
-
-// Closing the window clicks QUIT, so the game's own quit path runs (with its save question). The
-// click is given the next time the game looks at the pointer with no button down, so that it is
-// never lost in an animation. Closing again after that, before any real click, ends the program
-// as a hang-up does: an unfinished game is saved without asking.
+// Closing the window asks to quit as Ctrl+C does (platform/quit_click.h), so the game's own quit
+// path runs (with its save question). Closing again after its click, before any real click, ends the
+// program as a hang-up does: an unfinished game is saved without asking.
 void windowClosed() {
     Window& w = win();
-    if (w.closeEndsAtOnce) platform::endProcess(0, "");
-    if (w.closeWanted || w.closeReleasePending) return;
-    if (w.closesInARow > 0) {  // the player insists: what is unfinished is saved, as on a hang-up
+    if (w.quit.wanted || w.quit.held) return;
+    if (w.closesInARow > 0) {  // the player insists: what is unfinished is saved
         requestStop();
         return;
     }
-    w.closeWanted = true;
-}
-
-void giveCloseClick() {
-    Window& w = win();
-    if (!w.closeWanted || w.pointer.buttons != 0) return;
-    w.closeWanted = false;
-    w.closesInARow = 1;
-    w.pointer.moveToCell(platform::kQuitClickRow, platform::kQuitClickColumn);
-    w.pointer.press(0);
-    w.closeReleasePending = true;
+    w.quit.ask();
 }
 
 }  // namespace
 
-void closeClickReleased() {
+// The click's button goes up and the pointer goes back to the mouse, which the click left alone.
+bool letGoOfQuitClick() {
     Window& w = win();
-    w.closeReleasePending = false;
-    if (!w.pointer.release(0)) return;
+    if (!w.quit.letGo(w.pointer)) return false;
     w.pointer.moveToPixel(w.mouseX, w.mouseY);
+    return true;
 }
 
 namespace {
@@ -68,10 +55,8 @@ bool mouseButton(const SDL_MouseButtonEvent& e) {
 // F10: whole multiples or the fitted picture, kept in the settings for the next start.
 void switchScaling() {
     Window& w = win();
-    bool whole = w.scaling != sdl::Scaling::wholeMultiples;
+    bool whole = settings::switchWholeMultiples(w.scaling == sdl::Scaling::wholeMultiples);
     w.scaling = whole ? sdl::Scaling::wholeMultiples : sdl::Scaling::fit;
-    settings::setOn(settings::kWholeMultiples, whole);
-    (void)settings::writeSettings();  // not kept, it still holds for this run
     w.needPresent = true;
 }
 
@@ -108,7 +93,7 @@ bool takeEvent(const SDL_Event& e) {
             sdl::PointerPixel at = sdl::pointerPixelAt(windowPlacement(), e.motion.x, e.motion.y);
             w.mouseX = at.x;
             w.mouseY = at.y;
-            if (!w.closeReleasePending) w.pointer.moveToPixel(at.x, at.y);
+            if (!w.quit.held) w.pointer.moveToPixel(at.x, at.y);
             return false;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -124,7 +109,7 @@ bool takeEvent(const SDL_Event& e) {
     }
     if (e.type == w.wakeEvent.load()) {
         w.wakePending = false;
-        if (takeInterrupt() && !w.closeReleasePending) w.closeWanted = true;  // Ctrl+C: a click on QUIT
+        if (takeInterrupt()) w.quit.ask();  // Ctrl+C
         return true;
     }
     return false;
@@ -149,13 +134,19 @@ void textFieldAt(int row, int column, int width) {
                    width * 8 * p.width / 640, 16 * p.height / 400};
     SDL_SetTextInputRect(&field);
 }
-void closeEndsAtOnce(bool atOnce) { win().closeEndsAtOnce = atOnce; }
+// A Ctrl+C not taken in yet when setup ends still ends the program: it is not held over to the board.
+void closeEndsAtOnce(bool atOnce) {
+    Window& w = win();
+    if (!atOnce && takeInterrupt()) w.quit.ask();
+    w.quit.endsAtOnce = atOnce;
+}
 bool pageTextShown() { return false; }  // no page around the screen
 void showPageText(const std::string&) {}
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
-    giveCloseClick();
-    return win().pointer.state();
+    Window& w = win();
+    if (w.quit.give(w.pointer)) w.closesInARow = 1;
+    return w.pointer.state();
 }
 
 ReleaseReport pointerReadReleases(int button) { return win().pointer.takeReleases(button); }

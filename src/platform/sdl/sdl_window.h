@@ -12,6 +12,7 @@
 
 #include "platform/pixels/raster.h"
 #include "platform/pointer_model.h"
+#include "platform/quit_click.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/window_input.h"
 
@@ -43,10 +44,8 @@ struct Window {
     int mouseX = 0, mouseY = 0;
     bool touch = false;  // the last press came from a touch screen
     std::deque<std::string> keys;
-    int closesInARow = 0;
-    bool closeEndsAtOnce = false;      // the setup screen: a close ends the program
-    bool closeWanted = false;          // closed: the QUIT click is still to be given
-    bool closeReleasePending = false;  // the QUIT click is down
+    int closesInARow = 0;         // closes since the last real click: a second one saves and ends
+    platform::QuitClick quit;     // a close or Ctrl+C: a click on QUIT, or the end at once on setup
     // Test and benchmark hooks.
     const char* dumpPath = nullptr;
     std::FILE* trace = nullptr;
@@ -62,7 +61,7 @@ void windowSizeChanged();                      // a window event: the size is as
 void switchFullScreen();                       // F11, Alt+Enter: full screen or back
 sdl::Placement windowPlacement();              // the picture's place in the window as it is now
 bool takeEvent(const SDL_Event& e);            // true when the event is news for the game
-void closeClickReleased();                     // lets go of the click that a close gave
+bool letGoOfQuitClick();                       // lets go of the click that a close gave; false: none held
 void installStopSignals();                     // SIGTERM, SIGHUP and SIGINT handled by the game
 bool takeInterrupt();                          // a Ctrl+C came since the last call
 void requestStop();                            // the game saves and ends as on SIGTERM

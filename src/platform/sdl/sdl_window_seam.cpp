@@ -12,6 +12,7 @@
 #include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
 #include "platform/host/session_bus.h"
+#include "platform/input_order.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
@@ -265,8 +266,7 @@ void displayOpen() {
 void waitForInput(int timeoutMs) {
     Window& w = win();
     if (!w.window) return;
-    if (w.closeReleasePending) {  // the close's click: press seen by now, release it
-        closeClickReleased();
+    if (letGoOfQuitClick()) {  // the close's click: press seen by now
         refresh();
         return;
     }
@@ -282,15 +282,31 @@ void waitForInput(int timeoutMs) {
 namespace sdlwindow {
 namespace {
 
-// The keys and moves already waiting behind an event are taken in with it, up to the next button,
-// so that the bound on type-ahead holds for what SDL queues too and a flood of keys costs one wait.
-void takeWaitingKeys() {
+platform::InputKind kindOf(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT: return platform::InputKind::key;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return platform::InputKind::pointer;
+        default: return platform::InputKind::other;
+    }
+}
+
+// The keys and moves already waiting behind the event that ended the wait are taken in with it, as
+// far as one wait takes them in (platform/input_order.h), so that the bound on type-ahead holds for
+// what SDL queues too and a flood of keys costs one wait.
+void takeWaitingKeys(const SDL_Event& first) {
+    platform::InputTakeIn take;
+    bool button = first.type == SDL_MOUSEBUTTONDOWN || first.type == SDL_MOUSEBUTTONUP;
+    if (take.endsAfter(kindOf(first), button)) return;
     SDL_Event next;
     while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         bool keyOrMove = next.type == SDL_KEYDOWN || next.type == SDL_KEYUP || next.type == SDL_TEXTINPUT ||
                          next.type == SDL_MOUSEMOTION;
-        if (!keyOrMove || SDL_PollEvent(&next) != 1) return;
+        if (!keyOrMove || !take.admits(kindOf(next)) || SDL_PollEvent(&next) != 1) return;
         takeEvent(next);
+        take.endsAfter(kindOf(next), false);
     }
 }
 
@@ -308,7 +324,7 @@ void waitForEvents(int timeoutMs) {
         SDL_Event event;
         bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) != 0 : SDL_PollEvent(&event) != 0;
         if (got && takeEvent(event)) {
-            takeWaitingKeys();
+            takeWaitingKeys(event);
             break;
         }
         if (monotonicSeconds() >= deadline || displayLost()) break;

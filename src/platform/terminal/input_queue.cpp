@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/input_order.h"
 #include "platform/type_ahead.h"
 
 namespace terminal {
@@ -36,6 +37,16 @@ bool apply(InputQueue& queue, InputEvent event) {
 }
 
 bool isKey(const InputEvent& event) { return event.kind == EventKind::key; }
+
+platform::InputKind kindOf(const InputEvent& event) {
+    switch (event.kind) {
+        case EventKind::key: return platform::InputKind::key;
+        case EventKind::motion:
+        case EventKind::press:
+        case EventKind::release: return platform::InputKind::pointer;
+        default: return platform::InputKind::other;
+    }
+}
 
 // Drops the oldest of the repeats of `key` at the end of the queue when there are enough of them.
 void dropHeldRepeat(std::deque<InputEvent>& events, const std::string& key) {
@@ -72,10 +83,13 @@ int maskBitOf(int terminalButton) {
 }
 
 void takeIn(InputQueue& queue) {
+    platform::InputTakeIn take;
     while (!queue.events.empty()) {
         InputEvent event = queue.events.front();
+        platform::InputKind kind = kindOf(event);
+        if (!take.admits(kind)) return;
         queue.events.pop_front();
-        if (apply(queue, event)) return;
+        if (take.endsAfter(kind, apply(queue, event))) return;
     }
 }
 

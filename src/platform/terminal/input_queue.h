@@ -25,8 +25,9 @@ int maskBitOf(int terminalButton);
 // and keys are bounded as platform::admitKey bounds them; buttons and reports are always kept.
 void queueEvent(InputQueue& queue, const InputEvent& event);
 
-// Takes in queued events up to and including the first one that presses or releases a button, so
-// that a press and its release that arrive together are still seen one after the other.
+// Takes in queued events as far as one wait takes them (platform/input_order.h): up to and
+// including the first one that presses or releases a button, and not past a pointer event that
+// follows a key.
 void takeIn(InputQueue& queue);
 
 }  // namespace terminal

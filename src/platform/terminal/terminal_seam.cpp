@@ -20,12 +20,14 @@
 #include "platform/host/process_end.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
+#include "platform/quit_click.h"
 #include "platform/spoken_screen.h"
 #include "platform/terminal/cell_look.h"
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/speech_cursor.h"
+#include "platform/terminal/speech_line.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
@@ -38,6 +40,7 @@ using namespace terminalmachine;
 
 constexpr int kMouseAnswerMs = 200;  // how long a terminal may take to answer the mouse query
 constexpr int kGrowWaitMs = 500;     // how long a terminal may take to grow when asked
+constexpr int kSpeechLineDelayMs = 60;  // from the picture's refresh to the plain-words line's
 
 struct Display {
     terminal::ColourMode colours = terminal::ColourMode::sixteen;
@@ -49,10 +52,15 @@ struct Display {
     bool noticeShown = false;
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
+    std::string nameTold;  // the name field as last told: a change moves the cursor into it
+    // The next plain-words line and when it is drawn: in a refresh after the picture's own changes, so
+    // that a terminal's screen reader hears it as new text of its own, not at the end of the picture's.
+    std::vector<OverlayCell> nextLine;
+    double lineDueMs = 0;
     int columns = kScreenColumns;
     int rows = kScreenRows;
     int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
-    bool quitClickHeld = false;  // the click that Ctrl+C gave is down
+    QuitClick quit;  // Ctrl+C: a click on QUIT, or the end at once on the setup screen
 };
 Display display;
 
@@ -174,10 +182,21 @@ bool waitForRoom() {
     return true;
 }
 
+// The plain-words line waiting for its refresh, once its moment has come: into the overlay, the cursor
+// at its start.
+void takeSpeechLine() {
+    if (display.nextLine.empty() || nowMs() < display.lineDueMs) return;
+    display.speechRow = display.nextLine.front().row;
+    display.speechColumn = 1;
+    overlaySet(OverlayLayer::speech, std::move(display.nextLine));
+    display.nextLine.clear();
+}
+
 // Shows video memory: only the cells that changed; true when it first had to wait for room.
 bool refreshDisplay() {
     if (!taken) return false;
     bool waited = waitForRoom();
+    takeSpeechLine();
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
@@ -198,6 +217,7 @@ int pollTimeout(double endMs) {
     if (hasBlinkingCells(videoMemory())) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
     double escape = decoderDeadline(display.decoder);
     if (escape >= 0) until = std::min(until, escape);
+    if (!display.nextLine.empty()) until = std::min(until, display.lineDueMs);
     return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
 }
 
@@ -300,32 +320,15 @@ int pointerDetect() {
     return 3;
 }
 
-namespace {
-
-// Ctrl+C counts as a click on QUIT. It is given the next time the game looks at the pointer with no
-// button down, which is its next wait for a click, so that an action running when it came (a throw,
-// a tune, a key's click) does not swallow it; it is released at the wait after.
-void giveQuitClick() {
-    PointerModel& pointer = display.input.pointer;
-    if (!quitSignalled || display.quitClickHeld || pointer.buttons != 0) return;
-    quitSignalled = 0;
-    display.quitClickHeld = true;
-    pointer.moveToCell(kQuitClickRow, kQuitClickColumn);
-    pointer.press(0);
-}
-
-void releaseQuitClick() {
-    if (!display.quitClickHeld) return;
-    display.quitClickHeld = false;
-    display.input.pointer.release(0);
-}
-
-}  // namespace
-
 void pointerSetVisible(bool visible) { display.pointerVisible = visible; }
 
+// Ctrl+C is taken when the game looks at the pointer (platform/quit_click.h).
 PointerState pointerRead() {
-    giveQuitClick();
+    if (quitSignalled) {
+        quitSignalled = 0;
+        display.quit.ask();
+    }
+    display.quit.give(display.input.pointer);
     return display.input.pointer.state();
 }
 
@@ -347,13 +350,27 @@ bool keyboardPresent() { return taken != 0; }
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
 
-// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+// The game tells only with the screen-reader setting on: its words go into the plain-words line at
+// the foot of the screen, where the cursor is left; while a name is typed the cursor is in its field.
 void speak(const SpokenScreen& screen) {
-    if (screen.cursorRow <= 0) return;
-    display.speechRow = screen.cursorRow;
-    display.speechColumn = screen.cursorColumn;
+    bool typed = screen.screen == "setup" && screen.nameField != display.nameTold;
+    display.nameTold = screen.nameField;
+    if (!screen.news.empty()) {
+        display.nextLine = speechLine(screen.news);
+        display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+    } else if (typed && screen.cursorRow > 0) {
+        display.speechRow = screen.cursorRow;
+        display.speechColumn = screen.cursorColumn;
+    }
 }
-void closeEndsAtOnce(bool) {}  // Ctrl+C is a click on QUIT's place wherever the game is
+// Ctrl+C: a click on QUIT, or on the setup screen the end; one not taken yet when setup ends still ends it.
+void closeEndsAtOnce(bool atOnce) {
+    if (!atOnce && quitSignalled) {
+        quitSignalled = 0;
+        display.quit.ask();
+    }
+    display.quit.endsAtOnce = atOnce;
+}
 bool pageTextShown() { return false; }  // no page around the screen
 void showPageText(const std::string&) {}
 
@@ -362,7 +379,7 @@ void waitForInput(int timeoutMs) {
         pollOnce(std::max(timeoutMs, 0));
         return;
     }
-    releaseQuitClick();
+    display.quit.letGo(display.input.pointer);
     double end = nowMs() + std::max(timeoutMs, 0);
     bool waited = refreshDisplay();
     // Bytes that only begin a sequence, and blink changes, do not end the wait.
@@ -390,7 +407,11 @@ void wake() {
 // The last line is written without blocking too, so that a terminal that does not read cannot hold
 // up the end of a stop.
 void endProcess(int status, const std::string& lastLine) {
-    std::string tail = lastLine.empty() ? plainRows(platform::videoMemory(), display.shown.encoding.charset) : lastLine + "\n";
+    // With no line, a screen never shown on a terminal stays as text (setup without a mouse or a
+    // terminal); one that was shown goes with the terminal's alternate screen.
+    std::string tail = !lastLine.empty() ? lastLine + "\n"
+                       : taken           ? ""
+                                         : plainRows(platform::videoMemory(), display.shown.encoding.charset);
     restoreTerminal();
     signal(SIGTTOU, SIG_IGN);  // ended from the background, the line is written, never stopped for
     int fd = status != 0 ? STDERR_FILENO : STDOUT_FILENO;  // a failure's line goes where diagnostics go

@@ -2,10 +2,21 @@
 mergeInto(LibraryManager.library, {
   vor_page_open: function (video) {
     Module['vorPage'].cells = function () { return HEAPU8.slice(video, video + 4000); };
+    window.vorPicture.resized = function () { Module['_vor_page_canvas_resized'](); };
   },
 
   vor_page_draw: function (pixels, x, y, width, height) {
     Module['vorPage'].draw(HEAPU32, pixels >> 2, x, y, width, height);
+  },
+
+  vor_page_canvas_size: function (size) {
+    var canvas = window.vorPicture.canvas;
+    HEAP32[size >> 2] = canvas.width;
+    HEAP32[(size >> 2) + 1] = canvas.height;
+  },
+
+  vor_page_present: function (band, y, rows, x, width) {
+    window.vorPicture.present(HEAPU8, band, y, rows, x, width);
   },
 
   vor_page_wait: function (ms, gameMs) {
@@ -39,6 +50,10 @@ mergeInto(LibraryManager.library, {
 
   vor_page_speak: function (json) {
     Module['vorPage'].speak(JSON.parse(UTF8ToString(json)));
+  },
+
+  vor_page_arriving: function (name) {
+    return Module['vorPage'].arriving[UTF8ToString(name)] ? 1 : 0;
   },
 
   vor_page_text: function (text) {

@@ -7,8 +7,16 @@ extern "C" {
 
 // The page is handed the game's 4000 bytes of visible video memory, to show them to tests.
 void vor_page_open(const uint8_t* video);
-// Copies a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row) onto the canvas.
+// Hands over a rectangle of the 640x400 picture (0xRRGGBB pixels, 640 a row), which the page keeps
+// for its tests.
 void vor_page_draw(const uint32_t* pixels, int x, int y, int width, int height);
+// The canvas's size in device pixels, into size[0] and size[1].
+void vor_page_canvas_size(int* size);
+// Puts the canvas pixels (RGBA bytes) of columns [x, x + width) of the `rows` whole canvas rows from
+// row y, which `band` holds, onto the canvas.
+void vor_page_present(const uint32_t* band, int y, int rows, int x, int width);
+// Called by the page when it has sized the canvas anew: the picture is drawn into it whole.
+void vor_page_canvas_resized();
 // Blocks (the page runs on) until an event is queued or `ms` pass (for ever when negative); `gameMs`
 // is what is left of the game's own wait, which a blink cuts short (negative: no end).
 void vor_page_wait(int ms, int gameMs);
@@ -24,6 +32,8 @@ void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
 void vor_page_text(const char* text);  // UTF-8, for under the canvas
+// Whether the page is still fetching the game directory's file `name`.
+bool vor_page_arriving(const char* name);
 
 // The page's mirror for assistive technology shows the description in `json` (web/spoken_json.h).
 void vor_page_speak(const char* json);
@@ -40,13 +50,14 @@ namespace web {
 
 // The kinds of queued events and their values.
 enum EventKind {
-    kMove = 1,     // x, y in the 640x400 picture
+    kMove = 1,     // x, y in the 640x400 picture, 1 when a finger moved
     kPress = 2,    // button (0 left, 1 middle, 2 right as the page numbers them), x, y
     kRelease = 3,  // the same
     kKey = 4,      // USB usage code of the key, control held
     kText = 5,     // a Unicode character typed
     kWake = 6,     // vor_page_wake
     kTouch = 7,    // a finger's press: as kPress, with the left button
+    kAway = 8,     // the page hidden, frozen or left: the player is away until the next press or key
 };
 
 }  // namespace web

@@ -2,6 +2,7 @@
 // an edge over one window pixel at most, and redrawing a changed part gives what a whole redraw gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,34 @@ TEST(PictureScale, ARedrawnPartGivesWhatAWholeRedrawGives) {
             int wrong = 0;
             for (size_t i = 0; i < window.size(); ++i) wrong += window[i] != whole[i];
             EXPECT_EQ(wrong, 0) << "part at " << part.x << "," << part.y;
+        }
+    }
+}
+
+// An output too large to hold at once (the page's canvas, the window's pixels on X) takes the window's
+// rows a band at a time: the bands together are the whole, for a band of any height, and each band
+// gives the part of it written.
+TEST(PictureScale, BandsOfRowsGiveWhatAWholeRedrawGives) {
+    auto picture = std::make_unique<uint32_t[]>(640 * 400);
+    for (int i = 0; i < 640 * 400; ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    const uint32_t* pixels = picture.get();
+    sdl::PictureRow row = [pixels](int y) { return pixels + y * 640; };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> whole = scaled(pixels, c);
+        for (int bandRows : {1, 7, 64}) {
+            std::vector<uint32_t> window(whole.size()), band(static_cast<size_t>(bandRows) * c.windowWidth);
+            for (int top = 0; top < c.windowHeight; top += bandRows) {
+                std::fill(band.begin(), band.end(), 0x123456);
+                sdl::PixelRect part = sdl::scaleArea(row, {0, 0, 640, 400}, c.placement, band.data(), c.windowWidth, top,
+                                                     top + bandRows);
+                for (int y = part.y; y < part.y + part.height; ++y)
+                    for (int x = part.x; x < part.x + part.width; ++x)
+                        window[y * c.windowWidth + x] = band[(y - top) * c.windowWidth + x];
+            }
+            int wrong = 0;
+            for (size_t i = 0; i < window.size(); ++i) wrong += window[i] != whole[i];
+            EXPECT_EQ(wrong, 0) << "bands of " << bandRows << " rows";
         }
     }
 }

@@ -2,6 +2,7 @@
 // and keys through the X server reaching the game, resizing, and closing the window.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -162,15 +163,27 @@ TEST_F(SdlWindow, AfterTheFarewellsPauseTheWindowEndsAtOnce) {
     RecordProperty("secondsFarewellToExit", std::to_string(took));
 }
 
-// On the setup screen there is nothing to save: one close ends the program at once, saying nothing.
+// On the setup screen there is nothing to save: one close, Ctrl+C or Esc ends the program at once,
+// saying nothing.
 TEST_F(SdlWindow, ClosingOnTheSetupScreenEndsAtOnce) {
-    start();
-    sdl::FrameDump frame;
-    ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
-    ASSERT_TRUE(server_->closeWindow("VOR"));
-    ASSERT_TRUE(program_->waitExit(5)) << "a close on the setup screen did not end the program";
-    EXPECT_EQ(program_->status(), 0);
-    EXPECT_EQ(program_->output(), "");
+    enum Leave { close, interrupt, escape };
+    for (Leave leave : {close, interrupt, escape}) {
+        SCOPED_TRACE(leave);
+        fs::remove(directory_ / "frame.dump");  // the last run's frames
+        start();
+        sdl::FrameDump frame;
+        ASSERT_TRUE(program_->waitFrame([&](const sdl::FrameDump& f) { return frameOfSetup(f, setup_); }, frame));
+        if (leave == close) {
+            ASSERT_TRUE(server_->closeWindow("VOR"));
+        } else if (leave == interrupt) {
+            kill(program_->pid(), SIGINT);
+        } else {
+            pressKey("Escape");
+        }
+        ASSERT_TRUE(program_->waitExit(5)) << "the setup screen was not left at once";
+        EXPECT_EQ(program_->status(), 0);
+        EXPECT_EQ(program_->output(), "");
+    }
 }
 
 // On the board a close is a click on QUIT; closing again before any other click ends as a hang-up

@@ -122,7 +122,7 @@ bool WindowProgram::canHideFolders() {
 }
 
 WindowProgram::WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden,
-                             const char* option, bool dumpFrames)
+                             const char* option, bool dumpFrames, const char* binary)
     : directory_(directory), dumpPath_(directory + "/frame.dump") {
     std::string display = server.display();
     pid_ = fork();
@@ -142,8 +142,8 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& directory
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X libraries keep their caches to the end
     unsetenv("VOR_FONT");
     if (!hidden.empty())
-        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, VOR_SDL_PROBE_BINARY, hidden.c_str(), static_cast<char*>(nullptr));
-    execl(VOR_SDL_PROBE_BINARY, "vor-sdl", option, static_cast<char*>(nullptr));
+        execlp("unshare", "unshare", "-rm", "sh", "-c", kHide, binary, hidden.c_str(), static_cast<char*>(nullptr));
+    execl(binary, "vor-sdl", option, static_cast<char*>(nullptr));
     _exit(127);
 }
 

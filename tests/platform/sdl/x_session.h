@@ -41,9 +41,9 @@ public:
     // in a mount namespace of the program's own (see canHideFolders). `option`, when given, is the
     // program's one argument.
     // With `dumpFrames` false no frame is dumped (the dump holds the window's pixels whole): only
-    // the trace is written, which waitForWholeFrame reads.
+    // the trace is written, which waitForWholeFrame reads. `binary` is the window program run.
     WindowProgram(const XServer& server, const std::string& directory, const std::string& hidden = "",
-                  const char* option = nullptr, bool dumpFrames = true);
+                  const char* option = nullptr, bool dumpFrames = true, const char* binary = VOR_SDL_PROBE_BINARY);
     static bool canHideFolders();
     ~WindowProgram();  // kills the program when it is still running
     // Waits until a dumped frame satisfies `ready`; false after `seconds`. On a loaded machine the

@@ -77,6 +77,24 @@ TEST(InputQueue, PressAndReleaseArrivingTogetherAreSeenOneAfterTheOther) {
     EXPECT_EQ(queue.pointer.takeReleases(0).count, 0);
 }
 
+// Keys typed together stay together; a pointer event after a key waits for the next take-in, so
+// that the key is read with the pointer where it was when the key came.
+TEST(InputQueue, APointerEventAfterAKeyWaitsForTheNextTakeIn) {
+    InputQueue queue;
+    feed(queue, "\x1b[<35;10;5Mab\r\x1b[<35;50;5Mc\x1b[<0;60;5M");
+    const struct {
+        std::deque<std::string> keys;
+        int x;
+    } takes[] = {{{"a", "b", "\r"}, 8 * 9}, {{"c"}, 8 * 49}, {{}, 8 * 59}};
+    for (const auto& take : takes) {
+        terminal::takeIn(queue);
+        EXPECT_EQ(queue.keys, take.keys);
+        EXPECT_EQ(queue.pointer.x, take.x);
+        queue.keys.clear();
+    }
+    EXPECT_TRUE(queue.events.empty());
+}
+
 TEST(InputQueue, ReleasesAreCountedPerButton) {
     InputQueue queue;
     feed(queue, "\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<2;2;1M\x1b[<0;3;1M\x1b[<0;3;1m\x1b[<2;4;1m\x1b[<1;1;1m");

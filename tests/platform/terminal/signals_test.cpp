@@ -107,6 +107,28 @@ TEST(TerminalSignals, InterruptAsksAsQuitDoes) {
     EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);
 }
 
+// On the setup screen there is nothing to save: Ctrl+C and Esc end the program at once, and nothing
+// more is written after the terminal is handed back.
+TEST(TerminalSignals, InterruptAndEscapeOnTheSetupScreenEndAtOnce) {
+    const std::vector<std::string> keys = {"\x03", "\x1b"};
+    std::vector<std::unique_ptr<vortest::PtyProgram>> programs;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        programs.push_back(std::make_unique<vortest::PtyProgram>());
+        programs.back()->copyGameImages();
+        programs.back()->start();
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(testing::PrintToString(keys[i]));
+        vortest::PtyProgram& program = *programs[i];
+        ASSERT_TRUE(program.waitFor("John Doe"));
+        program.send(keys[i]);
+        expectExitedAndHandedBack(program);
+        std::string after = program.output().substr(program.output().rfind("\x1b[?1049l") + 8);
+        EXPECT_EQ(after, "") << "written after the hand-back";
+        EXPECT_EQ(program.output().find("Hello, John Doe."), std::string::npos) << "went on to the board";
+    }
+}
+
 TEST(TerminalSignals, TerminationBeforeAnyThrowSavesNothing) {
     vortest::PtyProgram program;
     program.start();

@@ -12,16 +12,23 @@ namespace {
 // panel counts the rolls left.
 bool throwEnded(vortest::PtyProgram& program) { return program.waitForRow(20, "You have 2 roll(s)", 15.0); }
 
-TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
-    vortest::PtyProgram program;
+// The game images in place, the name taken, the board up, and ROLL clicked; `beforeThrow` is where
+// the output stood before the click.
+void startAndThrow(vortest::PtyProgram& program, size_t& beforeThrow) {
     program.copyGameImages();
     program.start();
     ASSERT_TRUE(program.waitFor("John Doe"));
     program.send("\r");
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
-    size_t beforeThrow = program.output().size();
+    beforeThrow = program.output().size();
     program.send(vortest::clickAt(13, 42));  // ROLL
     ASSERT_TRUE(throwEnded(program)) << "the throw did not end";
+}
+
+TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
+    vortest::PtyProgram program;
+    size_t beforeThrow = 0;
+    ASSERT_NO_FATAL_FAILURE(startAndThrow(program, beforeThrow));
     // Faces of thrown dice reached the screen ("o" pips on grey, black on grey: SGR 30;47).
     EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);
 
@@ -68,6 +75,22 @@ TEST(TerminalGame, ATurnByKeysWithoutAMouse) {
     int status = program.waitForEnd();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_NE(program.output().rfind("Thank you for playing VOR."), std::string::npos);
+}
+
+// A key is taken where the pointer is when it is read: Enter after the arrows scores the box they
+// chose, though a mouse motion (a touchpad's) follows it in the same read.
+TEST(TerminalGame, AKeyActsWhereThePointerIsWhenItIsReadNotWhereALaterMotionPutsIt) {
+    vortest::PtyProgram program;
+    size_t beforeThrow = 0;
+    ASSERT_NO_FATAL_FAILURE(startAndThrow(program, beforeThrow));
+    size_t beforeArrows = program.output().size();
+    program.send("\x1b[A\x1b[A");  // Up twice: Ones of the first column, then Chance
+    ASSERT_TRUE(program.waitFor("\x1b[20;22H", 5.0, beforeArrows));
+    ASSERT_TRUE(program.waitForIdle());
+    size_t beforeScore = program.output().size();
+    program.send("\r\x1b[<35;50;5M");  // Enter, and the mouse moved off the card (row 5, column 50)
+    EXPECT_TRUE(program.waitFor("When the dice refuse to cooperate with", 5.0, beforeScore))
+        << "Enter did not score Chance";
 }
 
 }  // namespace

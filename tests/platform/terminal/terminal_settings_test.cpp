@@ -3,9 +3,12 @@
 // notice on the bottom row, and SETTINGS.CFG keeps them for the next start.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -55,6 +58,30 @@ TEST(TerminalSettings, QuickDiceAndThePreviewByKeys) {
     text << file.rdbuf();
     EXPECT_NE(text.str().find("quick-dice on\r\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("preview on\r\n"), std::string::npos) << text.str();
+}
+
+// In a game directory the player may not write to, P still turns the preview on for this run, and
+// its notice says that SETTINGS.CFG could not keep it.
+TEST(TerminalSettings, ASettingThatCannotBeKeptIsSaidToHoldForThisRunOnly) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
+    vortest::PtyProgram program;
+    program.copyGameImages();
+    // The other user reaches the program and the directory, and may only read there.
+    std::string binary = program.directory() + "/vor";
+    std::filesystem::copy_file(VOR_BINARY, binary);
+    ASSERT_EQ(chmod(program.directory().c_str(), 0755), 0);
+    program.binary = binary.c_str();
+    program.user = 5199;
+    program.start();
+    ASSERT_TRUE(program.waitFor("John Doe"));
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    program.send("p");
+    EXPECT_TRUE(program.waitForRow(25, " P  Preview on for this run only: SETTINGS.CFG could not be written"));
+    EXPECT_FALSE(std::filesystem::exists(program.directory() + "/SETTINGS.CFG"));
+    program.send("q");
+    int status = program.waitForEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -98,8 +98,10 @@
     wakeUp();
   }
 
-  // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
+  // What the game changed in its directory is stored each time it goes to sleep. Once the game has
+  // ended its stack sleeps for good: nothing wakes it, and no event is queued.
   page.wait = function (ms, wakeUp, gameMs) {
+    if (page.storeChanges) page.storeChanges();
     if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
@@ -118,6 +120,16 @@
   page.tones.onHeard = function () { queue([6, 0, 0, 0]); };
   keyboard.queue = queue;
 
+  // --- Leaving ---------------------------------------------------------------------------------
+  // A page hidden, frozen or left may be closed or discarded without another word: the game keeps
+  // an unfinished game at once, and the player is away until the next press or key.
+  function away() { queue([8, 0, 0, 0]); }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') away();
+  });
+  window.addEventListener('pagehide', away);
+  document.addEventListener('freeze', away);
+
   // --- Input ---------------------------------------------------------------------------------
   function at(event) {
     var box = canvas.getBoundingClientRect();
@@ -130,9 +142,9 @@
     canvas.focus();
     canvas.setPointerCapture(event.pointerId);
     page.tones.allow();
-    var place = at(event);
-    queue([1, place[0], place[1], 0]);
-    if (event.pointerType === 'touch') queue([7, 0, place[0], place[1]]);  // a finger: the left button
+    var place = at(event), finger = event.pointerType === 'touch';
+    queue([1, place[0], place[1], finger ? 1 : 0]);
+    if (finger) queue([7, 0, place[0], place[1]]);  // a finger: the left button
     else queue([2, event.button, place[0], place[1]]);
   });
   function released(event) {
@@ -147,9 +159,13 @@
   canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
-    queue([1, place[0], place[1], 0]);
+    queue([1, place[0], place[1], event.pointerType === 'touch' ? 1 : 0]);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // A click beside the canvas gives the game the focus again, as a click on it does.
+  document.addEventListener('pointerdown', function (event) {
+    if (event.target === document.body || event.target === document.querySelector('main')) canvas.focus();
+  });
 
   // The browser's key names as USB usage codes, the numbering the game's key table uses.
   var usages = { Enter: 40, NumpadEnter: 88, Escape: 41, Backspace: 42, Tab: 43, Insert: 73, Home: 74,
@@ -158,9 +174,13 @@
   for (var f = 1; f <= 12; ++f) usages['F' + f] = 57 + f;
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
+  // Keys are the game's while it has the focus, and only then: the Hint button, the mirror's toolbar
+  // and the links keep theirs, and Tab always moves the focus on.
   document.addEventListener('keydown', function (event) {
+    if (event.key === 'Tab') document.body.classList.add('tabbing');  // the focus is shown from now on
     if (page.ended) return;  // the farewell's keys are the page's own: Play again
-    if (event.target instanceof HTMLInputElement) return;  // the name's input sends its own text
+    if (event.defaultPrevented) return;  // taken already: the mirror's name field sends its own text
+    if (!window.vorMirror.takesKeys(event.target, event.key)) return;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
     if (event.metaKey || (event.altKey && !altGraph)) return;
     page.tones.allow();
@@ -218,27 +238,44 @@
     }).catch(function () {}).then(done);
   };
 
-  // The coach's table is large beside the images: it comes after the first screen, before any hint.
+  // The coach's table is large beside the images: it comes after the first screen, before any hint
+  // (which says it is loading meanwhile). Then the page has all it needs to play (site/offline.js).
+  page.arriving = {};
+  function settled() { window.dispatchEvent(new Event('vorsettled')); }
   page.loadLater = function (write) {
+    page.arriving['COACH.TBL'] = true;
     fetch('COACH.TBL').then(function (file) {
-      if (!file.ok) return;  // no table: the hint does nothing
+      if (!file.ok) return;  // no table: the hint says so
       return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
-    }).catch(function () {});
+    }).catch(function () {}).then(function () {
+      delete page.arriving['COACH.TBL'];
+      settled();
+    });
   };
 
   // The review of the last game and the statistics, after a game ends; the link shows them again.
   var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
+  var recordToggle = document.getElementById('record-toggle');
   page.showText = function (text) {
     record.textContent = text;
     record.hidden = false;
     recordLink.hidden = false;
     document.body.style.overflow = 'auto';
   };
-  recordLink.addEventListener('click', function (event) {
+  recordToggle.addEventListener('click', function (event) {
     event.preventDefault();
     record.hidden = !record.hidden;
     document.body.style.overflow = record.hidden ? 'hidden' : 'auto';
     if (!record.hidden) record.scrollIntoView();
+  });
+
+  // The replay of the last game: the V key, as if typed on the board, with the board in view.
+  document.getElementById('replay-link').addEventListener('click', function (event) {
+    event.preventDefault();
+    record.hidden = true;
+    document.body.style.overflow = 'hidden';
+    queue([5, 'V'.codePointAt(0), 0, 0]);
+    canvas.focus();
   });
 
   // The hint: the T key, as if typed on the board.
@@ -261,12 +298,6 @@
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
   // --- One tab at a time ---------------------------------------------------------------------
-  function refuse() {
-    canvas.hidden = true;
-    notice.textContent = 'VOR is already open in another tab or window of this browser.';
-    notice.hidden = false;
-  }
-
   function start() {
     window.Module = { vorPage: page, print: console.log, printErr: console.warn };
     var script = document.createElement('script');
@@ -274,20 +305,38 @@
     document.body.appendChild(script);
   }
 
+  function hold() {
+    start();
+    return new Promise(function () {});  // held as long as the page lives
+  }
+
+  // Refused while the other tab plays; its going hands the lock over, and the game starts here.
+  function refuse() {
+    settled();
+    canvas.hidden = true;
+    notice.textContent = 'VOR is already open in another tab or window of this browser. ' +
+                         'It starts here once that one is closed.';
+    notice.hidden = false;
+    navigator.locks.request('vor-game-directory', function () {
+      notice.hidden = true;
+      canvas.hidden = false;
+      fit();
+      return hold();
+    });
+  }
+
   // A tab that is closing may still hold the lock for a moment: ask a few times before refusing.
   function takeLock(triesLeft) {
     navigator.locks.request('vor-game-directory', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
-        else refuse();
-        return undefined;
-      }
-      start();
-      return new Promise(function () {});  // held as long as the page lives
+      if (lock) return hold();
+      if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
+      else refuse();
+      return undefined;
     });
   }
 
   fit();
+  canvas.focus();  // the game has the keys from the start, before the page has loaded
   if (navigator.locks) takeLock(3);
   else start();
 })();

@@ -1,21 +1,20 @@
-// The game's 640x400 picture on the page's canvas: as large as the page holds with the aspect kept,
-// drawn sharp (each pixel repeated up to the whole multiple at or above the size, then smoothed down
-// to it, so an edge blends over one device pixel at most), or by whole multiples alone.
+// The page's canvas for the game's 640x400 picture: sized as large as the page holds with the aspect
+// kept, or by whole multiples alone. The game draws the picture into it sharp, as the window program
+// draws (each pixel repeated up to the whole multiple at or above the size, then smoothed down to it,
+// so an edge blends over one device pixel at most), and hands the canvas's pixels over to present.
 (function () {
   'use strict';
 
   var canvas = document.getElementById('screen');
   var shown = canvas.getContext('2d', { alpha: false });
-  var source = document.createElement('canvas');  // the picture itself, one pixel a pixel
+  var source = document.createElement('canvas');  // the picture itself, one pixel a pixel, for the tests
   source.width = 640;
   source.height = 400;
   var sourceContext = source.getContext('2d', { alpha: false });
   var image = sourceContext.createImageData(640, 400);
   var pixels = new Uint32Array(image.data.buffer);
-  var frame = shown.createImageData(canvas.width, canvas.height);  // the canvas's pixels
-  var across = null, down = null;  // the taps of each axis
-
-  var picture = { wholeMultiples: false, source: source };
+  // resized: set by the game, which draws the canvas anew at its new size (web_display_seam.cpp).
+  var picture = { wholeMultiples: false, source: source, canvas: canvas, resized: function () {} };
 
   // The picture's size in device pixels for a room of this many: as the window program places it.
   function place(width, height) {
@@ -42,49 +41,12 @@
     return { width: Math.max(width, 1), height: Math.max(height, 1) };
   }
 
-  // The taps of `placed` device pixels showing `picture` pixels, as the window program has them: the
-  // picture pixels each device pixel reads (its sample point in the picture enlarged to the whole
-  // multiple at or above the size) and the weight, of 256, of the second.
-  function tapsOf(picture, placed) {
-    var multiple = Math.max(1, Math.ceil(placed / picture)), enlarged = picture * multiple;
-    var taps = { first: new Int32Array(placed), second: new Int32Array(placed), weight: new Int32Array(placed) };
-    for (var o = 0; o < placed; ++o) {
-      var at = Math.max(0, Math.floor(((2 * o + 1) * enlarged - placed) * 256 / (2 * placed)));
-      var low = Math.min(at >> 8, enlarged - 1), high = Math.min(low + 1, enlarged - 1);
-      taps.first[o] = Math.floor(low / multiple);
-      taps.second[o] = Math.floor(high / multiple);
-      taps.weight[o] = taps.first[o] === taps.second[o] ? 0 : at & 255;
-    }
-    return taps;
-  }
-
-  // The device pixels [begin, end) whose taps read a picture pixel of [from, to).
-  function reach(taps, from, to) {
-    var begin = 0, end;
-    while (begin < taps.first.length && taps.second[begin] < from) ++begin;
-    for (end = begin; end < taps.first.length && taps.first[end] < to; ++end) {}
-    return [begin, end];
-  }
-
-  function mix(a, b, weight) { return a + (((b - a) * weight + 128) / 256 | 0); }
-
-  // Draws the device pixels that show the picture's rectangle (x, y, width, height).
-  function present(x, y, width, height) {
-    var columns = reach(across, x, x + width), rows = reach(down, y, y + height);
-    var from = image.data, to = frame.data, stride = canvas.width * 4;
-    for (var oy = rows[0]; oy < rows[1]; ++oy) {
-      var upper = down.first[oy] * 2560, lower = down.second[oy] * 2560, wy = down.weight[oy];
-      for (var ox = columns[0], out = oy * stride + ox * 4; ox < columns[1]; ++ox, out += 4) {
-        var left = across.first[ox] * 4, right = across.second[ox] * 4, wx = across.weight[ox];
-        for (var c = 0; c < 3; ++c) {
-          var top = mix(from[upper + left + c], from[upper + right + c], wx);
-          to[out + c] = wy ? mix(top, mix(from[lower + left + c], from[lower + right + c], wx), wy) : top;
-        }
-        to[out + 3] = 255;
-      }
-    }
-    shown.putImageData(frame, 0, 0, columns[0], rows[0], columns[1] - columns[0], rows[1] - rows[0]);
-  }
+  // The game's canvas pixels (RGBA bytes) of columns [x, x + width) in `rows` whole canvas rows from
+  // row y, held in `heap` from `start`: the picture scaled sharp as the window program scales it.
+  picture.present = function (heap, start, y, rows, x, width) {
+    var band = new ImageData(new Uint8ClampedArray(heap.buffer, start, canvas.width * rows * 4), canvas.width, rows);
+    shown.putImageData(band, 0, y, x, 0, width, rows);
+  };
 
   var littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
   picture.draw = function (heap, start, x, y, width, height) {
@@ -97,7 +59,6 @@
       }
     }
     sourceContext.putImageData(image, 0, 0, x, y, width, height);  // kept for the tests
-    if (across) present(x, y, width, height);
   };
 
   // Sizes the canvas for the page as it is now (at a resize, and when a line of the page comes or goes).
@@ -110,10 +71,7 @@
     if (canvas.width === size.width && canvas.height === size.height) return;
     canvas.width = size.width;
     canvas.height = size.height;
-    frame = shown.createImageData(size.width, size.height);
-    across = tapsOf(640, size.width);
-    down = tapsOf(400, size.height);
-    present(0, 0, 640, 400);
+    picture.resized();
   };
 
   picture.setWholeMultiples = function (whole) {
