@@ -13,6 +13,7 @@
 #include "coach/deep_look.h"
 #include "core/game_state.h"
 #include "files/coach_table.h"
+#include "platform/platform.h"
 #include "rules/rolling.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -116,6 +117,10 @@ std::optional<InputEvent> giveHint() {
         return std::nullopt;
     }
     const ColumnTable* table = coachTable();
+    if (!table && platform::fileArriving(kCoachTableFile)) {
+        showMessage(kMessageCoachLoading);
+        return std::nullopt;
+    }
     if (!table) {
         if (!hinting.toldNoTable)
             showMessage(coachTableStatus() == CoachTableStatus::missing ? kMessageCoachMissing : kMessageCoachDamaged);

@@ -10,6 +10,7 @@
 #include "board/screen_reader.h"
 #include "board/touch_target.h"
 #include "board/setting_keys.h"
+#include "core/away.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -49,6 +50,10 @@ std::string saveOnHangUp() {
     return "VOR could not save the game: " + lastSaveFailure() + ".";
 }
 
+// While the player is away the game is kept as the hang-up keeps it; a zero waiting for its YES stays
+// asked on the board and is only kept out of the slot.
+bool keepWhileAwayNow() { return withoutPendingZero(saveWithoutAsking); }
+
 }  // namespace
 
 void startProgram() {
@@ -57,6 +62,7 @@ void startProgram() {
     settings::readSettings();
     if (settings::isOn(settings::kScreenReader)) enableScreenReader();
     setHangUpSave(saveOnHangUp);
+    setAwayKeeping({keepWhileAwayNow, takeBackSavedGame});
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
     if (resumeSavedGame()) {
@@ -200,6 +206,7 @@ void resetProgramState() {
     screen = TextScreen{};
     closeDataFile();
     resetProgramEnds();
+    resetAway();
     resetPointer();
     resetKeyboard();
     resetSound();

@@ -83,6 +83,15 @@ void wake();
 // The player's display has gone (the terminal hung up) or the program was told to stop: the game
 // saves an unfinished game without asking and ends. From then on waitForInput no longer blocks.
 bool hangUpRequested();
+// The player has gone from the display without ending the game (the browser's page hidden, frozen or
+// left, which may then be closed or discarded without another word): true from then until the
+// player's next press or key. Meanwhile the game keeps an unfinished game as a hang-up saves it.
+bool playerAway();
+
+// --- Files brought by the front end ---------------------------------------------------------
+// Whether the front end is still bringing the game directory's file `name` (the page fetches the
+// coach's table after its first screen): the game then says it is on its way, not missing.
+bool fileArriving(const char* name);
 
 // --- Clock, calendar, random source -------------------------------------------------------
 double secondsSinceMidnight();   // local time, with its fraction

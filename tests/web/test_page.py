@@ -454,14 +454,28 @@ class NoStorageTest(PageTest):
 
 
 class SecondTabTest(PageTest):
-    def test_a_second_tab_is_refused_while_the_first_plays(self):
+    def test_a_second_tab_is_refused_while_the_first_plays_and_takes_over_when_it_closes(self):
         game = self.open_page()
-        game.wait_for_text("Player name")
+        self.to_board(game)
+        game.click_text("ROLL")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        board = game.rows()
+        first = game.driver.current_window_handle
         game.driver.switch_to.new_window("tab")
+        second = game.driver.current_window_handle
         game.open()
         game.wait_for(lambda: "VOR is already open" in game.body_text(), "the refusal", timeout=5)
+        self.assertIn("It starts here once that one is closed.", game.body_text())
         self.assertIsNone(game.cells())
         self.assertFalse(game.driver.find_element("id", "screen").is_displayed(), "an empty screen over the notice")
+        self.assertFalse(game.driver.find_element("id", "hint").is_displayed(), "the Hint button")
+        game.driver.switch_to.window(first)
+        game.driver.close()
+        game.driver.switch_to.window(second)
+        game.wait_for_text("Player name")
+        self.assertFalse(game.driver.find_element("id", "notice").is_displayed(), "the refusal stays")
+        game.keys(Keys.ENTER)
+        game.wait_for(lambda: game.rows()[6:11] == board[6:11], "the first tab's game, kept as it closed")
 
 
 if __name__ == "__main__":

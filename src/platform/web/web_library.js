@@ -52,6 +52,10 @@ mergeInto(LibraryManager.library, {
     Module['vorPage'].speak(JSON.parse(UTF8ToString(json)));
   },
 
+  vor_page_arriving: function (name) {
+    return Module['vorPage'].arriving[UTF8ToString(name)] ? 1 : 0;
+  },
+
   vor_page_text: function (text) {
     Module['vorPage'].showText(UTF8ToString(text));
   },

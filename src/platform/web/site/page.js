@@ -98,8 +98,10 @@
     wakeUp();
   }
 
-  // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
+  // What the game changed in its directory is stored each time it goes to sleep. Once the game has
+  // ended its stack sleeps for good: nothing wakes it, and no event is queued.
   page.wait = function (ms, wakeUp, gameMs) {
+    if (page.storeChanges) page.storeChanges();
     if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
@@ -118,6 +120,16 @@
   page.tones.onHeard = function () { queue([6, 0, 0, 0]); };
   keyboard.queue = queue;
 
+  // --- Leaving ---------------------------------------------------------------------------------
+  // A page hidden, frozen or left may be closed or discarded without another word: the game keeps
+  // an unfinished game at once, and the player is away until the next press or key.
+  function away() { queue([8, 0, 0, 0]); }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') away();
+  });
+  window.addEventListener('pagehide', away);
+  document.addEventListener('freeze', away);
+
   // --- Input ---------------------------------------------------------------------------------
   function at(event) {
     var box = canvas.getBoundingClientRect();
@@ -130,9 +142,9 @@
     canvas.focus();
     canvas.setPointerCapture(event.pointerId);
     page.tones.allow();
-    var place = at(event);
-    queue([1, place[0], place[1], 0]);
-    if (event.pointerType === 'touch') queue([7, 0, place[0], place[1]]);  // a finger: the left button
+    var place = at(event), finger = event.pointerType === 'touch';
+    queue([1, place[0], place[1], finger ? 1 : 0]);
+    if (finger) queue([7, 0, place[0], place[1]]);  // a finger: the left button
     else queue([2, event.button, place[0], place[1]]);
   });
   function released(event) {
@@ -147,7 +159,7 @@
   canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
-    queue([1, place[0], place[1], 0]);
+    queue([1, place[0], place[1], event.pointerType === 'touch' ? 1 : 0]);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   // A click beside the canvas gives the game the focus again, as a click on it does.
@@ -226,12 +238,19 @@
     }).catch(function () {}).then(done);
   };
 
-  // The coach's table is large beside the images: it comes after the first screen, before any hint.
+  // The coach's table is large beside the images: it comes after the first screen, before any hint
+  // (which says it is loading meanwhile). Then the page has all it needs to play (site/offline.js).
+  page.arriving = {};
+  function settled() { window.dispatchEvent(new Event('vorsettled')); }
   page.loadLater = function (write) {
+    page.arriving['COACH.TBL'] = true;
     fetch('COACH.TBL').then(function (file) {
-      if (!file.ok) return;  // no table: the hint does nothing
+      if (!file.ok) return;  // no table: the hint says so
       return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
-    }).catch(function () {});
+    }).catch(function () {}).then(function () {
+      delete page.arriving['COACH.TBL'];
+      settled();
+    });
   };
 
   // The review of the last game and the statistics, after a game ends; the link shows them again.
@@ -279,12 +298,6 @@
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
   // --- One tab at a time ---------------------------------------------------------------------
-  function refuse() {
-    canvas.hidden = true;
-    notice.textContent = 'VOR is already open in another tab or window of this browser.';
-    notice.hidden = false;
-  }
-
   function start() {
     window.Module = { vorPage: page, print: console.log, printErr: console.warn };
     var script = document.createElement('script');
@@ -292,16 +305,33 @@
     document.body.appendChild(script);
   }
 
+  function hold() {
+    start();
+    return new Promise(function () {});  // held as long as the page lives
+  }
+
+  // Refused while the other tab plays; its going hands the lock over, and the game starts here.
+  function refuse() {
+    settled();
+    canvas.hidden = true;
+    notice.textContent = 'VOR is already open in another tab or window of this browser. ' +
+                         'It starts here once that one is closed.';
+    notice.hidden = false;
+    navigator.locks.request('vor-game-directory', function () {
+      notice.hidden = true;
+      canvas.hidden = false;
+      fit();
+      return hold();
+    });
+  }
+
   // A tab that is closing may still hold the lock for a moment: ask a few times before refusing.
   function takeLock(triesLeft) {
     navigator.locks.request('vor-game-directory', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
-        else refuse();
-        return undefined;
-      }
-      start();
-      return new Promise(function () {});  // held as long as the page lives
+      if (lock) return hold();
+      if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
+      else refuse();
+      return undefined;
     });
   }
 
