@@ -8,10 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
 jobs=$(nproc)
 # The suite's tests mostly wait (on a pseudo-terminal, the X server, a tune's real time): the release
-# build's used a twelfth of the time they took, so four run for each core; under the sanitizers, which
-# cost the programs several times the processor, two.
+# build's used a twelfth of the time they took, so four run for each core. Under the sanitizers, which
+# cost the programs several times the processor, the window's tests need a core each.
 tests=$((4 * jobs))
-sanitized_tests=$((2 * jobs))
 started=$(date +%s)
 # Each step's start, with the time spent so far, so that a slow step shows in the log.
 step() { echo "test.sh: $* ($(( $(date +%s) - started )) s so far)"; }
@@ -66,7 +65,7 @@ VOR_BUILD="$top/build" /usr/bin/python3 "$top/tests/speech/test_orca_terminal.py
 step "AddressSanitizer and UBSan"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-sanitize" -j "$jobs"
-(cd "$top/build-sanitize" && ctest -j "$sanitized_tests" --output-on-failure)
+(cd "$top/build-sanitize" && ctest -j "$jobs" --output-on-failure)
 
 # ThreadSanitizer: every process of the suite (the programs the tests start among them) writes its
 # reports to one folder, and any report fails the run.
@@ -78,7 +77,7 @@ cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOR_SAN
 cmake --build "$top/build-tsan" -j "$jobs" --target vor_tests
 rm -f "$top/build-tsan/thread-reports"/race.*
 # Every test but those of pure code and scripts, which start no thread and no program.
-(cd "$top/build-tsan" && ctest -j "$sanitized_tests" --output-on-failure -E '^(PictureScale|Install|Layers|State|Vorimg|Shipped|FuzzSeeds)\.')
+(cd "$top/build-tsan" && ctest -j "$jobs" --output-on-failure -E '^(PictureScale|Install|Layers|State|Vorimg|Shipped|FuzzSeeds)\.')
 if ls "$top/build-tsan/thread-reports"/race.* >/dev/null 2>&1; then
     cat "$top/build-tsan/thread-reports"/race.*
     echo "test.sh: ThreadSanitizer's reports above" >&2
