@@ -11,6 +11,7 @@
 
 #include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
+#include "platform/host/session_bus.h"
 #include "platform/input_order.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
@@ -242,6 +243,9 @@ void displayOpen() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
+    // A game that waits for its player between turns does not hold the screensaver off.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    host::noSessionBusToStart();
     host::quietLibraries(true);  // from here on, only the program's own lines reach standard error
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
     requireDisplay();
