@@ -187,7 +187,7 @@ class Session:
         deadline = time.monotonic() + timeout
         while True:
             for k in range(start, len(self.heard)):
-                if re.search(pattern, self.heard[k]):
+                if re.search(pattern, re.sub(r"\s+", " ", self.heard[k]).strip()):  # a terminal's rows as one line
                     return self.heard[k]
             start = max(start, len(self.heard))
             if time.monotonic() > deadline:

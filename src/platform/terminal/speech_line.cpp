@@ -1,6 +1,8 @@
 // The plain-words line's cells: the words wrapped at blanks, in code page 437.
 #include "platform/terminal/speech_line.h"
 
+#include <algorithm>
+
 #include "platform/glyphs.h"
 #include "platform/utf8.h"
 #include "platform/video_memory.h"
@@ -10,6 +12,7 @@ namespace terminal {
 namespace {
 
 constexpr uint8_t kLineLook = 0x0F;  // white on black: plain, and unlike any line of the board
+constexpr size_t kWordsWidth = platform::kScreenColumns - 1;  // the last column is the cursor's, after the words
 
 // A character in code page 437; one it lacks as "?".
 uint8_t cp437(char32_t point) {
@@ -20,14 +23,14 @@ uint8_t cp437(char32_t point) {
     return '?';
 }
 
-// The words' rows, each at most a screen wide, broken at the last blank that fits.
+// The words' rows, each at most a screen wide but one cell, broken at the last blank that fits.
 std::vector<std::vector<uint8_t>> wrapped(const std::string& words) {
     std::vector<uint8_t> text;
     for (size_t at = 0; at < words.size();) text.push_back(cp437(utf8::decode(words, at)));
     std::vector<std::vector<uint8_t>> rows;
     size_t start = 0;
     while (start < text.size() && static_cast<int>(rows.size()) < kSpeechLineRows) {
-        size_t end = std::min(text.size(), start + platform::kScreenColumns);
+        size_t end = std::min(text.size(), start + kWordsWidth);
         if (end < text.size()) {
             size_t blank = end;
             while (blank > start && text[blank] != ' ') --blank;
@@ -42,8 +45,10 @@ std::vector<std::vector<uint8_t>> wrapped(const std::string& words) {
 
 }  // namespace
 
-std::vector<platform::OverlayCell> speechLine(const std::string& words) {
+std::vector<platform::OverlayCell> speechLine(const std::string& words, int atLeast) {
     std::vector<std::vector<uint8_t>> rows = wrapped(words);
+    if (rows.empty()) return {};
+    while (static_cast<int>(rows.size()) < std::min(atLeast, kSpeechLineRows)) rows.insert(rows.begin(), std::vector<uint8_t>{});
     std::vector<platform::OverlayCell> cells;
     int first = platform::kScreenRows - static_cast<int>(rows.size()) + 1;
     for (size_t k = 0; k < rows.size(); ++k) {

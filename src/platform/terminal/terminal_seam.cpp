@@ -53,10 +53,15 @@ struct Display {
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
     std::string nameTold;  // the name field as last told: a change moves the cursor into it
-    // The next plain-words line and when it is drawn: in a refresh after the picture's own changes, so
-    // that a terminal's screen reader hears it as new text of its own, not at the end of the picture's.
+    // The next plain-words line and when it is drawn: its rows blank in a refresh after the picture's
+    // own changes, then its words in the next, so that a terminal's screen reader hears the words as new
+    // text of their own, whole, not at the end of the picture's nor as the letters that differ.
     std::vector<OverlayCell> nextLine;
     double lineDueMs = 0;
+    bool lineBlanked = false;  // the next line's rows drawn blank already
+    int lineRows = 0;        // the rows the line takes on this screen
+    std::string lineScreen;  // which: "board", "help", ...
+
     int columns = kScreenColumns;
     int rows = kScreenRows;
     int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
@@ -183,11 +188,23 @@ bool waitForRoom() {
 }
 
 // The plain-words line waiting for its refresh, once its moment has come: into the overlay, the cursor
-// at its start.
+// after its words.
 void takeSpeechLine() {
     if (display.nextLine.empty() || nowMs() < display.lineDueMs) return;
-    display.speechRow = display.nextLine.front().row;
-    display.speechColumn = 1;
+    if (!display.lineBlanked) {  // first the rows blank, so that the words come as new text whole
+        std::vector<OverlayCell> blank = display.nextLine;
+        for (OverlayCell& cell : blank) cell.character = ' ';
+        overlaySet(OverlayLayer::speech, std::move(blank));
+        display.lineBlanked = true;
+        display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+        return;
+    }
+    // The cursor just after the last word: where new text that ends at the cursor is spoken even after
+    // an arrow (as Orca has it), and on the words' last row for a reader of the cursor's line.
+    auto last = std::find_if(display.nextLine.rbegin(), display.nextLine.rend(),
+                             [](const OverlayCell& cell) { return cell.character != ' '; });
+    display.speechRow = last == display.nextLine.rend() ? kScreenRows : last->row;
+    display.speechColumn = last == display.nextLine.rend() ? 1 : last->column + 1;
     overlaySet(OverlayLayer::speech, std::move(display.nextLine));
     display.nextLine.clear();
 }
@@ -356,8 +373,13 @@ void speak(const SpokenScreen& screen) {
     bool typed = screen.screen == "setup" && screen.nameField != display.nameTold;
     display.nameTold = screen.nameField;
     if (!screen.news.empty()) {
-        display.nextLine = speechLine(screen.news);
+        // Within a screen the line's rows never shrink: a row it gives back would be told again with it.
+        int rows = screen.screen == display.lineScreen ? display.lineRows : 1;
+        display.nextLine = speechLine(screen.news, rows);
+        display.lineRows = platform::kScreenRows + 1 - display.nextLine.front().row;
+        display.lineScreen = screen.screen;
         display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+        display.lineBlanked = false;
     } else if (typed && screen.cursorRow > 0) {
         display.speechRow = screen.cursorRow;
         display.speechColumn = screen.cursorColumn;
@@ -372,7 +394,7 @@ void closeEndsAtOnce(bool atOnce) {
     display.quit.endsAtOnce = atOnce;
 }
 bool pageTextShown() { return false; }  // no page around the screen
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player

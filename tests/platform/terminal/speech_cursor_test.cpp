@@ -71,6 +71,10 @@ TEST(SpeechLine, TheWordsWrapAtBlanksOntoTheLastRowsEachFilledToTheWidth) {
     EXPECT_EQ(text.find("sixes and throw"), text.find("sixes")) << "words are whole";
     EXPECT_NE(text.find(std::string("\xae Prev \xfa")), std::string::npos) << "in code page 437";
     EXPECT_TRUE(terminal::speechLine("").empty());
+    std::vector<platform::OverlayCell> kept = terminal::speechLine("Selected: die 1.", 3);
+    ASSERT_EQ(kept.size(), 3u * 80);  // rows given back stay, blank, above the words
+    EXPECT_EQ(kept.front().character, ' ');
+    EXPECT_EQ(kept[2 * 80].character, 'S');
     EXPECT_EQ(terminal::speechLine(std::string(1000, 'x') + " y").size(), 80u * terminal::kSpeechLineRows);
 }
 
@@ -88,14 +92,16 @@ protected:
         program.start();
         ASSERT_TRUE(program.waitFor("Not available"));
     }
-    // The words from the cursor to the foot of the screen, as a terminal shows them, runs of blanks as one.
+    // The words that end at the cursor, at the foot of the screen: the last rows' text up to the cursor
+    // (with the board's rows above it), runs of blanks as one.
     std::string wordsAtCursor() {
         TerminalCursor at = replayCursor(program.output());
-        if (!at.shown || at.column != 1) return "";
+        if (!at.shown || at.row != 25) return "";
         vortest::TerminalScreen screen;
         screen.feed(program.output());
         std::string words;
-        for (int row = at.row; row <= 25; ++row) words += screen.text(row, 1, 80) + " ";
+        for (int row = 21; row < 25; ++row) words += screen.text(row, 1, 80) + " ";
+        words += screen.text(25, 1, at.column - 1);
         std::string joined;
         for (char c : words) {
             if (c == ' ' && (joined.empty() || joined.back() == ' ')) continue;
@@ -108,7 +114,8 @@ protected:
     void expectWords(std::string_view keys, const std::string& words) {
         program.send(keys);
         std::string said;
-        std::regex pattern(words);
+        // The words end at the cursor, after the board's rows: a pattern's "^" is the start of a word.
+        std::regex pattern(words[0] == '^' ? "(^| )" + words.substr(1) : words);
         if (program.waitUntil([&] { return std::regex_search(said = wordsAtCursor(), pattern); }, 10.0)) return;
         ADD_FAILURE() << "after " << testing::PrintToString(std::string(keys)) << " the line at the cursor reads \""
                       << said << "\", not " << words;
