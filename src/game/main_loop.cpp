@@ -71,7 +71,7 @@ void startProgram() {
         newGame();
     }
     tellNameNotKept();
-    showRecordOnPage();
+    showRecordOnPage(false);
     mainLoop();
 }
 
@@ -83,12 +83,18 @@ void newGame() {
 }
 
 void mainLoop() {
+    // The page brings the coach's table after its first screen; the record's text waits for it.
+    bool recordAwaitsTable = platform::fileArriving(kCoachTableFile);
     for (;;) {
         pointerShow();
         InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
         dispatchEvent(event);
         takeDeferredAction();
+        if (recordAwaitsTable && !platform::fileArriving(kCoachTableFile)) {
+            recordAwaitsTable = false;
+            showRecordOnPage(false);
+        }
     }
 }
 
@@ -97,7 +103,7 @@ void takeDeferredAction() {
     game.deferredAction = kNoAction;
     if (action == kActionGameEnded) {
         recordEnd();
-        showRecordOnPage();
+        showRecordOnPage(true);
     }
 }
 

@@ -20,7 +20,8 @@ void displayWholeMultiples(bool wholeMultiples);
 // Whether the display has room for text beside the screen: the browser's page, under its canvas.
 bool pageTextShown();
 // Puts `text` (UTF-8 lines) there in place of what was there; the other displays have no such room.
-void showPageText(const std::string& text);
+// With `inView` the display brings it into view (a game has just ended), else it waits behind a link.
+void showPageText(const std::string& text, bool inView);
 
 // --- Pointer (the mouse, in the 640x200 pixel space: 8x8 pixels per cell) -----------------
 // Positions are those of a text-mode driver: the top-left pixel of the cell, x = 8 (column - 1),

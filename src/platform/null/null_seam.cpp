@@ -37,7 +37,7 @@ namespace platform {
 void displayOpen() {}
 void displayWholeMultiples(bool) {}
 bool pageTextShown() { return false; }
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 // A real pointer reports its device's buttons, and where each press and release came, into the
 // model (moveToPixel, press, release), as the wait takes its input in.

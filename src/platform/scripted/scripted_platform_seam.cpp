@@ -263,7 +263,7 @@ void pointerPlace(int x, int y) { pointerWarp(x, y); }
 
 void closeEndsAtOnce(bool) {}  // the script has no window to close
 bool pageTextShown() { return false; }  // no page around the screen
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 std::string keyPoll() {
     if (state.keys.empty()) return "";

@@ -394,7 +394,7 @@ void closeEndsAtOnce(bool atOnce) {
     display.quit.endsAtOnce = atOnce;
 }
 bool pageTextShown() { return false; }  // no page around the screen
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player

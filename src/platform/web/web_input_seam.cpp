@@ -130,7 +130,7 @@ int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
 void closeEndsAtOnce(bool) {}  // closing the page ends the game where it stands
 bool pageTextShown() { return true; }
-void showPageText(const std::string& text) { vor_page_text(text.c_str()); }
+void showPageText(const std::string& text, bool inView) { vor_page_text(text.c_str(), inView); }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
 bool pointerTouched() { return page().touch; }

@@ -56,8 +56,8 @@ mergeInto(LibraryManager.library, {
     return Module['vorPage'].arriving[UTF8ToString(name)] ? 1 : 0;
   },
 
-  vor_page_text: function (text) {
-    Module['vorPage'].showText(UTF8ToString(text));
+  vor_page_text: function (text, inView) {
+    Module['vorPage'].showText(UTF8ToString(text), !!inView);
   },
 
   vor_page_tone_continues: function () {

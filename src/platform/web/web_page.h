@@ -31,7 +31,7 @@ void vor_page_text_field(int row, int column, int width, int offset);
 void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
-void vor_page_text(const char* text);  // UTF-8, for under the canvas
+void vor_page_text(const char* text, bool inView);  // UTF-8, brought into view or behind its link
 // Whether the page is still fetching the game directory's file `name`.
 bool vor_page_arriving(const char* name);
 

@@ -72,7 +72,6 @@ void checkPointer() {
     if (warped.x != 8 * 39 || warped.y != 8 * 12) broken("pointerWarp(312, 96) left the pointer at " + std::to_string(warped.x) + ", " + std::to_string(warped.y));
     say(seamcheck::kAskClick);
     const int x = 8 * (seamcheck::kClickColumn - 1), y = 8 * (seamcheck::kClickRow - 1);
-    // The click may come in the wait that showed the question: what came is looked at before each wait.
     for (;;) {
         platform::ReleaseReport released = platform::pointerReadReleases(0);
         if (released.count == 0) {
@@ -90,6 +89,7 @@ void checkPointer() {
 void checkKeys() {
     say(seamcheck::kAskKeys);
     std::string keys[2];
+    // Keys taken in by say()'s wait are no news to the next wait: they are polled before it blocks.
     for (int taken = 0;;) {
         for (std::string key = platform::keyPoll(); !key.empty() && taken < 2; key = platform::keyPoll()) keys[taken++] = key;
         if (taken == 2) break;

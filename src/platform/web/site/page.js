@@ -31,19 +31,20 @@
   }
   window.addEventListener('resize', placeHint);  // after the picture's own fit
 
-  // --- The Hint button (for touch): on the board alone, where it covers nothing ----------------
-  // Beside the picture and the page's lines where there is room for it, else over board cells that
-  // stay blank.
+  // --- The Hint button (for touch) and the record's links: where they cover nothing -------------
+  // Beside the picture and the page's lines where there is room for them, else over board cells that
+  // stay blank. The Hint button is the board's alone.
   var hint = document.getElementById('hint');
-  var kHintCells = { row: 6, column: 70, width: 10 };
-  var kHintGap = 8;
+  var bar = document.getElementById('page-buttons');
+  var kBarCells = { row: 6, column: 46, width: 34 };
+  var kGap = 8;
 
-  // The canvas and the page's lines (those in the flow, and the record's link).
+  // The canvas and the page's lines in the flow.
   function taken() {
     var boxes = [];
     Array.prototype.forEach.call(canvas.parentElement.children, function (child) {
       var style = getComputedStyle(child);
-      if (child === hint || style.display === 'none' || style.position === 'absolute') return;
+      if (child === bar || style.display === 'none' || style.position !== 'static') return;
       boxes.push(child.getBoundingClientRect());
     });
     return boxes;
@@ -51,36 +52,38 @@
 
   function freeAt(left, top, size, boxes) {
     var right = left + size.width, bottom = top + size.height;
-    if (left < kHintGap || top < kHintGap || right > innerWidth - kHintGap || bottom > innerHeight - kHintGap) return false;
+    if (left < kGap || top < kGap || right > innerWidth - kGap || bottom > innerHeight - kGap) return false;
     return boxes.every(function (box) {
-      return box.width === 0 || right + kHintGap <= box.left || left >= box.right + kHintGap ||
-             bottom + kHintGap <= box.top || top >= box.bottom + kHintGap;
+      return box.width === 0 || right + kGap <= box.left || left >= box.right + kGap ||
+             bottom + kGap <= box.top || top >= box.bottom + kGap;
     });
   }
 
-  function placeHintAt(left, top) {
-    hint.style.left = left + 'px';
-    hint.style.top = top + 'px';
+  function placeBarAt(left, top) {
+    bar.style.left = left + 'px';
+    bar.style.top = top + 'px';
   }
 
   function placeHint() {
-    if (hint.hidden) return;
-    hint.removeAttribute('style');
-    var box = canvas.getBoundingClientRect(), size = hint.getBoundingClientRect(), boxes = taken(), gap = kHintGap;
+    bar.hidden = hint.hidden && recordLink.hidden;
+    if (bar.hidden) return;
+    bar.removeAttribute('style');
+    var box = canvas.getBoundingClientRect(), size = bar.getBoundingClientRect(), boxes = taken(), gap = kGap;
     var below = Math.max.apply(null, boxes.map(function (b) { return b.bottom; }));
     var beside = Math.max.apply(null, boxes.map(function (b) { return b.right; }));
     var places = [[box.right - size.width, below + gap], [beside + gap, box.bottom - size.height],
                   [box.right + gap, box.bottom - size.height], [box.right - size.width, box.bottom + gap],
                   [innerWidth - size.width - gap, innerHeight - size.height - gap]];
     for (var k = 0; k < places.length; ++k) {
-      if (freeAt(places[k][0], places[k][1], size, boxes)) return placeHintAt(places[k][0], places[k][1]);
+      if (freeAt(places[k][0], places[k][1], size, boxes)) return placeBarAt(places[k][0], places[k][1]);
     }
     var cellWidth = box.width / 80, cellHeight = box.height / 25;
-    placeHintAt(box.left + (kHintCells.column - 1) * cellWidth, box.top + (kHintCells.row - 1) * cellHeight);
-    hint.style.width = kHintCells.width * cellWidth + 'px';
-    hint.style.height = cellHeight + 'px';
-    hint.style.fontSize = Math.max(8, Math.floor(cellHeight * 0.75)) + 'px';
-    hint.style.padding = '0';
+    placeBarAt(box.left + (kBarCells.column - 1) * cellWidth, box.top + (kBarCells.row - 1) * cellHeight);
+    bar.style.width = kBarCells.width * cellWidth + 'px';
+    bar.style.height = cellHeight + 'px';
+    bar.style.justifyContent = 'flex-end';
+    bar.style.fontSize = Math.max(8, Math.floor(cellHeight * 0.6)) + 'px';
+    bar.style.lineHeight = '1';
   }
 
   function showHint(shown) {
@@ -249,31 +252,36 @@
       return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
     }).catch(function () {}).then(function () {
       delete page.arriving['COACH.TBL'];
+      queue([6, 0, 0, 0]);  // the game may show what waited for it (the record)
       settled();
     });
   };
 
-  // The review of the last game and the statistics, after a game ends; the link shows them again.
+  // The review of the last game and the statistics: over the page when a game ends, and behind the
+  // link from then on (at a load too, once the coach's table is in).
   var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
-  var recordToggle = document.getElementById('record-toggle');
-  page.showText = function (text) {
+  var recordView = document.getElementById('record-view');
+  function showRecord(shown) {
+    record.hidden = recordView.hidden = !shown;
+    if (shown) recordView.scrollTop = 0;
+    else canvas.focus();
+  }
+  page.showText = function (text, inView) {
     record.textContent = text;
-    record.hidden = false;
-    recordLink.hidden = false;
-    document.body.style.overflow = 'auto';
+    recordLink.hidden = !text;
+    placeHint();
+    if (text && inView) showRecord(true);
   };
-  recordToggle.addEventListener('click', function (event) {
+  document.getElementById('record-toggle').addEventListener('click', function (event) {
     event.preventDefault();
-    record.hidden = !record.hidden;
-    document.body.style.overflow = record.hidden ? 'hidden' : 'auto';
-    if (!record.hidden) record.scrollIntoView();
+    showRecord(record.hidden);
   });
+  document.getElementById('record-close').addEventListener('click', function () { showRecord(false); });
 
   // The replay of the last game: the V key, as if typed on the board, with the board in view.
   document.getElementById('replay-link').addEventListener('click', function (event) {
     event.preventDefault();
-    record.hidden = true;
-    document.body.style.overflow = 'hidden';
+    showRecord(false);
     queue([5, 'V'.codePointAt(0), 0, 0]);
     canvas.focus();
   });
