@@ -2,12 +2,12 @@
 // its expected scores match what it then scores, and how long its decisions take (a turn's first, the
 // later ones, and those after the last throw). Usage:
 //   coach_bench [games (10000)] [seed (1)] [--threads N] [--weights FILE] [--against FILE] [--deep N]
-//               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]
+//               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--further K] [--scores FILE]
 // --weights plays with the card value's weights in FILE (fit_card_value's text) instead of the shipped
 // ones; --against also plays the weights in FILE on the same dice and prints the paired difference.
 // --deep N then plays the first N games again with the deeper hint's look at every decision (playing
 // T turns ahead, 10 by default; --playouts FIRST,MORE and --candidates COUNT,MARGIN change the look's
-// other settings), beside the quick coach on the same dice; --scores FILE writes each of those games'
+// other settings; --further K weighs a playout's best K boxes over the next turn), beside the quick coach on the same dice; --scores FILE writes each of those games'
 // two scores, for pairing runs of other settings.
 #include <algorithm>
 #include <array>
@@ -98,9 +98,11 @@ int main(int argc, char** argv) {
     std::string againstFile = option(args, "--against"), deepText = option(args, "--deep");
     std::string aheadText = option(args, "--turns-ahead"), scoresFile = option(args, "--scores");
     std::string playoutsText = option(args, "--playouts"), candidatesText = option(args, "--candidates");
+    std::string furtherText = option(args, "--further");
     long deepGames = deepText.empty() ? 0 : std::atol(deepText.c_str());
     DeepLookSettings deep;
     if (!aheadText.empty()) deep.turnsAhead = std::atoi(aheadText.c_str());
+    if (!furtherText.empty()) deep.furtherBoxes = std::atoi(furtherText.c_str());
     if (!playoutsText.empty()) {  // "first,more"
         deep.firstPlayouts = std::atoi(playoutsText.c_str());
         if (auto comma = playoutsText.find(','); comma != std::string::npos) deep.morePlayouts = std::atoi(playoutsText.c_str() + comma + 1);
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
     CardWeights weights = shippedWeights(), against = shippedWeights();
     if (games < 1 || args.size() > 2 || (!weightsFile.empty() && !readWeights(weightsFile.c_str(), weights)) ||
         (!againstFile.empty() && !readWeights(againstFile.c_str(), against))) {
-        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]\n");
+        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--further K] [--scores FILE]\n");
         return 2;
     }
     ColumnTable table;
