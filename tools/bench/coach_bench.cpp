@@ -25,6 +25,7 @@ namespace {
 struct Played {
     std::vector<int> scores;
     long looks = 0, changed = 0;
+    std::vector<CardTotals> totals;
     std::vector<std::array<Mean, 43>> error;  // by thread, by boxes filled: expected - final
     std::vector<DecisionTimes> times;
     long bonus = 0;
@@ -34,6 +35,7 @@ Played playAll(const ColumnTable& table, const CardWeights& weights, const Share
                const DeepLookSettings* deep = nullptr) {
     Played p;
     p.scores.resize(static_cast<size_t>(games));
+    p.totals.resize(static_cast<size_t>(games));
     p.error.resize(static_cast<size_t>(threads));
     p.times.resize(static_cast<size_t>(threads));
     std::vector<long> bonus(static_cast<size_t>(threads)), looks(bonus), changed(bonus);
@@ -41,6 +43,7 @@ Played playAll(const ColumnTable& table, const CardWeights& weights, const Share
         PlayOptions options{&table, &weights, true, &p.times[static_cast<size_t>(t)], deep};
         PlayedGame game = playCoachGame(options, dice, g);
         p.scores[static_cast<size_t>(g)] = game.finalScore;
+        p.totals[static_cast<size_t>(g)] = game.totals;
         bonus[static_cast<size_t>(t)] += game.bonusPoints;
         looks[static_cast<size_t>(t)] += game.looks;
         changed[static_cast<size_t>(t)] += game.changed;
@@ -79,6 +82,20 @@ void printTimes(const Played& p) {
     std::printf("decision us: first throw median %.1f max %.1f; later median %.1f max %.1f; after the last throw median %.1f max %.1f\n",
                 percentile(all.first, 0.5), percentile(all.first, 1.0), percentile(all.later, 0.5),
                 percentile(all.later, 1.0), percentile(all.last, 0.5), percentile(all.last, 1.0));
+}
+
+// Where the points come from: each column's mean total and how often it made its upper bonus.
+void printColumns(const Played& p) {
+    std::printf("columns:");
+    for (int column = 1; column <= 3; ++column) {
+        Mean total, bonus;
+        for (const CardTotals& t : p.totals) {
+            total.add(t.columnTotal[column]);
+            bonus.add(t.upperBonus[column] > 0 ? 100 : 0);
+        }
+        std::printf("  %d: mean %.1f, upper bonus %.0f %%", column, total.mean(), bonus.mean());
+    }
+    std::printf("\n");
 }
 
 void printCalibration(const Played& p) {
@@ -133,6 +150,7 @@ int main(int argc, char** argv) {
     std::printf("games %ld seed %llu: mean %.1f se %.2f  p10 %.0f p50 %.0f p90 %.0f  bonus-roll points/game %.1f\n", games,
                 static_cast<unsigned long long>(dice.seed), score.mean(), score.se(), percentile(sorted, 0.1),
                 percentile(sorted, 0.5), percentile(sorted, 0.9), static_cast<double>(p.bonus) / static_cast<double>(games));
+    printColumns(p);
     printCalibration(p);
     printTimes(p);
     if (!againstFile.empty()) {
