@@ -5,10 +5,11 @@
 //               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--further K] [--scores FILE]
 // --weights plays with the card value's weights in FILE (fit_card_value's text) instead of the shipped
 // ones; --against also plays the weights in FILE on the same dice and prints the paired difference.
-// --deep N then plays the first N games again with the deeper hint's look at every decision (playing
-// T turns ahead, 10 by default; --playouts FIRST,MORE and --candidates COUNT,MARGIN change the look's
-// other settings; --further K weighs a playout's best K boxes over the next turn), beside the quick coach on the same dice; --scores FILE writes each of those games'
-// two scores, for pairing runs of other settings.
+// --deep N then plays the first N games again with the deeper hint's look at every decision, beside the
+// quick coach on the same dice. The look's settings (deep_look.h) may be changed: --turns-ahead T (5),
+// --playouts FIRST,MORE (64,192), --candidates COUNT,MARGIN (4,8), --further K (a playout's best K boxes
+// after its last throw weighed over the next turn, 3). --scores FILE writes each of those games' two
+// scores, for pairing runs of other settings.
 #include <algorithm>
 #include <array>
 #include <cmath>
