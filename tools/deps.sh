@@ -15,7 +15,7 @@ clang_runtime() {
 
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libncurses-dev zlib1g-dev console-setup-linux"
 if [ "${1:-}" = "test" ]; then
-    packages="$packages libgtest-dev python3 xvfb xdotool openbox clang $(clang_runtime) desktop-file-utils appstream man-db"
+    packages="$packages libgtest-dev python3 xvfb xdotool openbox dbus-x11 clang $(clang_runtime) desktop-file-utils appstream man-db"
     # The Debian package: its build, lintian, tmux for playing the unpacked game, and autopkgtest for
     # its as-installed tests.
     packages="$packages build-essential debhelper dpkg-dev lintian git tmux autopkgtest"
@@ -25,6 +25,9 @@ if [ "${1:-}" = "web" ] || [ "${1:-}" = "test" ]; then
 fi
 if [ "${1:-}" = "test" ]; then
     packages="$packages chromium chromium-driver python3-selenium"
+    # A screen reader for the page's and the terminal's tests: Orca on its own session and accessibility
+    # buses, speaking through speech-dispatcher into a silent sound server.
+    packages="$packages orca at-spi2-core dbus-daemon speech-dispatcher pulseaudio pulseaudio-utils lxterminal"
 fi
 
 missing=""

@@ -6,14 +6,17 @@
 #include "board/keyboard.h"
 #include "board/preview.h"
 #include "board/screen_reader.h"
+#include "core/away.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 
 void waitForPlayer(int timeoutMs) {
     if (platform::hangUpRequested()) hangUp();  // before any input still queued
+    keepWhileAway();
     platform::waitForInput(timeoutMs);
     if (platform::hangUpRequested()) hangUp();
+    keepWhileAway();  // before the input that came is acted on
 }
 
 // The platform blocks between samples, so a held button costs no CPU while it waits. The button

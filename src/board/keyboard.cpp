@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "board/target.h"
 #include "board/layout.h"
+#include "board/screen_reader.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -32,6 +35,14 @@ Cell pointerCell() {
     return {static_cast<int16_t>(pixelToCell(pointer.y)), static_cast<int16_t>(pixelToCell(pointer.x))};
 }
 
+// A key of OOPS with nothing to take back, or of YES or NO with no question, does nothing on the
+// board: a screen reader says so.
+void tellKeyDoingNothing(Cell at) {
+    Target target = hitTest(at.row, at.column);
+    if (target.code == kTargetOops && !game.undoAvailable) askScreenReader(SpokenRequest::nothingToTakeBack);
+    if (target.code == kTargetYes || target.code == kTargetNo) askScreenReader(SpokenRequest::noQuestion);
+}
+
 }  // namespace
 
 InputEvent takeKey(KeyPlace place) {
@@ -45,6 +56,7 @@ InputEvent takeKey(KeyPlace place) {
                               ? Cell{static_cast<int16_t>(action.row), static_cast<int16_t>(action.column)}
                               : pointerCell();
                 keyboard = {platform::monotonicSeconds() + kKeyPressSeconds, true, pointerState().buttons != 0};
+                if (place == KeyPlace::board) tellKeyDoingNothing(at);
                 return {InputEvent::press, at, false, action};
             }
             default: return {InputEvent::key, {}, false, action};

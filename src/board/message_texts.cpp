@@ -54,6 +54,7 @@ const FixedMessage kMessages[kMessageCount] = {
     {{{"A saved game of yours is here, but VOR  ", "may not delete it, so it stays for the  ", "directory's owner. A new game begins.   "}}, nullptr},
     {{{kNoCoach, "COACH.TBL, is not in the game directory.", "Installing VOR again puts it back.      "}}, nullptr},
     {{{kNoCoach, "COACH.TBL, is damaged.                  ", "Installing VOR again replaces it.       "}}, nullptr},
+    {{{"The coach is still loading.             ", kBlank, kBlank}}, nullptr},
 };
 
 const PanelText kRemarks[kRemarkCount] = {

@@ -40,6 +40,7 @@ enum Message : int {
     kMessageSavedGameLeft,       // the player's saved game is here, in a directory they may not delete in
     kMessageCoachMissing,        // T, the first time in a run, with no COACH.TBL
     kMessageCoachDamaged,        // T, the first time in a run, with a COACH.TBL that cannot be used
+    kMessageCoachLoading,        // T while the front end is still bringing COACH.TBL (the page)
     kMessageCount,
 };
 extern const FixedMessage kMessages[kMessageCount];

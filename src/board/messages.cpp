@@ -1,6 +1,8 @@
 // The message panel: the fixed messages with their tunes, the questions, and the commentary.
 #include "board/messages.h"
 
+#include "board/screen_reader.h"
+
 #include <string>
 
 #include "board/buttons.h"
@@ -87,6 +89,7 @@ void waitForYesNo() {
 
 void showMessage(Message message) {
     const FixedMessage& fixed = kMessages[message];
+    noteMessageShown();
     if (fixed.tune != nullptr) playMusic(fixed.tune);
     if (message == kMessageGreeting) {
         printGreeting();

@@ -14,6 +14,13 @@ void tellScreenReader(KeyPlace place);
 // Before a wait on the setup screen, whose name field lies at (row, column), `width` cells.
 void tellScreenReaderOfNameField(int row, int column, int width);
 
+// Told at the next wait: a message was shown (its words are told even when they stand already), the
+// coach's hint, what the player asked for by a key of the screen reader's own.
+void noteMessageShown();
+void tellHint(const HintNews& hint);
+void askScreenReader(SpokenRequest request);
+SpokenRequest spokenRequest(AskKey key);
+
 // The facts of a wait at `place` as the game and its screen now stand.
 ScreenFacts screenFacts(SpokenPlace place);
 

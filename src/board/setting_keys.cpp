@@ -2,11 +2,13 @@
 #include "board/setting_keys.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "board/key_words.h"
 #include "board/layout.h"
 #include "board/preview.h"
 #include "platform/overlay.h"
@@ -18,20 +20,18 @@ namespace {
 
 constexpr double kNoticeSeconds = 3.0;
 
-// What each setting key turns over, and its notice's words: the key's letter and the setting's name,
-// then on or off, then what that does.
+// What each setting key turns over, and its notice's words after its key and name (the key table's)
+// and on or off: what that does.
 struct SettingText {
     SettingKey key;
     const settings::Setting& setting;
-    const char* name;
     const char* whenOn;
     const char* whenOff;
 };
 
 const SettingText kSettingTexts[] = {
-    {SettingKey::preview, settings::kPreview, "P  Preview", ": an empty box shows what the dice would score there", ""},
-    {SettingKey::quickDice, settings::kQuickDice, "F  Quick dice", ": a throw takes half a second",
-     ": the dice roll at their own pace"},
+    {SettingKey::preview, settings::kPreview, ": an empty box shows what the dice would score there", ""},
+    {SettingKey::quickDice, settings::kQuickDice, ": a throw takes half a second", ": the dice roll at their own pace"},
 };
 
 const SettingText& textOf(SettingKey which) {
@@ -48,8 +48,19 @@ const char* whyNotKept(settings::Kept kept) {
     }
 }
 
+// "P  Preview": the setting's key on the board and its name.
+std::string keyAndName(SettingKey which) {
+    for (const KeyControl& control : keyControls(KeyPlace::board)) {
+        if (control.action.kind != KeyAction::turnSetting || control.action.setting != which) continue;
+        std::string name(control.words->name);
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return keyName(control.keys.front()) + "  " + name;
+    }
+    return "";
+}
+
 std::string noticeText(const SettingText& text, bool on, settings::Kept kept) {
-    std::string line = std::string(text.name) + (on ? " on" : " off");
+    std::string line = keyAndName(text.key) + (on ? " on" : " off");
     if (kept != settings::Kept::yes) return line + " for this run only: " + whyNotKept(kept);
     return line + (on ? text.whenOn : text.whenOff);
 }

@@ -1,6 +1,8 @@
 // The board's page in words: rows of text without frames, the score card as a table, a box alone.
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,26 +44,43 @@ platform::SpokenCell cardCell(const ScreenFacts& facts, int screenRow, int colum
     return {text, name + ", column " + std::to_string(column) + ", " + text};
 }
 
+bool isLetter(const std::string& word) { return word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0])); }
+
+// The words read out: letters spaced out as a title ("T H E   M A S T E R S") joined into their words,
+// a die's pips ("o") left out, each word in UTF-8.
+std::string spokenText(const std::vector<std::pair<int, std::string>>& words) {
+    std::string text;
+    bool joining = false;
+    for (size_t k = 0; k < words.size(); ++k) {
+        const std::string& word = words[k].second;
+        if (word == "o") continue;
+        bool spaced = isLetter(word) && ((k > 0 && words[k].first == 1 && isLetter(words[k - 1].second)) ||
+                                         (k + 1 < words.size() && words[k + 1].first == 1 && isLetter(words[k + 1].second)));
+        if (!text.empty() && !(spaced && joining && words[k].first == 1)) text += ' ';
+        joining = spaced;
+        for (char c : word) utf8::append(text, kCp437ToUnicode[static_cast<uint8_t>(c)]);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string pageWords(const ScreenFacts& facts, int row, int column, int width) {
-    std::string words;
-    bool blank = false;
+    // The cells as text, frames and blocks as blanks; then the words, each with the blanks before it.
+    std::string cells;
     for (int at = column; at < column + width && at <= platform::kScreenColumns; ++at) {
         uint8_t code = facts.page[platform::cellOffset(row, at)];
-        if (!spokenGlyph(code)) {
-            blank = !words.empty();
-            continue;
-        }
-        if (code == ' ') {
-            blank = !words.empty();
-            continue;
-        }
-        if (blank) words += ' ';
-        blank = false;
-        utf8::append(words, kCp437ToUnicode[code]);
+        cells += spokenGlyph(code) ? static_cast<char>(code) : ' ';
     }
-    return words;
+    std::vector<std::pair<int, std::string>> words;  // blanks before, the word's CP437 bytes
+    for (size_t at = 0; at < cells.size();) {
+        size_t start = cells.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        size_t end = std::min(cells.find(' ', start), cells.size());
+        words.push_back({static_cast<int>(start - at), cells.substr(start, end - start)});
+        at = end;
+    }
+    return spokenText(words);
 }
 
 std::vector<std::vector<platform::SpokenCell>> cardTable(const ScreenFacts& facts) {
@@ -84,7 +103,7 @@ std::string boxWords(const ScreenFacts& facts, const CardBox& box) {
     platform::SpokenCell cell = cardCell(facts, boxScreenRow(box.row), box.column);
     const GameState& state = facts.state;
     bool thrown = state.rollsLeft < 3 && state.dice[1] != 0 && !state.gameOver;
-    if (!facts.preview || !thrown || cell.text != "empty") return cell.label;
+    if (!thrown || cell.text != "empty") return cell.label;
     int16_t dice[5];
     std::copy(state.dice + 1, state.dice + 6, dice);
     return cell.label + ", would score " + std::to_string(rowScore(box.row, dice));

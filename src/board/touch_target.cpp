@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "board/layout.h"
+
 namespace {
 
 constexpr int kCellWidth = 1, kCellHeight = 2;  // the picture's 8x16 pixels a cell, in 8 pixel units
@@ -46,6 +48,21 @@ Target nearestTarget(Cell at, const std::function<Target(int row, int column)>& 
     return best && !tied ? best->target : Target{};
 }
 
+namespace {
+
+// Where a player aims to read, not to press: the card's heading, figure and section rows, and the
+// message panel in its frame. A tap there is hit-tested exactly.
+bool readingCell(Cell at) {
+    bool onCard = at.column <= kCardLastColumn + 1;
+    bool cardLabel = at.row == kCardHeadingRow || (at.row >= kUpperSumRow && at.row < kLowerBoxesFirstRow) ||
+                     (at.row > kLowerBoxesLastRow && at.row <= kColumnTotalRow);
+    bool inPanel = at.row >= kPanelFirstRow - 1 && at.row <= kPanelFirstRow + kPanelLines &&
+                   at.column >= kPanelColumn - 1 && at.column <= kPanelColumn + kPanelWidth;
+    return (onCard && cardLabel) || inPanel;
+}
+
+}  // namespace
+
 Target pressTarget(Cell at, bool tapped) {
-    return tapped ? nearestTarget(at, hitTest) : hitTest(at.row, at.column);
+    return tapped && !readingCell(at) ? nearestTarget(at, hitTest) : hitTest(at.row, at.column);
 }

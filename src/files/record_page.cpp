@@ -22,8 +22,8 @@ std::string recordPageText() {
     return shownText(reviewText(last->game, last->review) + "\n" + statsText(storedRecord(), figures));
 }
 
-void showRecordOnPage() {
+void showRecordOnPage(bool inView) {
     if (!platform::pageTextShown()) return;
     std::string text = recordPageText();
-    if (!text.empty()) platform::showPageText(text);
+    if (!text.empty()) platform::showPageText(text, inView);
 }

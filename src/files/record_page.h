@@ -7,6 +7,6 @@
 // The page's text (UTF-8 lines): the review of the player's last finished game, a blank line, the
 // statistics; "" with no finished game or no coach's table yet.
 std::string recordPageText();
-// Hands the text to the page, when the display has one and there is a text to show: at start-up and
-// at the end of every game.
-void showRecordOnPage();
+// Hands the text to the page, when the display has one and there is a text to show: at start-up, once
+// the coach's table is in, behind the page's link; at the end of every game, `inView`.
+void showRecordOnPage(bool inView);

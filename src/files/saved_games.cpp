@@ -202,6 +202,12 @@ bool saveWithoutAsking() {
     return saved;
 }
 
+void takeBackSavedGame() {
+    deleteFile(game.gameFile.c_str());
+    if (!saving.quitQuestionUp) deleteFile(game.boardFile.c_str());
+    recordResume();
+}
+
 const std::string& lastSaveFailure() { return saving.saveFailure; }
 
 void resetSavedGames() { saving = SaveRecord{}; }

@@ -14,6 +14,9 @@ void saveOnQuit();
 // true when the unfinished game now sits in a slot. Saves nothing for a finished game, or for one
 // without a throw.
 bool saveWithoutAsking();
+// The game that saveWithoutAsking put into its slot is taken out again (the player is back and plays
+// on): the slot as it was before, a quit question's board kept for its answer; the record says resume.
+void takeBackSavedGame();
 // Why the last saveWithoutAsking could not save the game ("the disk is full"); empty when it saved
 // or had nothing to save.
 const std::string& lastSaveFailure();

@@ -2,31 +2,26 @@
 #include "game/command_line.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "board/key_words.h"
 #include "game/record_commands.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kAbout =
+constexpr std::string_view kAboutPlay =
     "VOR, the dice game of five dice and a score card of three columns: vor plays it\n"
     "in this terminal (80x25 or larger; without mouse reporting, by keys), vor-sdl in\n"
     "a window of its own (F11 or Alt+Enter: full screen; F10: the picture by whole\n"
     "multiples or as large as fits, kept in SETTINGS.CFG as whole-multiples).\n"
     "\n"
     "Mouse: click the dice to throw again (a double frame), ROLL to throw them, an\n"
-    "       empty box of the card to score the dice there, and the buttons.\n"
-    "Keys:  1-5 a die       R, Space ROLL      S SCORES        D the dice sound\n"
-    "       Q QUIT          Y, + YES           N, - NO         O, !, Backspace OOPS\n"
-    "       H, ?, F1 HELP   arrows: a box of the card          Enter: score that box\n"
-    "       P preview: an empty box shows what the dice would score there (on/off)\n"
-    "       F quick dice: a throw in half a second (on/off)\n"
-    "       T a hint: the coach marks the dice to throw again and points to ROLL, or\n"
-    "         points to the box to score; it never throws or scores itself; T again\n"
-    "         on the same throw: the coach looks deeper (any key stops it)\n"
-    "Help:  Left, PgUp, P back   Right, PgDn, N, Space on   Esc, Q back to the game\n"
+    "       empty box of the card to score the dice there, and the buttons.\n";
+
+constexpr std::string_view kAboutFiles =
     "\n"
     "The game directory, $XDG_DATA_HOME/vor (by default ~/.local/share/vor), holds\n"
     "your name in PLAYER.CFG, the settings P and F in SETTINGS.CFG, the masters\n"
@@ -101,7 +96,10 @@ std::optional<int> answerArguments(int argc, const char* const* argv, std::FILE*
         return std::nullopt;
     }
     if (argc == 2 && first == "--help") {
-        return writeAll(out, {"Usage: ", name, kUsage, "       ", name, kRecordUsage, "\n", kAbout}) ? 0 : 1;
+        std::string keys = keysUsage("Keys:", KeyPlace::board) + keysUsage("Help:", KeyPlace::help);
+        return writeAll(out, {"Usage: ", name, kUsage, "       ", name, kRecordUsage, "\n", kAboutPlay, keys, kAboutFiles})
+                   ? 0
+                   : 1;
     }
     if (argc == 2 && first == "--version") {
         return writeAll(out, {"VOR ", VOR_VERSION, "\n"}) ? 0 : 1;

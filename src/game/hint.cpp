@@ -2,15 +2,18 @@
 #include "game/hint.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "board/click.h"
 #include "board/layout.h"
 #include "board/messages.h"
+#include "board/screen_reader.h"
 #include "board/setting_keys.h"
 #include "coach/deep_look.h"
 #include "core/game_state.h"
 #include "files/coach_table.h"
+#include "platform/platform.h"
 #include "rules/rolling.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
@@ -86,14 +89,19 @@ void pointTo(int row, int column) { pointerPlace(8 * (column - 1), 8 * (row - 1)
 
 // The advice shown as the player's clicks would show it: the dice to throw again marked and the pointer
 // on ROLL, or no die marked and the pointer on the box.
+// The advice by the dice's marks and the pointer, and in words for a screen reader.
 void showAdvice(const CoachAction& best) {
     if (best.kind == CoachAction::Kind::roll) {
         markDice(best.rethrow);
         pointToRoll();
+        HintNews news{HintNews::throwAgain, {}, 0, 0};
+        std::copy(std::begin(best.rethrow), std::end(best.rethrow), news.rethrow);
+        tellHint(news);
         return;
     }
     if (game.rollsLeft > 0) markDice({false, false, false, false, false});
     pointToBox(best.row, best.column);
+    tellHint({HintNews::score, {}, best.row, best.column});
 }
 
 }  // namespace
@@ -105,9 +113,14 @@ std::optional<InputEvent> giveHint() {
     if (game.gameOver) return std::nullopt;
     if (game.rollsLeft == 3) {
         pointToRoll();
+        tellHint({HintNews::throwAll, {}, 0, 0});
         return std::nullopt;
     }
     const ColumnTable* table = coachTable();
+    if (!table && platform::fileArriving(kCoachTableFile)) {
+        showMessage(kMessageCoachLoading);
+        return std::nullopt;
+    }
     if (!table) {
         if (!hinting.toldNoTable)
             showMessage(coachTableStatus() == CoachTableStatus::missing ? kMessageCoachMissing : kMessageCoachDamaged);

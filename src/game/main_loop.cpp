@@ -10,6 +10,7 @@
 #include "board/screen_reader.h"
 #include "board/touch_target.h"
 #include "board/setting_keys.h"
+#include "core/away.h"
 #include "core/data_file.h"
 #include "core/error_policy.h"
 #include "core/game_state.h"
@@ -49,6 +50,10 @@ std::string saveOnHangUp() {
     return "VOR could not save the game: " + lastSaveFailure() + ".";
 }
 
+// While the player is away the game is kept as the hang-up keeps it; a zero waiting for its YES stays
+// asked on the board and is only kept out of the slot.
+bool keepWhileAwayNow() { return withoutPendingZero(saveWithoutAsking); }
+
 }  // namespace
 
 void startProgram() {
@@ -57,6 +62,7 @@ void startProgram() {
     settings::readSettings();
     if (settings::isOn(settings::kScreenReader)) enableScreenReader();
     setHangUpSave(saveOnHangUp);
+    setAwayKeeping({keepWhileAwayNow, takeBackSavedGame});
     platform::randomSeed(platform::secondsSinceMidnight());
     runPlayerSetup();
     if (resumeSavedGame()) {
@@ -65,7 +71,7 @@ void startProgram() {
         newGame();
     }
     tellNameNotKept();
-    showRecordOnPage();
+    showRecordOnPage(false);
     mainLoop();
 }
 
@@ -77,12 +83,18 @@ void newGame() {
 }
 
 void mainLoop() {
+    // The page brings the coach's table after its first screen; the record's text waits for it.
+    bool recordAwaitsTable = platform::fileArriving(kCoachTableFile);
     for (;;) {
         pointerShow();
         InputEvent event = waitForEvent(KeyPlace::board, noticeWaitMs(kIdleWaitMs));
         pointerHide();
         dispatchEvent(event);
         takeDeferredAction();
+        if (recordAwaitsTable && !platform::fileArriving(kCoachTableFile)) {
+            recordAwaitsTable = false;
+            showRecordOnPage(false);
+        }
     }
 }
 
@@ -91,7 +103,7 @@ void takeDeferredAction() {
     game.deferredAction = kNoAction;
     if (action == kActionGameEnded) {
         recordEnd();
-        showRecordOnPage();
+        showRecordOnPage(true);
     }
 }
 
@@ -117,6 +129,7 @@ void dispatchEvent(const InputEvent& event) {
             endNotice();
             if (std::optional<InputEvent> stoppedBy = giveHint()) dispatchEvent(*stoppedBy);
             break;
+        case KeyAction::askReader: askScreenReader(spokenRequest(event.action.ask)); break;
         default: break;
     }
 }
@@ -199,6 +212,7 @@ void resetProgramState() {
     screen = TextScreen{};
     closeDataFile();
     resetProgramEnds();
+    resetAway();
     resetPointer();
     resetKeyboard();
     resetSound();

@@ -1,5 +1,6 @@
 // Cells the display draws over the game's picture and never stores in video memory: the box
-// preview and the one-line notice of a setting turned on or off. The game's reading of its own
+// preview, the one-line notice of a setting turned on or off, and the terminal's plain-words line
+// for a screen reader. The game's reading of its own
 // screen (readChar, readAttr, the saved board) sees video memory alone. Game thread only.
 #pragma once
 
@@ -17,8 +18,8 @@ struct OverlayCell {
 };
 
 // Drawn in this order, the later over the earlier.
-enum class OverlayLayer { preview, notice };
-constexpr int kOverlayLayers = 2;
+enum class OverlayLayer { preview, notice, speech };
+constexpr int kOverlayLayers = 3;
 
 // Replaces the layer's cells (none: the layer is gone); cells outside the screen are left out.
 void overlaySet(OverlayLayer layer, std::vector<OverlayCell> cells);

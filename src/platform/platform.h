@@ -20,7 +20,8 @@ void displayWholeMultiples(bool wholeMultiples);
 // Whether the display has room for text beside the screen: the browser's page, under its canvas.
 bool pageTextShown();
 // Puts `text` (UTF-8 lines) there in place of what was there; the other displays have no such room.
-void showPageText(const std::string& text);
+// With `inView` the display brings it into view (a game has just ended), else it waits behind a link.
+void showPageText(const std::string& text, bool inView);
 
 // --- Pointer (the mouse, in the 640x200 pixel space: 8x8 pixels per cell) -----------------
 // Positions are those of a text-mode driver: the top-left pixel of the cell, x = 8 (column - 1),
@@ -83,6 +84,15 @@ void wake();
 // The player's display has gone (the terminal hung up) or the program was told to stop: the game
 // saves an unfinished game without asking and ends. From then on waitForInput no longer blocks.
 bool hangUpRequested();
+// The player has gone from the display without ending the game (the browser's page hidden, frozen or
+// left, which may then be closed or discarded without another word): true from then until the
+// player's next press or key. Meanwhile the game keeps an unfinished game as a hang-up saves it.
+bool playerAway();
+
+// --- Files brought by the front end ---------------------------------------------------------
+// Whether the front end is still bringing the game directory's file `name` (the page fetches the
+// coach's table after its first screen): the game then says it is on its way, not missing.
+bool fileArriving(const char* name);
 
 // --- Clock, calendar, random source -------------------------------------------------------
 double secondsSinceMidnight();   // local time, with its fraction

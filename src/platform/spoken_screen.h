@@ -22,12 +22,14 @@ struct SpokenControl {
     char key = 0;           // the key typed when the control is activated
     bool toggle = false;    // a die or the sound switch: pressed or not
     bool pressed = false;
+    bool enabled = true;    // YES and NO only at a question, OOPS only when there is a scoring to take back
     bool operator==(const SpokenControl&) const = default;
 };
 
 struct SpokenScreen {
     std::string screen;  // "setup", "board", "help" or "masters"
     std::string news;    // what has just happened, in words; empty when nothing new
+    std::string question;  // the question waiting for its answer, in words; empty when none
     // The board: the card (first row the headings, first column the rows' names), the cell under the
     // pointer (-1 when the pointer is on no box), the card's totals, the dice and the buttons.
     std::vector<std::vector<SpokenCell>> card;
@@ -35,8 +37,11 @@ struct SpokenScreen {
     int activeColumn = -1;
     std::string totals;
     std::vector<SpokenControl> controls;
-    // A side screen's text and the setup screen's, a line each.
+    // A side screen's text and the setup screen's, a line each; a side screen's title ("Help, page 2
+    // of 9", "The masters") and the keys that leave it or turn its pages.
     std::string text;
+    std::string title;
+    std::string keys;
     // The setup screen: the name field's label and the name as it stands.
     std::string nameLabel;
     std::string nameField;

@@ -65,6 +65,20 @@ void withdrawPendingZero() {
     pending.row = 0;
 }
 
+bool withoutPendingZero(bool (*save)()) {
+    if (pending.row == 0) return save();
+    PendingZero asked = pending;
+    int16_t points = game.scoreCard[asked.row][asked.column];
+    uint8_t panel[kPanelLines][kScreenColumns * 2];
+    for (int k = 0; k < kPanelLines; ++k) std::memcpy(panel[k], panelRow(k), sizeof panel[k]);
+    withdrawPendingZero();
+    bool saved = save();
+    pending = asked;
+    game.scoreCard[asked.row][asked.column] = points;
+    for (int k = 0; k < kPanelLines; ++k) std::memcpy(panelRow(k), panel[k], sizeof panel[k]);
+    return saved;
+}
+
 void resetScoring() { pending = PendingZero{}; }
 
 void scoreBox(const Target& box) {

@@ -11,5 +11,8 @@ void scoreBox(const Target& box);
 // The zero question is up and the game must be saved without an answer: the box it asks about
 // is empty again and the panel shows what it showed before the question.
 void withdrawPendingZero();
+// Runs `save` with a zero waiting for its YES withdrawn from the card and the panel, then puts the
+// question back as it was: what `save` gives.
+bool withoutPendingZero(bool (*save)());
 // Program start: no question up (tests start each run with it).
 void resetScoring();

@@ -160,12 +160,24 @@ TEST(KeyTable, SettingKeysTurnTheirSettingOnTheBoardAlone) {
     }
 }
 
+TEST(KeyTable, TheScreenReadersKeysAskItOnTheBoardAlone) {
+    const std::pair<char, AskKey> asks[] = {{'W', AskKey::turn}, {'e', AskKey::emptyBoxes}, {'U', AskKey::upperSums}};
+    for (const auto& [byte, ask] : asks) {
+        SCOPED_TRACE(byte);
+        KeyAction action = keyAction(KeyPlace::board, std::string(1, byte));
+        EXPECT_EQ(action.kind, KeyAction::askReader);
+        EXPECT_EQ(action.ask, ask);
+        EXPECT_EQ(keyAction(KeyPlace::question, std::string(1, byte)).kind, KeyAction::none);
+        EXPECT_NE(keyAction(KeyPlace::help, std::string(1, byte)).kind, KeyAction::askReader);
+    }
+}
+
 TEST(KeyTable, OtherKeysMeanNothingOnTheBoard) {
     std::set<char> used;
     for (const BoardKey& key : kBoardKeys) used.insert(key.keys.begin(), key.keys.end());
     for (const auto& setting : kSettingKeys) used.insert(setting.first.begin(), setting.first.end());
     for (int byte = 1; byte < 256; ++byte) {
-        if (used.count(static_cast<char>(byte)) || std::string_view("\rTtVv").find(static_cast<char>(byte)) != std::string_view::npos)
+        if (used.count(static_cast<char>(byte)) || std::string_view("\rTtVvWwEeUu").find(static_cast<char>(byte)) != std::string_view::npos)
             continue;
         EXPECT_EQ(keyAction(KeyPlace::board, std::string(1, static_cast<char>(byte))).kind, KeyAction::none) << byte;
     }

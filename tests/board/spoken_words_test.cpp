@@ -93,8 +93,7 @@ TEST_F(SpokenBoard, TheBoxUnderThePointerIsToldAndIsTheActiveCell) {
     EXPECT_EQ(newsSince(still), "");  // the same box again says nothing
 }
 
-TEST_F(SpokenBoard, WithThePreviewOnAnEmptyBoxSaysWhatTheThrowWouldScoreThere) {
-    settings::setOn(settings::kPreview, true);
+TEST_F(SpokenBoard, AnEmptyBoxSaysWhatTheThrowWouldScoreThereWithThePreviewOnOrOff) {
     pointAt(10, 2);
     ScreenFacts unthrown = screenFacts(SpokenPlace::board);
     EXPECT_EQ(boxWords(unthrown, {10, 2}), "Full House, column 2, empty");  // no throw yet this turn
@@ -104,8 +103,9 @@ TEST_F(SpokenBoard, WithThePreviewOnAnEmptyBoxSaysWhatTheThrowWouldScoreThere) {
     EXPECT_EQ(spoken.card[13][2].label, "Full House, column 2, empty, would score 25");
     pointAt(1, 1);
     EXPECT_EQ(newsSince(thrown), "Ones, column 1, empty, would score 0.");
+    settings::setOn(settings::kPreview, true);
+    EXPECT_EQ(newsSince(thrown), "Preview on. Ones, column 1, empty, would score 0.");
     settings::setOn(settings::kPreview, false);
-    EXPECT_EQ(newsSince(thrown), "Preview off. Ones, column 1, empty.");
 }
 
 TEST_F(SpokenBoard, AScoringTellsTheBoxItsPointsTheGrandTotalAndTheRemark) {
@@ -151,6 +151,9 @@ TEST_F(SpokenBoard, TheLastBoxEndsTheGameWithTheFinalScore) {
         << news;
     std::string end = "Game over. Final score " + std::to_string(game.grandTotal) + ".";
     EXPECT_NE(news.find(end), std::string::npos) << news;
+    size_t again = news.find("Click on ROLL, or press R, for another game.");
+    EXPECT_NE(again, std::string::npos) << news;
+    EXPECT_LT(news.find(end), again) << "the score before the way to another game";
     platform::SpokenScreen spoken = describeScreen(&thrown, screenFacts(SpokenPlace::board));
     EXPECT_EQ(spoken.cursorRow, kPanelFirstRow) << news;
 }
@@ -164,6 +167,46 @@ TEST_F(SpokenBoard, ABonusRollIsToldWithItsPointsAndTheGrandTotal) {
     std::string news = newsSince(before);
     EXPECT_EQ(news.rfind("Bonus roll: 100 points. Grand total " + std::to_string(game.grandTotal) + ".", 0), 0u) << news;
     EXPECT_EQ(game.bonusPoints, 100);
+}
+
+TEST_F(SpokenBoard, AnUpperBonusIsToldWhenEarnedAndAPointIsOnePoint) {
+    const int16_t upper[] = {3, 6, 9, 12, 15};  // 45: the Sixes' 18 makes 63
+    for (int row = 1; row <= 5; ++row) game.scoreCard[row][1] = upper[row - 1];
+    tallyScoreCard();
+    throwDice({6, 6, 6, 1, 2});
+    ScreenFacts thrown = screenFacts(SpokenPlace::board);
+    clickBox(6, 1);
+    EXPECT_EQ(newsSince(thrown).rfind("Sixes, column 1: 18 points. Upper bonus in column 1: 35 points. Grand total " +
+                                          std::to_string(game.grandTotal) + ".",
+                                      0),
+              0u)
+        << newsSince(thrown);
+    throwDice({1, 3, 3, 4, 4});
+    thrown = screenFacts(SpokenPlace::board);
+    clickBox(1, 2);
+    EXPECT_EQ(newsSince(thrown).rfind("Ones, column 2: 1 point. Grand total", 0), 0u) << newsSince(thrown);
+}
+
+TEST_F(SpokenBoard, AResumedBoardIsToldWithTheTotalItShowsAndWhereTheTurnStands) {
+    throwDice({6, 6, 5, 2, 1});
+    clickBox(14, 1);
+    throwDice({3, 3, 5, 5, 5});
+    game.grandTotal = 0;  // a resumed game's totals stand only on its board until the next tally
+    std::string news = describeScreen(nullptr, screenFacts(SpokenPlace::board)).news;
+    EXPECT_NE(news.find("Grand total 20. Dice 3, 3, 5, 5, 5. 2 throws left."), std::string::npos) << news;
+    EXPECT_EQ(describeScreen(nullptr, screenFacts(SpokenPlace::board)).totals, "Bonus points 0. Grand total 20.");
+}
+
+TEST_F(SpokenBoard, TheThirdThrowTellsNoSelection) {
+    throwDice({6, 6, 5, 2, 1});
+    toggleDie(5);
+    throwDice({3});
+    toggleDie(5);
+    ScreenFacts second = screenFacts(SpokenPlace::board);
+    throwDice({4});
+    std::string news = newsSince(second);
+    EXPECT_EQ(news.rfind("Dice 6, 6, 5, 2, 4. No throws left.", 0), 0u) << news;
+    EXPECT_EQ(news.find("Selected"), std::string::npos) << news;
 }
 
 TEST_F(SpokenBoard, TheCardIsATableOfItsLinesAndColumnsWithTheirFactors) {
@@ -204,12 +247,14 @@ TEST_F(SpokenBoard, TheDiceAndButtonsSayKeysThatWorkThem) {
     EXPECT_EQ(controls[5], (platform::SpokenControl{"ROLL (R or Space)", "R Space", 'R', false, false}));
 }
 
-TEST_F(SpokenBoard, ASideScreenIsToldAsItsTextOnceAndTheBoardAgainOnReturn) {
+TEST_F(SpokenBoard, ASideScreenIsToldByItsTitleAndKeysOnceWithItsTextAsADocument) {
     ASSERT_EQ(loadScreenImage("HELP.PG4"), ImageResult::ok);
     ScreenFacts help = screenFacts(SpokenPlace::help);
     platform::SpokenScreen spoken = describeScreen(nullptr, help);
     EXPECT_EQ(spoken.screen, "help");
-    EXPECT_EQ(spoken.news, spoken.text);
+    EXPECT_EQ(spoken.title, "Help, page 4 of 9");
+    EXPECT_EQ(spoken.news, "Help, page 4 of 9. Space or Page Down: the next page. Page Up: the page before. "
+                           "Escape: the board.");
     EXPECT_NE(spoken.text.find("\nTwo Pair: the sum of all five dice\n"), std::string::npos) << spoken.text;
     EXPECT_EQ(spoken.text.find("  "), std::string::npos);
     EXPECT_EQ(spoken.text.find("═"), std::string::npos);
@@ -223,6 +268,24 @@ TEST(SpokenPage, PageWordsDropFramesAndRunsOfBlanks) {
     EXPECT_EQ(pageWords(facts, 1, 1, 22), "Two Pair 50♫");
     EXPECT_EQ(pageWords(facts, 1, 9, 4), "Pair");
     EXPECT_EQ(pageWords(facts, 2), "");  // a row of zero bytes
+}
+
+TEST(SpokenPage, LettersSpacedOutAreReadAsWordsAndPipsNotAtAll) {
+    const struct {
+        const char* row;
+        const char* words;
+    } rows[] = {
+        {"   T H E   M A S T E R S   ", "THE MASTERS"},
+        {"t h e   d i c e   g a m e", "the dice game"},
+        {"\xb3o   o \xb3  \xb3  o   \xb3", ""},
+        {"Y or +  N or -   T   the hint", "Y or + N or - T the hint"},
+        {"1 2 3 4 5   mark a die", "1 2 3 4 5 mark a die"},
+    };
+    for (const auto& row : rows) {
+        ScreenFacts facts;
+        for (size_t k = 0; row.row[k] != 0; ++k) facts.page[k * 2] = static_cast<uint8_t>(row.row[k]);
+        EXPECT_EQ(pageWords(facts, 1), row.words) << row.row;
+    }
 }
 
 }  // namespace

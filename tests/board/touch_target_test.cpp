@@ -18,14 +18,14 @@ TEST(TouchTarget, ATapBesideAnElementCountsForTheNearestOne) {
         {3, 26, {1, 1, 2, {3, 27}}},      // one cell left of the second column's box
         {3, 25, {}},                      // the middle of the gap: two cells from either
         {3, 21, {1, 1, 1, {3, 22}}},      // left of the card
-        {9, 22, {1, 6, 1, {8, 22}}},      // under Sixes, on its sum
-        {9, 24, {1, 6, 1, {8, 22}}},      // corner to corner
+        {8, 23, {1, 6, 1, {8, 22}}},      // on Sixes
+        {7, 24, {1, 5, 1, {7, 22}}},      // corner to corner from Fives
         {10, 22, {}},                     // two rows under: too far
-        {12, 22, {2, 7, 1, {13, 22}}},    // over Two Pair
+        {14, 21, {3, 8, 1, {14, 22}}},    // left of Three of a Kind
         {8, 38, {10, 0, 0, {7, 39}}},     // left of the first die
         {8, 34, {1, 6, 3, {8, 32}}},      // right of the third column's Sixes
         {6, 50, {10, 0, 0, {7, 47}}},     // over the second die
-        {15, 50, {12, 0, 0, {12, 49}}},   // under SCORES
+        {14, 50, {12, 0, 0, {12, 49}}},   // SCORES
         {24, 40, {15, 0, 0, {21, 39}}},   // under YES
         {25, 40, {}},                     // two rows under YES
     };
@@ -35,6 +35,29 @@ TEST(TouchTarget, ATapBesideAnElementCountsForTheNearestOne) {
         EXPECT_EQ(target, tap.target);
         Target clicked = pressTarget({static_cast<int16_t>(tap.row), static_cast<int16_t>(tap.column)}, false);
         EXPECT_EQ(clicked, hitTest(tap.row, tap.column)) << "a click is hit-tested exactly";
+    }
+}
+
+// The rows a player reads lend no slack: the card's heading, figures and section heading, and the
+// message panel's frame and lines; beside them the slack holds.
+TEST(TouchTarget, ATapOnWhatIsReadPressesNothingNearIt) {
+    const Tap taps[] = {
+        {2, 22, {}},                   // the heading's x1, over Ones
+        {9, 22, {}},                   // Upper sum, under Sixes
+        {9, 24, {}},                   // Upper sum, corner to corner
+        {12, 22, {}},                  // LOWER SECTION, over Two Pair
+        {12, 33, {}},                  // its x3
+        {21, 22, {}},                  // Lower total, under Chance
+        {15, 42, {}},                  // the panel's top frame, under ROLL
+        {15, 50, {}},                  // and under SCORES
+        {19, 60, {}},                  // its bottom frame
+        {20, 22, {9, 14, 1, {20, 22}}},  // Chance itself
+        {20, 24, {9, 14, 1, {20, 22}}},  // beside it
+        {11, 38, {10, 0, 0, {7, 39}}},   // beside the first die's frame
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(testing::Message() << "row " << tap.row << " column " << tap.column);
+        EXPECT_EQ(pressTarget({static_cast<int16_t>(tap.row), static_cast<int16_t>(tap.column)}, true), tap.target);
     }
 }
 

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "board/key_words.h"
 #include "game/command_line.h"
 
 namespace {
@@ -92,13 +94,20 @@ TEST(CommandLine, HelpNamesTheProgramTheKeysAndTheGameDirectory) {
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.out.rfind("Usage: vor-sdl [--screen-reader] [--whole-multiples] | --help | --version\n", 0), 0u) << got.out;
     for (const char* text : {"1-5", "R, Space", "S SCORES", "D the dice sound", "Q QUIT", "Y, + YES", "N, - NO",
-                             "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrows", "Enter", "Mouse", "P preview", "F quick dice", "SETTINGS.CFG",
+                             "O, !, Backspace OOPS", "H, ?, F1 HELP", "arrow keys", "Enter", "Mouse", "P preview", "F quick dice", "SETTINGS.CFG",
                              "~/.local/share/vor", "$XDG_DATA_HOME/vor", "--whole-multiples",
                              "--screen-reader", "screen-reader on"}) {
         EXPECT_NE(got.out.find(text), std::string::npos) << text;
     }
     std::istringstream lines(got.out);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    // Every control of the key table with its words, a wrapped one read across its lines.
+    std::string joined = std::regex_replace(got.out, std::regex("\n +"), " ");
+    for (KeyPlace place : {KeyPlace::board, KeyPlace::help}) {
+        for (const KeyControl& control : keyControls(place)) {
+            EXPECT_NE(joined.find(keysAndWords(control)), std::string::npos) << keysAndWords(control);
+        }
+    }
 }
 
 TEST(CommandLine, AnyOtherArgumentIsAUsageError) {

@@ -27,14 +27,6 @@ protected:
         return vortest::runProgram();
     }
 
-    // The next start under the same name: gives the resumed game's state.
-    GameState resume() {
-        vortest::resetProgram();
-        scripted::key("\r");
-        vortest::runProgram();
-        return game;
-    }
-
     vortest::GameDirectory dir;
 };
 
@@ -44,7 +36,7 @@ TEST_F(HangUp, WhileWaitingForAClickSavesTheGame) {
     EXPECT_EQ(exit.status, 0);
     ASSERT_TRUE(dir.exists("GAMESAVE.0"));
     EXPECT_EQ(dir.read("BRDSAVE.0").size(), 16391u);
-    GameState resumed = resume();
+    GameState resumed = vortest::startAgain();
     EXPECT_EQ(resumed.rollsLeft, 2);
     EXPECT_EQ(resumed.dice[1], 6);
     EXPECT_EQ(resumed.dice[5], 1);
@@ -58,7 +50,7 @@ TEST_F(HangUp, DuringHelpSavesTheBoardNotTheHelpPage) {
     EXPECT_EQ(exit.status, 0);
     ASSERT_TRUE(dir.exists("BRDSAVE.0"));
     EXPECT_FALSE(dir.exists("LASTSCRN.IMG"));
-    resume();
+    vortest::startAgain();
     EXPECT_EQ(vortest::screenText(12, 39, 1), "┌");    // the board, with its buttons
     EXPECT_EQ(vortest::screenText(8, 40, 5), "o    ");  // die 1 still shows its two
 }
@@ -76,7 +68,7 @@ TEST_F(HangUp, DuringTheZeroQuestionLeavesTheBoxEmpty) {
         for (const Click& click : ignored) scripted::click(click.row, click.column, 0, 0.5);
         hangUpAfter(1.0);
         ASSERT_TRUE(dir.exists("GAMESAVE.0"));
-        GameState resumed = resume();
+        GameState resumed = vortest::startAgain();
         EXPECT_EQ(resumed.scoreCard[7][1], -1);
         EXPECT_EQ(resumed.scoreCard[14][2], -1);
         EXPECT_EQ(vortest::screenText(13, 22, 2), "__");
@@ -92,7 +84,7 @@ TEST_F(HangUp, DuringTheQuitQuestionSavesIntoTheSlotInHand) {
     EXPECT_TRUE(dir.exists("BRDSAVE.0"));
     EXPECT_FALSE(dir.exists("GAMESAVE.1"));
     EXPECT_FALSE(dir.exists("BRDSAVE.1"));
-    EXPECT_EQ(resume().dice[4], 3);
+    EXPECT_EQ(vortest::startAgain().dice[4], 3);
 }
 
 TEST_F(HangUp, BeforeTheFirstThrowOrAtSetupSavesNothing) {

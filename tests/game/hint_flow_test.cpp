@@ -187,6 +187,37 @@ TEST_F(HintFlow, AMissingOrDamagedTableIsSaidOnceWhenTIsPressed) {
     }
 }
 
+// A table the front end is still bringing (the page fetches it after its first screen) is said to be on
+// its way at each T, never missing; once it is there, T gives the hint.
+TEST_F(HintFlow, ATableStillArrivingIsSaidToBeLoadingAtEachT) {
+    const std::string table = dir.read("COACH.TBL");
+    dir.remove("COACH.TBL");
+    run([&] {
+        scripted::setFilesArriving(true);
+        vortest::roll({2, 2, 5, 3, 4});
+        press("t");
+    });
+    const std::string loading = "The coach is still loading.             \n" + std::string(40, ' ') + "\n" +
+                                std::string(40, ' ') + "\n";
+    EXPECT_EQ(panel(), loading);
+    run([] {
+        scripted::setFilesArriving(true);
+        vortest::roll({2, 2, 5, 3, 4});
+        press("t");
+        vortest::clickBox(2, 1);
+        vortest::roll({1, 1, 1, 6, 6});
+        press("t");
+    });
+    EXPECT_EQ(panel(), loading) << "said again";
+    dir.write("COACH.TBL", table);
+    run([] {
+        scripted::setFilesArriving(true);
+        vortest::roll({2, 2, 5, 3, 4});
+        press("t");
+    });
+    EXPECT_NE(panel(), loading);
+}
+
 std::string noticeLine() {
     const uint8_t* picture = scripted::shownPicture();
     std::string line;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "board/screen_reader.h"
+#include "core/game_state.h"
 #include "game/main_loop.h"
 #include "platform/utf8.h"
 #include "screen/cp437.h"
@@ -61,6 +62,13 @@ scripted::Exit runProgram() {
     } catch (const scripted::Exit& exit) {
         return exit;
     }
+}
+
+const GameState& startAgain() {
+    resetProgram();
+    scripted::key("\r");
+    runProgram();
+    return game;
 }
 
 std::string screenText(int row, int column, int length) {

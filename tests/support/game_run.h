@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "platform/scripted/scripted.h"
 
 namespace vortest {
@@ -29,6 +30,8 @@ private:
 // The script and chosen dice are set up between resetProgram() and runProgram().
 void resetProgram();
 scripted::Exit runProgram();
+// The next start under the same name (Enter at setup), to its end: the game it plays (a resumed one).
+const GameState& startAgain();
 
 // The visible screen as 25 text rows (CP437 shown through the glyph table, UTF-8).
 std::string screenRow(int row);

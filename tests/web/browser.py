@@ -7,6 +7,7 @@ import shutil
 import socketserver
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -18,13 +19,21 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def log_request(self, code="-", size="-"):
+        requests = getattr(self.server, "requests", None)
+        if requests is not None:
+            requests.append({"time": time.time(), "path": self.path.split("?")[0].lstrip("/"), "status": int(code),
+                             "referer": self.headers.get("Referer", "")})
+
 
 @contextlib.contextmanager
-def serve(site):
-    """Serves `site` on a free port of 127.0.0.1; yields the page's address."""
+def serve(site, requests=None):
+    """Serves `site` on a free port of 127.0.0.1; yields the page's address. Each request answered is
+    appended to `requests`, when given: its time, path, status and referer."""
     handler = functools.partial(_QuietHandler, directory=site)
     socketserver.TCPServer.allow_reuse_address = True
     with socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler) as server:
+        server.requests = requests
         thread = threading.Thread(target=server.serve_forever, daemon=True)
         thread.start()
         try:

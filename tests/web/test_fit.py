@@ -6,6 +6,7 @@ playing offline, a new build taking over at the next load.
 Run from the project after tools/build-web.sh: python3 tests/web/test_fit.py (VOR_SITE names the site
 when it is not in build-web/site).
 """
+import hashlib
 import os
 import re
 import shutil
@@ -33,7 +34,8 @@ class PhoneTest(unittest.TestCase):
     site = SITE
 
     def setUp(self):
-        self.serving = browser.serve(self.site)
+        self.requests = []  # what the server answered, in order
+        self.serving = browser.serve(self.site, self.requests)
         self.url = self.serving.__enter__()
         self.addCleanup(self.serving.__exit__, None, None, None)
         self.profile = tempfile.mkdtemp(prefix="vor-profile-")
@@ -149,10 +151,31 @@ class TapsTest(PhoneTest):
                          "the input holds the name the field shows")
         game.keys("Adx", Keys.BACKSPACE, "a")
         game.wait_for_text("Ada ")
+        value = lambda: game.driver.execute_script("return document.activeElement.value")  # noqa: E731
+        self.assertEqual(value(), "Ada", "the input holds the name the field shows")
+        game.driver.execute_script(  # a keyboard's word replacement: the word under the caret replaced
+            "var input = document.activeElement; input.value = input.value.replace(/\\S+$/, 'Adam');"
+            "input.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText'}));")
+        game.wait_for_text("Adam ")
+        self.assertEqual(value(), "Adam")
         game.keys(Keys.ENTER)
-        game.wait_for_text("Hello, Ada.")
+        game.wait_for_text("Hello, Adam.")
         self.assertNotEqual(game.driver.execute_script("return document.activeElement.id"), "name-input",
                             "the keyboard stays open on the board")
+
+    def test_the_pointer_goes_away_after_a_tap(self):
+        game = self.open_phone(SIDEWAYS)
+        game.click_text("OK", touch=True)
+        game.click_text("ROLL", touch=True)
+        game.wait_for_text("You have 2 roll(s) remaining")
+        cell = lambda: game.driver.execute_script(  # noqa: E731
+            "return Array.from(vorPicture.source.getContext('2d').getImageData(8 * 42, 16 * 8, 8, 16).data)")
+        game.click(9, 43, touch=True)  # a die face: marked
+        game.wait_idle()
+        tapped = cell()
+        game.point(25, 1)  # the mouse, far away: where the pointer goes now
+        game.wait_idle()
+        self.assertEqual(cell(), tapped, "the pointer was drawn where the finger let go")
 
     def test_a_mouse_click_on_the_name_field_opens_no_keyboard(self):
         game = self.open_phone(UPRIGHT)
@@ -167,6 +190,25 @@ class OfflineTest(PhoneTest):
         game.wait_for(lambda: game.driver.execute_script(
             "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)"), "the service worker",
             timeout=20)
+
+    def test_a_first_visit_downloads_each_file_once_and_the_worker_after_the_first_screen(self):
+        def slow(driver):  # a slow connection: the site of 2 MB in a few seconds
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 20, "downloadThroughput": 600 * 1024, "uploadThroughput": 600 * 1024})
+        game = self.open_phone(SIDEWAYS, slow)
+        self.wait_for_worker(game)
+        first_frame = game.driver.execute_script(
+            "return (performance.timeOrigin + Module.vorPage.firstFrame) / 1000")
+        whole = [r for r in self.requests if r["status"] == 200]
+        paths = [r["path"] or "index.html" for r in whole]
+        self.assertEqual(sorted(p for p in set(paths) if paths.count(p) > 1), [], "downloaded twice")
+        table = [r["time"] for r in whole if r["path"] == "COACH.TBL"]
+        workers = [r["time"] for r in whole if r["referer"].endswith("sw.js")]
+        self.assertEqual(len(table), 1)
+        if workers:
+            self.assertGreater(min(workers), first_frame, "the worker's downloads before the first screen")
+            self.assertGreater(min(workers), table[0], "the worker's downloads beside the coach's table")
 
     def test_installable(self):
         game = self.open_phone(SIDEWAYS)
@@ -209,12 +251,18 @@ class NewBuildTest(PhoneTest):
         worker = os.path.join(self.site, "sw.js")
         with open(worker) as text:
             script = text.read()
+        with open(index, "rb") as text:
+            sum = hashlib.sha256(text.read()).hexdigest()
+        script = re.sub(r"('(?:\./|index\.html)': )'[0-9a-f]+'", r"\1'%s'" % sum, script)
         with open(worker, "w") as text:
             text.write(re.sub(r"vor-[0-9a-f]+'", "vor-0123456789abcdef'", script, count=1))
+        del self.requests[:]
         game.driver.refresh()  # this load looks for the new build and keeps it
         kept = lambda: game.driver.execute_async_script(  # noqa: E731
             "var done = arguments[0]; caches.keys().then(done);")
         game.wait_for(lambda: kept() == ["vor-0123456789abcdef"], "the new build kept alone", timeout=20)
+        fetched = sorted({r["path"] for r in self.requests if r["status"] == 200 and r["referer"].endswith("sw.js")})
+        self.assertEqual(fetched, ["index.html"], "an update fetches what changed alone")
         self.assertEqual(game.driver.title, "VOR")
         game.driver.refresh()
         self.assertEqual(game.driver.title, "VOR again")

@@ -1,6 +1,7 @@
 """The page's mirror for assistive technology, read as a screen reader reads it: the browser's
-accessibility tree through the DevTools protocol. A throw, a die chosen by its button, an arrow, a
-zero question answered by the YES button, and the scoring it makes.
+accessibility tree through the DevTools protocol. The game as one focused widget whose keys act only
+while it has the focus, a throw, a die chosen by its button, an arrow, the zero question's dialog
+answered by its YES button, and the scoring it makes.
 
 Run from the project after tools/build-web.sh: python3 tests/web/test_mirror.py (VOR_SITE names the
 site when it is not in build-web/site).
@@ -167,7 +168,7 @@ class TurnTest(PageReading):
             button = tree.one("button", r"Die %d: %s \(%d\)" % (die, faces[die - 1], die))
             self.assertEqual(Tree.prop(button, "pressed"), "false")
             self.assertEqual(Tree.prop(button, "keyshortcuts"), str(die))
-        for name, keys in (("ROLL", "R Space"), ("SCORES", "S"), ("QUIT", "Q"), ("YES", "Y +"), ("NO", "N -"),
+        for name, keys in (("ROLL", "R Space"), ("SCORES", "S"), ("QUIT", "Q"), ("YES", "Y Plus"), ("NO", "N Minus"),
                            ("OOPS", "O ! Backspace"), ("HELP", "H ? F1")):
             self.assertEqual(Tree.prop(tree.one("button", re.escape(name) + r" \(.*\)"), "keyshortcuts"), keys)
         self.assertEqual(Tree.prop(tree.one("button", r"Dice sound \(D\)"), "pressed"), "true")
@@ -178,35 +179,48 @@ class TurnTest(PageReading):
         self.assertEqual(Tree.prop(self.tree().one("button", r"Die 1: .*"), "pressed"), "true")
         game.wait_for(lambda: game.cells()[(6 * 80 + 38) * 2] == 201, "die 1 framed as chosen")
 
-        # Arrows: the box under the pointer is told and is the card's active cell.
-        game.keys(Keys.ARROW_UP)
-        self.wait_for_news(r"^Ones, column 1, empty\.$")
-        game.keys(Keys.ARROW_UP, Keys.ARROW_UP)
-        self.wait_for_news(r"^Quintro, column 1, empty\.$")
-        tree = self.tree()
-        grid = tree.one("grid", "Score card")
-        active = tree.all("gridcell", "Quintro, column 1, empty")[0]
-        self.assertEqual(Tree.prop(active, "selected"), True)
-        self.assertEqual([n["backendDOMNodeId"] for n in tree.all("gridcell") if Tree.prop(n, "selected") is True],
-                         [active["backendDOMNodeId"]])
-        related = Tree.prop(grid, "activedescendant")
-        self.assertEqual(related[0]["backendDOMNodeId"], active["backendDOMNodeId"])
-        self.assertEqual(len(tree.all("row")), 21)  # the headings, fourteen boxes, six sums and totals
-        self.assertTrue(tree.all("columnheader", r"Column 3 \(x3\)"))
-
-        # Enter on Quintro: a zero unless the dice are five of a kind; YES pressed through the tree.
+        # The game is one widget with the focus; Tab leaves it for the Hint button, where the game's
+        # keys do nothing and Enter gives the hint, and the game has the focus again.
+        self.assertEqual(self.active(), "screen")
+        self.assertTrue(self.tree().all("application", "VOR, the dice game"))
+        game.keys(Keys.TAB)
+        self.assertEqual(self.active(), "hint")
+        game.keys("r")  # not the game's here: no throw
         game.keys(Keys.ENTER)
-        if len(set(faces)) == 1:
-            self.wait_for_news(r"Quintro, column 1: 50 points\.")
+        self.wait_for_news(r"^Hint: ")
+        self.assertEqual(self.active(), "screen")
+        game.keys("w")
+        self.wait_for_news(r"^Dice \d, \d, \d, \d, \d\. 2 throws left\.")
+
+        # Arrows: the box under the pointer is told with what it would score.
+        game.keys(Keys.ARROW_UP)
+        self.wait_for_news(r"^(Ones|.+), column \d, empty, would score \d+\.$")
+        while "Quintro, column 1" not in self.tree().news():
+            game.keys(Keys.ARROW_UP if "column 1" in self.tree().news() else Keys.ARROW_LEFT)
+            self.wait_for_news(r"would score \d+\.$")
+        tree = self.tree()
+        table = tree.one("table", "Score card")
+        self.assertEqual(len([n for n in tree.all("row")]), 21)  # the headings, fourteen boxes, six sums and totals
+        self.assertTrue(tree.all("columnheader", r"Column 3 \(x3\)"))
+        self.assertTrue(table)
+
+        # Enter on Quintro: a zero unless the dice are five of a kind; the question is a dialog that
+        # takes the focus, answered by its YES button.
+        game.keys(Keys.ENTER)
+        if "would score 50" in self.tree().news():
             return
-        self.wait_for_news(r"SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$")
+        self.wait_tree(lambda t: t.all("dialog", "Question"))
+        self.assertEqual(self.active(), "question")
         tree = self.tree()
-        tree.activate(tree.one("button", r"YES \(Y or \+\)"))
+        self.assertEqual(Tree.prop(tree.one("button", r"YES \(Y or Plus\)"), "disabled"), None)
+        tree.activate(tree.one("button", r"YES \(Y\)"))
         self.wait_for_news(r"^Quintro, column 1: 0 points\. Grand total 0\. ")
-        tree = self.tree()
-        self.assertTrue(tree.all("gridcell", "Quintro, column 1, 0"))
-        self.assertTrue(tree.all("StaticText", r"Bonus points 0\. Grand total 0\.") or
-                        "Grand total 0." in self.driver.find_element("id", "totals").get_attribute("textContent"))
+        self.assertEqual(self.active(), "screen")
+        self.assertEqual(Tree.prop(self.tree().one("button", r"YES \(Y or Plus\)"), "disabled"), True)
+        self.assertIn("Grand total 0.", self.driver.find_element("id", "totals").get_attribute("textContent"))
+
+    def active(self):
+        return self.driver.execute_script("return document.activeElement.id;")
 
 
 class GameEndTest(PageReading):
@@ -220,14 +234,15 @@ class GameEndTest(PageReading):
         game.keys("r")
         self.wait_for_news(r"^Dice \d, \d, \d, \d, \d\. 2 throws left\.")
         game.keys(Keys.ARROW_UP)  # the one empty box
-        self.wait_for_news(r"^Chance, column 3, empty\.$")
+        self.wait_for_news(r"^Chance, column 3, empty, would score \d+\.$")
         game.keys(Keys.ENTER)
         news = self.wait_for_news(r"Game over\. Final score \d+\.")
         points, total = re.match(r"Chance, column 3: (\d+) points\. Grand total (\d+)\.", news).groups()
         self.assertIn("Game over. Final score %s." % total, news)
-        tree = self.tree()
-        self.assertTrue(tree.all("gridcell", "Chance, column 3, %s" % points))
-        self.assertEqual(tree.all("gridcell", ".*, empty"), [])
+        cells = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#card td')).map(function (c) { return c.textContent; });")
+        self.assertNotIn("empty", cells)
+        self.assertIn(points, cells)
 
 
 if __name__ == "__main__":

@@ -288,7 +288,27 @@ class HintButtonTest(PageTest):
 
 
 class CoachGameTest(PageTest):
-    def test_a_game_played_by_hints_ends_with_its_review_and_the_statistics_under_the_screen(self):
+    # What shows of the record and the board: scrolling the page, the board cut off, the record's text
+    # wider than its view, the record's view out of the viewport, the links or the Hint button over it.
+    LAYOUT = """
+        var page = document.scrollingElement, view = document.getElementById('record-view');
+        var pre = document.getElementById('record'), canvas = document.getElementById('screen');
+        var c = canvas.getBoundingClientRect(), v = view.getBoundingClientRect(), faults = [];
+        if (page.scrollHeight > innerHeight || page.scrollWidth > innerWidth) faults.push('the page scrolls');
+        if (c.left < -0.5 || c.top < -0.5 || c.right > innerWidth + 0.5 || c.bottom > innerHeight + 0.5)
+            faults.push('the board cut off');
+        if (!view.hidden) {
+            if (pre.scrollWidth > pre.clientWidth + 1) faults.push('the record scrolls sideways');
+            if (v.top < 0 || v.top >= innerHeight || v.height < 100) faults.push('the record out of view');
+            var over = document.elementFromPoint(v.left + v.width / 2, innerHeight - 5);
+            if (!view.contains(over)) faults.push('the record under ' + over.id);
+        }
+        return faults;"""
+
+    def layout(self, game):
+        return game.driver.execute_script(self.LAYOUT)
+
+    def test_a_game_played_by_hints_ends_with_its_review_and_the_statistics_in_view(self):
         game = self.open_page()
         game.wait_for_text("Player name")
         game.keys(Keys.ENTER)
@@ -308,11 +328,31 @@ class CoachGameTest(PageTest):
         self.assertIn("Final score ", text)
         self.assertIn("John Doe: 1 game finished", text)
         self.assertIn("Estimated loss per decision: 0.00 over the last game, 0.00 over all", text)
-        link = game.driver.find_element("id", "record-link")
-        link.find_element("tag name", "a").click()
-        self.assertFalse(shown(), "the link hides the text")
-        link.find_element("tag name", "a").click()
-        self.assertTrue(shown(), "and shows it again")
+        sizes = [(1280, 800, False), (800, 600, False), (390, 844, True)]
+        for width, height, phone in sizes:
+            with self.subTest(size=(width, height)):
+                game.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": phone})
+                try:
+                    game.wait_for(lambda: game.driver.execute_script("return innerWidth") == width and
+                                  self.layout(game) == [], "the page laid out", timeout=3)
+                except AssertionError:
+                    self.fail(self.layout(game))
+        game.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        game.driver.find_element("id", "record-close").click()
+        self.assertFalse(shown(), "the view closed")
+        self.assertEqual(self.layout(game), [])
+        toggle = game.driver.find_element("id", "record-toggle")
+        toggle.click()
+        self.assertTrue(shown(), "the link's first click shows it")
+        game.driver.refresh()  # the record is kept: after a reload the link shows it again
+        game.wait_for_text("Player name")
+        game.keys(Keys.ENTER)
+        game.wait_for(lambda: game.driver.find_element("id", "record-toggle").is_displayed(), "the link", timeout=20)
+        self.assertFalse(shown(), "not over the board at a load")
+        game.driver.find_element("id", "record-toggle").click()
+        self.assertTrue(shown())
+        self.assertIn("John Doe: 1 game finished", game.driver.find_element("id", "record").get_attribute("textContent"))
 
 
 class SavedGameTest(PageTest):
@@ -454,14 +494,28 @@ class NoStorageTest(PageTest):
 
 
 class SecondTabTest(PageTest):
-    def test_a_second_tab_is_refused_while_the_first_plays(self):
+    def test_a_second_tab_is_refused_while_the_first_plays_and_takes_over_when_it_closes(self):
         game = self.open_page()
-        game.wait_for_text("Player name")
+        self.to_board(game)
+        game.click_text("ROLL")
+        game.wait_for_text("You have 2 roll(s) remaining")
+        board = game.rows()
+        first = game.driver.current_window_handle
         game.driver.switch_to.new_window("tab")
+        second = game.driver.current_window_handle
         game.open()
         game.wait_for(lambda: "VOR is already open" in game.body_text(), "the refusal", timeout=5)
+        self.assertIn("It starts here once that one is closed.", game.body_text())
         self.assertIsNone(game.cells())
         self.assertFalse(game.driver.find_element("id", "screen").is_displayed(), "an empty screen over the notice")
+        self.assertFalse(game.driver.find_element("id", "hint").is_displayed(), "the Hint button")
+        game.driver.switch_to.window(first)
+        game.driver.close()
+        game.driver.switch_to.window(second)
+        game.wait_for_text("Player name")
+        self.assertFalse(game.driver.find_element("id", "notice").is_displayed(), "the refusal stays")
+        game.keys(Keys.ENTER)
+        game.wait_for(lambda: game.rows()[6:11] == board[6:11], "the first tab's game, kept as it closed")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/tone_keeper.h"
+#include "platform/host/session_bus.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ void toneDeviceOpen() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "VOR");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Tones");
     SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+    host::noSessionBusToStart();  // before the keeper's thread starts SDL
 }
 
 void toneDeviceKick() { audio::keeperKick(); }

@@ -37,7 +37,7 @@ namespace platform {
 void displayOpen() {}
 void displayWholeMultiples(bool) {}
 bool pageTextShown() { return false; }
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 // A real pointer reports its device's buttons, and where each press and release came, into the
 // model (moveToPixel, press, release), as the wait takes its input in.
@@ -72,6 +72,10 @@ void wake() {
 
 // A real front end says so once its display has gone or a signal asked it to stop.
 bool hangUpRequested() { return false; }
+// A front end whose player can leave it without an end (a page hidden) says so until the next press or key.
+bool playerAway() { return false; }
+// A front end that brings files of the game directory itself (the page) says which are on their way.
+bool fileArriving(const char*) { return false; }
 
 // A real tone device plays the queue's entries on a thread of its own, and wakes the game as each
 // has been heard. This one hears them all at once.

@@ -24,6 +24,7 @@ constexpr double kIdleEnd = 30.0;
 void reset();
 void setMouseButtons(int buttons);   // 0: no pointer device
 void setKeyboard(bool present);      // false: no terminal to read keys from
+void setFilesArriving(bool arriving);  // every file the game misses is on its way (as the page brings them)
 void setClock(double secondsSinceMidnight, int year, int month, int day);
 
 // Script steps; each happens `after` virtual seconds after the step before it, or with `kSameRead`
@@ -38,9 +39,10 @@ void tap(int row, int column, double after = 0);                     // the same
 void key(const std::string& bytes, double after = 0);               // one keystroke
 void type(const std::string& text, double after = 0);               // one keystroke a byte
 void hangUp(double after = 0);                                       // the terminal goes away
+void leave(double after = 0);    // the player leaves the display (a page hidden), until the next press or key
 // A script in text form, one step a line: "click R C [button]", "press R C [button]",
 // "release [button]", "move R C", "tap R C", "key enter|backspace|esc|space|up|down|left|right|pgup|pgdn|home|end|f1|TEXT",
-// "type TEXT", "hangup", "wait S", "dice F F ...", "buttons N", "keyboard 0|1"; "#" starts a
+// "type TEXT", "hangup", "leave", "wait S", "dice F F ...", "buttons N", "keyboard 0|1"; "#" starts a
 // comment. False on a line it cannot read.
 bool loadScript(const std::string& text, std::string* error = nullptr);
 

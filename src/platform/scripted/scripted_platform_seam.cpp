@@ -16,7 +16,7 @@
 namespace scripted {
 namespace {
 
-enum class Kind { move, press, tap, release, key, hangUp };
+enum class Kind { move, press, tap, release, key, hangUp, leave };
 
 struct Step {
     Kind kind;
@@ -44,6 +44,8 @@ struct State {
     int refreshes = 0;
     int stepsTaken = 0;
     bool hungUp = false;
+    bool away = false;  // left, until the next press or key
+    bool filesArriving = false;
     bool waiting = false;      // inside waitForInput: a wake then (a tone's end) is that wait's own end
     bool wakeQueued = false;   // a wake before a wait, which ends it at once
     uint8_t shown[platform::kVideoBytes] = {};
@@ -66,13 +68,18 @@ void apply(const Step& step) {
             state.pointer.moveToPixel(step.x, step.y);
             state.pointer.press(step.button);
             state.touched = step.kind == Kind::tap;
+            state.away = false;
             break;
         case Kind::release: state.pointer.release(step.button); break;
         case Kind::key:
             state.keys.push_back(step.bytes);
+            state.away = false;
             break;
         case Kind::hangUp:
             state.hungUp = true;
+            break;
+        case Kind::leave:
+            state.away = true;
             break;
     }
 }
@@ -130,6 +137,7 @@ void reset() {
 
 void setMouseButtons(int buttons) { state.mouseButtons = buttons; }
 void setKeyboard(bool present) { state.keyboard = present; }
+void setFilesArriving(bool arriving) { state.filesArriving = arriving; }
 
 void setClock(double secondsSinceMidnight, int year, int month, int day) {
     state.midnightOffset = secondsSinceMidnight - state.clock;
@@ -152,6 +160,7 @@ void click(int row, int column, int button, double after) {
 }
 void key(const std::string& bytes, double after) { add({Kind::key, after, 0, 0, 0, bytes}); }
 void hangUp(double after) { add({Kind::hangUp, after, 0, 0, 0, {}}); }
+void leave(double after) { add({Kind::leave, after, 0, 0, 0, {}}); }
 void type(const std::string& text, double after) {
     for (char byte : text) {
         key(std::string(1, byte), after);
@@ -185,6 +194,8 @@ bool loadScript(const std::string& text, std::string* error) {
             key(keyBytes(word), after);
         } else if (verb == "hangup") {
             hangUp(after);
+        } else if (verb == "leave") {
+            leave(after);
         } else if (verb == "type") {
             std::getline(words >> std::ws, word);
             type(word, after);
@@ -252,7 +263,7 @@ void pointerPlace(int x, int y) { pointerWarp(x, y); }
 
 void closeEndsAtOnce(bool) {}  // the script has no window to close
 bool pageTextShown() { return false; }  // no page around the screen
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 std::string keyPoll() {
     if (state.keys.empty()) return "";
@@ -304,6 +315,8 @@ void wake() {
 }
 
 bool hangUpRequested() { return state.hungUp; }
+bool playerAway() { return state.away; }
+bool fileArriving(const char*) { return state.filesArriving; }
 
 double secondsSinceMidnight() { return std::fmod(state.midnightOffset + state.clock, 86400.0); }
 double monotonicSeconds() { return state.clock; }

@@ -141,7 +141,7 @@ void closeEndsAtOnce(bool atOnce) {
     w.quit.endsAtOnce = atOnce;
 }
 bool pageTextShown() { return false; }  // no page around the screen
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 void pointerSetVisible(bool visible) { win().visible = visible; }
 PointerState pointerRead() {
     Window& w = win();

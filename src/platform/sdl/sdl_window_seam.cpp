@@ -11,11 +11,13 @@
 
 #include "platform/host/process_end.h"
 #include "platform/host/quiet_stderr.h"
+#include "platform/host/session_bus.h"
 #include "platform/input_order.h"
 #include "platform/pixels/window_glyphs.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/sdl/compose_cache.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
@@ -242,6 +244,10 @@ void displayOpen() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary window on the desktop
+    // A game that waits for its player between turns does not hold the screensaver off.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    host::noSessionBusToStart();
+    useComposeCache();
     host::quietLibraries(true);  // from here on, only the program's own lines reach standard error
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
     requireDisplay();

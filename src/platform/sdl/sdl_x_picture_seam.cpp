@@ -13,7 +13,7 @@
 namespace sdlwindow {
 namespace {
 
-constexpr int kBandRows = 16;
+constexpr int kBandRows = 8;
 
 // The window's X side, looked up at the first frame; `usable` false where the surface is the way
 // (not X11, or a visual whose pixels are not 0xRRGGBB in 32 bits).
@@ -46,27 +46,33 @@ bool lookUp(XPicture& x) {
     return x.gc != nullptr;
 }
 
-// Window rows [top, top + rows) from the band, whose first row is window row `bandTop`: 32-bit
-// pixels in the program's byte order, which Xlib sends as the server wants them.
+// Window rows [top, top + rows) and columns [left, left + width) from the band, whose first row is
+// window row `bandTop` and whose rows are `pitch` pixels: moved together first, so that Xlib sends
+// them as they are instead of copying them into a scratch buffer of its own, which it would keep.
+// 32-bit pixels in the program's byte order, which Xlib sends as the server wants them.
 void putBand(XPicture& x, int bandTop, int left, int top, int width, int rows, int pitch) {
+    uint32_t* pixels = x.band.data();
+    const uint32_t* from = pixels + static_cast<size_t>(top - bandTop) * pitch + left;
+    for (int y = 0; y < rows; ++y)
+        std::memmove(pixels + static_cast<size_t>(y) * width, from + static_cast<size_t>(y) * pitch,
+                     static_cast<size_t>(width) * 4);
     XImage image{};
-    image.width = pitch;
-    image.height = kBandRows;
+    image.width = width;
+    image.height = rows;
     image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(x.band.data());
+    image.data = reinterpret_cast<char*>(pixels);
     image.byte_order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
     image.bitmap_unit = 32;
     image.bitmap_bit_order = image.byte_order;
     image.bitmap_pad = 32;
     image.depth = x.depth;
-    image.bytes_per_line = pitch * 4;
+    image.bytes_per_line = width * 4;
     image.bits_per_pixel = 32;
     image.red_mask = x.visual->red_mask;
     image.green_mask = x.visual->green_mask;
     image.blue_mask = x.visual->blue_mask;
     if (!XInitImage(&image)) return;
-    XPutImage(x.display, x.window, x.gc, &image, left, top - bandTop, left, top, static_cast<unsigned>(width),
-              static_cast<unsigned>(rows));
+    XPutImage(x.display, x.window, x.gc, &image, 0, 0, left, top, static_cast<unsigned>(width), static_cast<unsigned>(rows));
 }
 
 // The window around the picture, black.
@@ -103,10 +109,10 @@ sdl::PixelRect presentOnX(const sdl::PictureRow& row, sdl::PixelRect area, const
         int rows = std::min(kBandRows, height - top);
         sdl::PixelRect band = sdl::scaleArea(row, area, p, x.band.data(), width, top, top + rows);
         if (band.width <= 0 || band.height <= 0) continue;
-        putBand(x, top, band.x, band.y, band.width, band.height, width);
         for (int y = band.y; keep && y < band.y + band.height; ++y)
             std::memcpy(&x.sent[static_cast<size_t>(y) * width + band.x], &x.band[static_cast<size_t>(y - top) * width + band.x],
                         static_cast<size_t>(band.width) * 4);
+        putBand(x, top, band.x, band.y, band.width, band.height, width);
         if (drawn.width == 0) drawn = band;
         drawn.height = band.y + band.height - drawn.y;
     }

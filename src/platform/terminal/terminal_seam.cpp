@@ -27,6 +27,7 @@
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
 #include "platform/terminal/speech_cursor.h"
+#include "platform/terminal/speech_line.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
 #include "platform/video_memory.h"
@@ -39,6 +40,7 @@ using namespace terminalmachine;
 
 constexpr int kMouseAnswerMs = 200;  // how long a terminal may take to answer the mouse query
 constexpr int kGrowWaitMs = 500;     // how long a terminal may take to grow when asked
+constexpr int kSpeechLineDelayMs = 60;  // from the picture's refresh to the plain-words line's
 
 struct Display {
     terminal::ColourMode colours = terminal::ColourMode::sixteen;
@@ -50,6 +52,16 @@ struct Display {
     bool noticeShown = false;
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
+    std::string nameTold;  // the name field as last told: a change moves the cursor into it
+    // The next plain-words line and when it is drawn: its rows blank in a refresh after the picture's
+    // own changes, then its words in the next, so that a terminal's screen reader hears the words as new
+    // text of their own, whole, not at the end of the picture's nor as the letters that differ.
+    std::vector<OverlayCell> nextLine;
+    double lineDueMs = 0;
+    bool lineBlanked = false;  // the next line's rows drawn blank already
+    int lineRows = 0;        // the rows the line takes on this screen
+    std::string lineScreen;  // which: "board", "help", ...
+
     int columns = kScreenColumns;
     int rows = kScreenRows;
     int takeOvers = 0;  // times the terminal was handed back or taken again: what it sent before is gone
@@ -175,10 +187,33 @@ bool waitForRoom() {
     return true;
 }
 
+// The plain-words line waiting for its refresh, once its moment has come: into the overlay, the cursor
+// after its words.
+void takeSpeechLine() {
+    if (display.nextLine.empty() || nowMs() < display.lineDueMs) return;
+    if (!display.lineBlanked) {  // first the rows blank, so that the words come as new text whole
+        std::vector<OverlayCell> blank = display.nextLine;
+        for (OverlayCell& cell : blank) cell.character = ' ';
+        overlaySet(OverlayLayer::speech, std::move(blank));
+        display.lineBlanked = true;
+        display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+        return;
+    }
+    // The cursor just after the last word: where new text that ends at the cursor is spoken even after
+    // an arrow (as Orca has it), and on the words' last row for a reader of the cursor's line.
+    auto last = std::find_if(display.nextLine.rbegin(), display.nextLine.rend(),
+                             [](const OverlayCell& cell) { return cell.character != ' '; });
+    display.speechRow = last == display.nextLine.rend() ? kScreenRows : last->row;
+    display.speechColumn = last == display.nextLine.rend() ? 1 : last->column + 1;
+    overlaySet(OverlayLayer::speech, std::move(display.nextLine));
+    display.nextLine.clear();
+}
+
 // Shows video memory: only the cells that changed; true when it first had to wait for room.
 bool refreshDisplay() {
     if (!taken) return false;
     bool waited = waitForRoom();
+    takeSpeechLine();
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
@@ -199,6 +234,7 @@ int pollTimeout(double endMs) {
     if (hasBlinkingCells(videoMemory())) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
     double escape = decoderDeadline(display.decoder);
     if (escape >= 0) until = std::min(until, escape);
+    if (!display.nextLine.empty()) until = std::min(until, display.lineDueMs);
     return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
 }
 
@@ -331,11 +367,23 @@ bool keyboardPresent() { return taken != 0; }
 bool pointerTouched() { return false; }
 void textFieldAt(int, int, int) {}
 
-// The game tells only with the screen-reader setting on: the cursor then follows the speech.
+// The game tells only with the screen-reader setting on: its words go into the plain-words line at
+// the foot of the screen, where the cursor is left; while a name is typed the cursor is in its field.
 void speak(const SpokenScreen& screen) {
-    if (screen.cursorRow <= 0) return;
-    display.speechRow = screen.cursorRow;
-    display.speechColumn = screen.cursorColumn;
+    bool typed = screen.screen == "setup" && screen.nameField != display.nameTold;
+    display.nameTold = screen.nameField;
+    if (!screen.news.empty()) {
+        // Within a screen the line's rows never shrink: a row it gives back would be told again with it.
+        int rows = screen.screen == display.lineScreen ? display.lineRows : 1;
+        display.nextLine = speechLine(screen.news, rows);
+        display.lineRows = platform::kScreenRows + 1 - display.nextLine.front().row;
+        display.lineScreen = screen.screen;
+        display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+        display.lineBlanked = false;
+    } else if (typed && screen.cursorRow > 0) {
+        display.speechRow = screen.cursorRow;
+        display.speechColumn = screen.cursorColumn;
+    }
 }
 // Ctrl+C: a click on QUIT, or on the setup screen the end; one not taken yet when setup ends still ends it.
 void closeEndsAtOnce(bool atOnce) {
@@ -346,7 +394,7 @@ void closeEndsAtOnce(bool atOnce) {
     display.quit.endsAtOnce = atOnce;
 }
 bool pageTextShown() { return false; }  // no page around the screen
-void showPageText(const std::string&) {}
+void showPageText(const std::string&, bool) {}
 
 void waitForInput(int timeoutMs) {
     if (hangUpSignalled) {  // nothing is shown or read any more; the game ends at its next wait for the player

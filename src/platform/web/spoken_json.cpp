@@ -49,7 +49,8 @@ std::string controlsJson(const platform::SpokenScreen& screen) {
         const platform::SpokenControl& control = screen.controls[k];
         out += (k ? ",{" : "{") + field("name", quoted(control.name)) + "," +
                field("shortcuts", quoted(control.shortcuts)) + "," + field("key", quoted(std::string(1, control.key))) +
-               "," + field("toggle", flag(control.toggle)) + "," + field("pressed", flag(control.pressed)) + "}";
+               "," + field("toggle", flag(control.toggle)) + "," + field("pressed", flag(control.pressed)) + "," +
+               field("enabled", flag(control.enabled)) + "}";
     }
     return out + "]";
 }
@@ -60,12 +61,15 @@ std::string spokenJson(const platform::SpokenScreen& screen) {
     const std::string fields[] = {
         field("screen", quoted(screen.screen)),
         field("news", quoted(screen.news)),
+        field("question", quoted(screen.question)),
         field("card", cardJson(screen)),
         field("activeRow", std::to_string(screen.activeRow)),
         field("activeColumn", std::to_string(screen.activeColumn)),
         field("totals", quoted(screen.totals)),
         field("controls", controlsJson(screen)),
         field("text", quoted(screen.text)),
+        field("title", quoted(screen.title)),
+        field("keys", quoted(screen.keys)),
         field("nameLabel", quoted(screen.nameLabel)),
         field("nameField", quoted(screen.nameField)),
     };

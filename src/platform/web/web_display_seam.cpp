@@ -63,7 +63,7 @@ void fitCanvas() {
 // Draws what changed since the last refresh (the blink phase and the pointer cell included).
 void refresh() {
     Page& p = page();
-    int pointerCell = p.visible ? p.pointer.cellIndex() : -1;
+    int pointerCell = p.visible && !p.fingerLifted ? p.pointer.cellIndex() : -1;
     bool blinkShown = pixels::blinkShownAt(platform::monotonicSeconds());
     pixels::CellRect cells =
         pixels::refreshRaster(*p.raster, p.glyphs, platform::shownPicture(), blinkShown, pointerCell);
@@ -117,6 +117,8 @@ void wake() { vor_page_wake(); }
 
 // Closing the page ends the game where it stands, as closing a window does a second time.
 bool hangUpRequested() { return false; }
+
+bool fileArriving(const char* name) { return vor_page_arriving(name); }
 
 void endProcess(int status, const std::string& lastLine) {
     refresh();

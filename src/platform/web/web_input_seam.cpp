@@ -26,9 +26,11 @@ bool button(const int* e) {
     p.pointer.moveToPixel(at.x, at.y);
     if (e[0] == kPress || e[0] == kTouch) {
         p.touch = e[0] == kTouch;
+        p.fingerLifted = false;
         p.pointer.press(index);
         return true;
     }
+    p.fingerLifted = p.touch;
     return p.pointer.release(index);
 }
 
@@ -48,10 +50,12 @@ bool switchScaling() {
 
 bool takeEvent(const int* e) {
     Page& p = page();
+    if (e[0] == kPress || e[0] == kTouch || e[0] == kKey || e[0] == kText) p.away = false;
     switch (e[0]) {
         case kMove: {
             sdl::PointerPixel at = sdl::pointerPixelAt(kPicture, e[1], e[2]);
             p.pointer.moveToPixel(at.x, at.y);
+            if (e[3] == 0) p.fingerLifted = false;
             return false;
         }
         case kPress:
@@ -66,6 +70,9 @@ bool takeEvent(const int* e) {
         }
         case kText: return typed(static_cast<char32_t>(e[1]));
         case kWake: return true;
+        case kAway:
+            p.away = true;
+            return true;
         default: return false;
     }
 }
@@ -123,16 +130,20 @@ int pointerDetect() { return 3; }
 bool keyboardPresent() { return true; }
 void closeEndsAtOnce(bool) {}  // closing the page ends the game where it stands
 bool pageTextShown() { return true; }
-void showPageText(const std::string& text) { vor_page_text(text.c_str()); }
+void showPageText(const std::string& text, bool inView) { vor_page_text(text.c_str(), inView); }
 void pointerSetVisible(bool visible) { page().visible = visible; }
 PointerState pointerRead() { return page().pointer.state(); }
 bool pointerTouched() { return page().touch; }
+bool playerAway() { return page().away; }
 void textFieldAt(int row, int column, int width) { vor_page_text_field(row, column, width, cellOffset(row, column)); }
 
 ReleaseReport pointerReadReleases(int button) { return page().pointer.takeReleases(button); }
 
 // A page cannot move the mouse: the game's pointer goes there until the mouse moves.
-void pointerWarp(int x, int y) { page().pointer.moveToPixel(x, y); }
+void pointerWarp(int x, int y) {
+    page().pointer.moveToPixel(x, y);
+    page().fingerLifted = false;  // the game shows where it put it (a hint)
+}
 
 // The arrow keys move the drawn pointer; the mouse's next move takes it back.
 void pointerPlace(int x, int y) { pointerWarp(x, y); }

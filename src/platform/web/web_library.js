@@ -52,8 +52,12 @@ mergeInto(LibraryManager.library, {
     Module['vorPage'].speak(JSON.parse(UTF8ToString(json)));
   },
 
-  vor_page_text: function (text) {
-    Module['vorPage'].showText(UTF8ToString(text));
+  vor_page_arriving: function (name) {
+    return Module['vorPage'].arriving[UTF8ToString(name)] ? 1 : 0;
+  },
+
+  vor_page_text: function (text, inView) {
+    Module['vorPage'].showText(UTF8ToString(text), !!inView);
   },
 
   vor_page_tone_continues: function () {

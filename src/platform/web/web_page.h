@@ -31,7 +31,9 @@ void vor_page_text_field(int row, int column, int width, int offset);
 void vor_page_whole_multiples(bool whole);
 // The game has ended with `status`: the page shows `lastLine` (may be empty) and a button to play again.
 void vor_page_end(int status, const char* lastLine);
-void vor_page_text(const char* text);  // UTF-8, for under the canvas
+void vor_page_text(const char* text, bool inView);  // UTF-8, brought into view or behind its link
+// Whether the page is still fetching the game directory's file `name`.
+bool vor_page_arriving(const char* name);
 
 // The page's mirror for assistive technology shows the description in `json` (web/spoken_json.h).
 void vor_page_speak(const char* json);
@@ -48,13 +50,14 @@ namespace web {
 
 // The kinds of queued events and their values.
 enum EventKind {
-    kMove = 1,     // x, y in the 640x400 picture
+    kMove = 1,     // x, y in the 640x400 picture, 1 when a finger moved
     kPress = 2,    // button (0 left, 1 middle, 2 right as the page numbers them), x, y
     kRelease = 3,  // the same
     kKey = 4,      // USB usage code of the key, control held
     kText = 5,     // a Unicode character typed
     kWake = 6,     // vor_page_wake
     kTouch = 7,    // a finger's press: as kPress, with the left button
+    kAway = 8,     // the page hidden, frozen or left: the player is away until the next press or key
 };
 
 }  // namespace web

@@ -25,6 +25,8 @@ struct Page {
     bool visible = false;
     platform::PointerModel pointer;
     bool touch = false;  // the last press came from a finger
+    bool fingerLifted = false;  // ...and was let go: no pointer drawn until the mouse or the game moves it
+    bool away = false;   // the page was hidden, and no press or key has come since
     std::deque<std::string> keys;
     // The event a wait's take-in stopped before (platform/input_order.h), taken in first by the next.
     bool eventLeft = false;

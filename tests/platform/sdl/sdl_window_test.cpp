@@ -178,7 +178,7 @@ TEST_F(SdlWindow, ClosingOnTheSetupScreenEndsAtOnce) {
         } else if (leave == interrupt) {
             kill(program_->pid(), SIGINT);
         } else {
-            pressKey("Escape");
+            pressKeyThatEnds("Escape");
         }
         ASSERT_TRUE(program_->waitExit(5)) << "the setup screen was not left at once";
         EXPECT_EQ(program_->status(), 0);

@@ -17,7 +17,8 @@ TEST_F(WindowSeamPromises, KeptUnderXvfb) {
     ASSERT_TRUE(program_->waitFrame(asks(seamcheck::kAskClick), frame)) << program_->errors();
     clickCell(frame, seamcheck::kClickRow, seamcheck::kClickColumn);
     ASSERT_TRUE(program_->waitFrame(asks(seamcheck::kAskKeys), frame)) << program_->errors();
-    pressKey("q F1");
+    pressKey("q");
+    pressKeyThatEnds("F1");
     ASSERT_TRUE(program_->waitExit(10.0)) << "still running";
     EXPECT_EQ(program_->status(), 0) << program_->errors();
     EXPECT_NE(program_->output().find(seamcheck::kKept), std::string::npos) << program_->output();

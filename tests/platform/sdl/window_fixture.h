@@ -135,6 +135,12 @@ protected:
         ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key), 0);
     }
 
+    // The last key, which ends the program: its release may find the window gone, and xdotool then
+    // fails, so only the program's end tells whether it came.
+    void pressKeyThatEnds(const std::string& key) {
+        server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key + " 2>/dev/null");
+    }
+
     pixels::Cp437Glyphs glyphs_;
     std::unique_ptr<sdltest::XServer> server_;
     std::unique_ptr<sdltest::WindowProgram> program_;

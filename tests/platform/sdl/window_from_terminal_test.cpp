@@ -1,17 +1,23 @@
 // The programs started from a terminal: the window program without a display says so in one line
-// and ends with status 1; neither program lets a library's lines reach the player's terminal.
+// and ends with status 1; neither program lets a library's lines reach the player's terminal, nor
+// has a session bus started for the display where none runs; the window keeps Xlib's compose table
+// in a cache.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/sdl/x_session.h"
 #include "platform/terminal/pty_program.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -97,6 +103,141 @@ TEST(WindowFromTerminal, NoLibrarysLinesReachTheTerminal) {
         for (const char* text : {"ALSA", "XDG_RUNTIME_DIR", "error:"}) {
             EXPECT_EQ(program.output().find(text), std::string::npos) << text << " in " << program.output();
         }
+    }
+}
+
+// When the process started, in clock ticks since the machine's start; 0 when it has gone.
+long long startOf(const std::string& pid) {
+    std::ifstream in("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+        if (i == 22) return std::atoll(field.c_str());
+    }
+    return 0;
+}
+
+// The processes that D-Bus's X11 autolaunch left running for `display` since `program` started (the
+// bus daemon and dbus-launch, which watches the display to end it); not those of an earlier server
+// that had the display's number.
+int busProcessesFor(const std::string& display, pid_t program) {
+    namespace fs = std::filesystem;
+    long long since = startOf(std::to_string(program));
+    int found = 0;
+    std::error_code error;
+    for (const auto& process : fs::directory_iterator("/proc", error)) {
+        std::ifstream commandLine(process.path() / "cmdline");
+        std::string command;
+        std::getline(commandLine, command, '\0');
+        std::string name = fs::path(command).filename().string();
+        if ((name != "dbus-daemon" && name != "dbus-launch") || startOf(process.path().filename()) < since) continue;
+        std::ifstream environment(process.path() / "environ");
+        for (std::string setting; std::getline(environment, setting, '\0');) found += setting == "DISPLAY=" + display;
+    }
+    return found;
+}
+
+// SDL connects to the session bus at its first initialisation: the window's at its start, the
+// terminal's when the first sound opens the audio device. With no bus running, that would start one.
+TEST(WindowFromTerminal, NoSessionBusStartedWhereNoneRuns) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    if (access("/usr/bin/dbus-launch", X_OK) != 0) GTEST_SKIP() << "nothing to start a bus (Debian package dbus-x11)";
+    for (const char* binary : {VOR_SDL_BINARY, VOR_BINARY}) {
+        SCOPED_TRACE(binary);
+        sdltest::XServer server;
+        ASSERT_TRUE(server.started());
+        std::string display = server.display();
+        PtyProgram program;
+        program.copyGameImages();
+        program.binary = binary;
+        program.environment = {{"DISPLAY", display.c_str()},    {"SDL_AUDIODRIVER", "dummy"},
+                               {"DBUS_SESSION_BUS_ADDRESS", nullptr}, {"XDG_RUNTIME_DIR", nullptr},
+                               {"ASAN_OPTIONS", "detect_leaks=0"}};
+        program.start();
+        ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen: the window is open
+        if (std::string(binary) == VOR_BINARY) {
+            program.send("\r");  // accept the name: a click's tone opens the audio device
+            ASSERT_TRUE(program.waitUntil([&] { return sdltest::audioThreadRuns(program.pid()); }, 20.0));
+        }
+        EXPECT_EQ(busProcessesFor(display, program.pid()), 0);
+    }
+}
+
+// At every start Xlib reads the compose table of the name field's dead keys from the locale's Compose
+// file (half a megabyte of text) unless it has a cache of it: the window gives it one in the player's
+// cache folder, where the next start maps it. (Xlib keeps no cache for root: a second user plays.)
+TEST(WindowFromTerminal, TheComposeTableIsCachedForTheNextStart) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
+    constexpr uid_t kPlayer = 5199;
+    sdltest::XServer server;
+    ASSERT_TRUE(server.started());
+    std::string display = server.display();
+    vortest::ScratchDirectory cache;
+    ASSERT_EQ(chown(cache.path().c_str(), kPlayer, kPlayer), 0);
+    PtyProgram program;
+    program.copyGameImages();
+    std::string binary = program.directory() + "/vor-sdl";
+    std::filesystem::copy_file(VOR_SDL_BINARY, binary);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(program.directory()))
+        ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
+    ASSERT_EQ(chown(program.directory().c_str(), kPlayer, kPlayer), 0);
+    program.binary = binary.c_str();
+    program.user = kPlayer;
+    program.environment = {{"DISPLAY", display.c_str()}, {"XDG_CACHE_HOME", cache.path().c_str()},
+                           {"XCOMPOSECACHE", nullptr},   {"LC_ALL", "C.UTF-8"},
+                           {"SDL_AUDIODRIVER", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    program.start();
+    ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen: the window and its input method are open
+    int tables = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(cache.path() + "/vor", error))
+        tables += entry.is_regular_file() && entry.file_size() > 0;
+    EXPECT_EQ(tables, 1);
+}
+
+long peakKilobytes(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Each program's peak memory, through its first tone (the name accepted: a click's), under its line:
+// the terminal's 9 MB, the window's a quarter of Debian's tali's (40.8 MB at its second start on one X
+// server), as the front ends' benchmark measures them. SDL's dummy driver wakes for every buffer as a
+// sound card's does, and the device closes 0.2 s after the tone.
+TEST(WindowFromTerminal, PeakMemoryThroughTheFirstToneIsUnderTheLine) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory hides the program's";
+#endif
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    sdltest::XServer server;
+    ASSERT_TRUE(server.started());
+    std::string display = server.display();
+    const struct {
+        const char* binary;
+        double lineMegabytes;
+    } cases[] = {{VOR_BINARY, 9.0}, {VOR_SDL_BINARY, 40.8 / 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.binary);
+        bool window = std::string(c.binary) == VOR_SDL_BINARY;
+        PtyProgram program;
+        program.copyGameImages();
+        program.binary = c.binary;
+        program.environment = {{"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", window ? display.c_str() : nullptr}};
+        program.start();
+        ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen
+        if (window) ASSERT_EQ(server.run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
+        else program.send("\r");
+        ASSERT_TRUE(program.waitUntil([&] { return sdltest::audioThreadRuns(program.pid()); }, 20.0)) << "no tone";
+        ASSERT_TRUE(program.waitUntil([&] { return !sdltest::audioThreadRuns(program.pid()); }, 20.0));
+        ASSERT_TRUE(program.waitForIdle(20.0));  // the board
+        long peak = peakKilobytes(program.pid());
+        RecordProperty(window ? "windowPeakKilobytes" : "terminalPeakKilobytes", std::to_string(peak));
+        EXPECT_LT(peak, c.lineMegabytes * 1024);
     }
 }
 

@@ -1,16 +1,20 @@
-// The screen-reader setting's cursor: shown and left where speech starts once a refresh is drawn,
-// hidden while it is; in the terminal program after each event of a turn, and hidden without the setting.
+// The screen-reader setting's cursor and its plain-words line: the cursor shown at the line's start
+// once a refresh is drawn, hidden while it is; the words wrapped onto the foot of the screen; in the
+// terminal program the line at the cursor after each step of a turn, and no cursor without the setting.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "platform/terminal/cursor_tracker.h"
 #include "platform/terminal/pty_program.h"
 #include "platform/terminal/speech_cursor.h"
+#include "platform/terminal/speech_line.h"
+#include "platform/terminal/terminal_screen.h"
 
 namespace {
 
@@ -46,6 +50,34 @@ TEST(SpeechCursor, TheTrackerFollowsMovesTextAndVisibility) {
     EXPECT_TRUE(at.shown);
 }
 
+TEST(SpeechLine, TheWordsWrapAtBlanksOntoTheLastRowsEachFilledToTheWidth) {
+    std::string words = "Hint: keep the two sixes and throw the other three; Enter throws. « Prev · Next »";
+    for (int k = 0; k < 3; ++k) words += " " + words;
+    std::vector<platform::OverlayCell> cells = terminal::speechLine(words);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.size() % 80, 0u);
+    EXPECT_EQ(cells.back().row, 25);
+    int rows = static_cast<int>(cells.size() / 80);
+    EXPECT_EQ(cells.front().row, 26 - rows);
+    std::string text;
+    for (const platform::OverlayCell& cell : cells) {
+        if (cell.column == 1 && !text.empty()) {
+            EXPECT_NE(text.back(), '\0');
+            text += '|';
+        }
+        text += static_cast<char>(cell.character);
+    }
+    EXPECT_EQ(text.find("|  "), std::string::npos) << "no row starts with a blank";
+    EXPECT_EQ(text.find("sixes and throw"), text.find("sixes")) << "words are whole";
+    EXPECT_NE(text.find(std::string("\xae Prev \xfa")), std::string::npos) << "in code page 437";
+    EXPECT_TRUE(terminal::speechLine("").empty());
+    std::vector<platform::OverlayCell> kept = terminal::speechLine("Selected: die 1.", 3);
+    ASSERT_EQ(kept.size(), 3u * 80);  // rows given back stay, blank, above the words
+    EXPECT_EQ(kept.front().character, ' ');
+    EXPECT_EQ(kept[2 * 80].character, 'S');
+    EXPECT_EQ(terminal::speechLine(std::string(1000, 'x') + " y").size(), 80u * terminal::kSpeechLineRows);
+}
+
 // Without the setting, the rolls-left line is drawn last after a throw.
 constexpr std::string_view kThrowDone = "\x1b[20;48H";
 
@@ -60,6 +92,34 @@ protected:
         program.start();
         ASSERT_TRUE(program.waitFor("Not available"));
     }
+    // The words that end at the cursor, at the foot of the screen: the last rows' text up to the cursor
+    // (with the board's rows above it), runs of blanks as one.
+    std::string wordsAtCursor() {
+        TerminalCursor at = replayCursor(program.output());
+        if (!at.shown || at.row != 25) return "";
+        vortest::TerminalScreen screen;
+        screen.feed(program.output());
+        std::string words;
+        for (int row = 21; row < 25; ++row) words += screen.text(row, 1, 80) + " ";
+        words += screen.text(25, 1, at.column - 1);
+        std::string joined;
+        for (char c : words) {
+            if (c == ' ' && (joined.empty() || joined.back() == ' ')) continue;
+            joined += c;
+        }
+        while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+        return joined;
+    }
+    // Sends `keys` and waits until the plain-words line at the cursor matches `words` (a pattern).
+    void expectWords(std::string_view keys, const std::string& words) {
+        program.send(keys);
+        std::string said;
+        // The words end at the cursor, after the board's rows: a pattern's "^" is the start of a word.
+        std::regex pattern(words[0] == '^' ? "(^| )" + words.substr(1) : words);
+        if (program.waitUntil([&] { return std::regex_search(said = wordsAtCursor(), pattern); }, 10.0)) return;
+        ADD_FAILURE() << "after " << testing::PrintToString(std::string(keys)) << " the line at the cursor reads \""
+                      << said << "\", not " << words;
+    }
     // Waits up to five seconds for a refresh to leave the cursor shown at the cell.
     void expectCursorAt(int row, int column, const char* after) {
         TerminalCursor at;
@@ -71,8 +131,7 @@ protected:
         EXPECT_EQ(at.row, row) << after;
         EXPECT_EQ(at.column, column) << after;
     }
-    // With the setting, the cursor goes to the dice once they have settled, right after the rolls left.
-    void throwDice(std::string_view done = "2\x1b[8;39H\x1b[?25h") {
+    void throwDice(std::string_view done) {
         size_t before = program.output().size();
         program.send("r");
         ASSERT_TRUE(program.waitFor(done, 10.0, before)) << "the throw did not end";
@@ -87,36 +146,45 @@ protected:
     vortest::PtyProgram program;
 };
 
-TEST_F(TerminalSpeech, WithTheSettingTheCursorIsWhereSpeechStartsAfterEachEvent) {
+// A turn by keys with the setting: after each step the line where the cursor is left says it in words.
+TEST_F(TerminalSpeech, WithTheSettingEachStepIsToldInThePlainWordsLineAtTheCursor) {
     start(Setting::option);
-    expectCursorAt(5, 44 + 8, "the name field, after \"John Doe\"");
+    expectWords("", "^Player setup\\. Type your name and press Enter, or click OK\\. Player name: John Doe$");
     program.send("Ann");
     ASSERT_TRUE(program.waitFor("Ann"));
-    expectCursorAt(5, 44 + 3, "the name typed");
+    expectCursorAt(5, 44 + 3, "the name typed: the cursor in its field");
+    expectWords("\r", "^Hello, Ann\\. Will the dice fall your way today\\? .* Grand total 0\\. 3 throws left\\.$");
+    expectWords("t", "^Hint: throw all five\\.$");
+    expectWords("r", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: none\\.$");
+    expectWords("1", "^Selected: die 1\\.$");
+    expectWords("t", "^Hint: (keep the .+ and throw the other .+|throw all five again); Enter throws\\.$|^Hint: score .+ in "
+                     "column [1-3] for [0-9]+\\.$");
+    expectWords("w", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: ");
+    expectWords("u", "^Upper sums\\. Column 1: 0 of 63, 63 to go, Ones, Twos, Threes, Fours, Fives and Sixes empty\\.");
+    expectWords("h", "^Help, page 1 of 9\\. Space or Page Down: the next page\\.");
+    expectWords("\x1b", "^The board\\. Dice ");
+    expectWords("q", "^You haven't finished this game\\. Would you like to save it for next time\\? Answer YES \\(Y\\) or NO");
+    program.send("N");
+    int status = program.waitForEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The arrows tell each box with its column and what the dice would score there; the zero question and
+// its answers, and OOPS.
+TEST_F(TerminalSpeech, TheArrowsTheZeroQuestionAndOopsAreToldAtTheCursor) {
+    start(Setting::option);
     program.send("\r");
-    ASSERT_TRUE(program.waitFor("Hello, Ann."));
-    expectCursorAt(16, 39, "the greeting");
-    throwDice();
-    expectCursorAt(8, 39, "a throw");
-    program.send("\x1b[A");  // Up: Ones of the first column
-    expectCursorAt(3, 22, "an arrow");
-    program.send("\x1b[A\x1b[A\x1b[C");  // Chance, Quintro, then its second column
-    expectCursorAt(19, 27, "arrows");
-    size_t before = program.output().size();
-    program.send("\r");  // Quintro: a zero, unless the dice are five of a kind
-    ASSERT_TRUE(program.waitFor("\x1b[16;39H", 5.0, before));
-    expectCursorAt(16, 39, "the zero question or the Quintro");
-    program.send("y");
-    ASSERT_TRUE(program.waitForIdle());
-    before = program.output().size();
-    program.send("\x1b[B");  // Down: Chance of the second column
-    expectCursorAt(20, 27, "an arrow after the scoring");
-    throwDice();
-    expectCursorAt(8, 39, "the next turn's throw");
-    before = program.output().size();
-    program.send("\r");  // Chance: any throw scores there
-    ASSERT_TRUE(program.waitFor("\x1b[16;39H", 5.0, before));
-    expectCursorAt(16, 39, "a scoring's remark");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    expectWords("r", "^Dice ");
+    expectWords("\x1b[A", "^Ones, column 1, empty, would score [0-9]+\\.$");
+    expectWords("\x1b[A\x1b[A", "^Quintro, column 1, empty, would score (0|50)\\.$");
+    if (wordsAtCursor().find("50") != std::string::npos) GTEST_SKIP() << "five of a kind: no zero question";
+    std::string zero = "^Careful, you won't earn any points for that play\\. SCORE IT AS ZERO \\? Answer YES";
+    expectWords("\r", zero);
+    expectWords("n", "^Good choice! Too many zeros");
+    expectWords("\r", zero);
+    expectWords("y", "^Quintro, column 1: 0 points\\. Grand total 0\\. ");
+    expectWords("o", "^Quintro, column 1 taken back\\. Grand total 0\\. Dice ");
     endGame();
 }
 
@@ -143,31 +211,25 @@ void saveLastBoxLeft(const vortest::PtyProgram& program) {
     program.write("BRDSAVE.0", board);
 }
 
-TEST_F(TerminalSpeech, TheGamesEndLeavesTheCursorOnTheMessage) {
+TEST_F(TerminalSpeech, AResumedGameAndItsEndAreToldWithTheTotals) {
     program.copyGameImages();
     saveLastBoxLeft(program);
     program.mouseAnswer = "\x1b[?1000;0$y";
     program.arguments = {"--screen-reader"};
     program.start();
     ASSERT_TRUE(program.waitFor("Not available"));
-    program.send("\r");
-    expectCursorAt(20, 39, "the resumed board, with no message: its throws left");
+    expectWords("\r", "Grand total [0-9,]+\\. 3 throws left\\.$");  // the resumed board, its total as shown
     ASSERT_TRUE(program.waitForIdle());  // past the pause of the resume, which takes a key
-    throwDice();
-    program.send("\x1b[A");  // the one empty box
-    expectCursorAt(20, 32, "the arrow to the last box");
-    size_t before = program.output().size();
-    program.send("\r");
-    ASSERT_TRUE(program.waitFor("\x1b[16;39H", 8.0, before));
-    expectCursorAt(16, 39, "the game's end");
+    expectWords("r", "^Dice ");
+    expectWords("\x1b[A", "^Chance, column 3, empty, would score [0-9]+\\.$");  // the one empty box
+    expectWords("\r", "^Chance, column 3: [0-9]+ points\\. Grand total [0-9,]+\\. Game over\\. Final score [0-9,]+\\. .*"
+                       "Click on ROLL, or press R, for another game\\.");
 }
 
 TEST_F(TerminalSpeech, TheSettingsFileTurnsItOnAsTheOptionDoes) {
     start(Setting::settingsLine);
-    expectCursorAt(5, 44 + 8, "the name field");
-    program.send("\r");
-    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
-    expectCursorAt(16, 39, "the greeting");
+    expectWords("", "^Player setup\\. ");
+    expectWords("\r", "^Hello, John Doe\\. ");
 }
 
 TEST_F(TerminalSpeech, WithoutTheSettingTheCursorStaysHidden) {

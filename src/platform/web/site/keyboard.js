@@ -50,7 +50,12 @@
     Array.from(now.slice(same)).forEach(function (character) {
       keyboard.queue([5, character.codePointAt(0), 0, 0]);
     });
-    typed = now;
+    // The game has taken the keys (it runs as they are queued): the input holds the name as the field
+    // shows it, so that a keyboard's word replacement works on that (the first key replaces the
+    // name the field held).
+    var shown = keyboard.nameShown();
+    if (now.replace(/ +$/, '') !== shown) input.value = shown;
+    typed = input.value;
   });
   form.addEventListener('submit', function (event) {
     event.preventDefault();

@@ -1,22 +1,29 @@
-// The game for assistive technology, beside the canvas: a polite live region with the news of each
-// change, the score card as a grid whose active cell is the box under the pointer, the dice and
-// buttons (activating one types its key), a side screen's text and the setup screen's name field.
+// The game for assistive technology. The canvas is the game's one widget (an application: a screen
+// reader hands it every key while it has focus); inside it, where the game waits, the focus goes to
+// the name field, a question's dialog or a side screen's text (its lines read one by one with Up and
+// Down), and back to the canvas on the board. Beside it, read in the page: a polite live region with
+// the news of each change, the score card as a table, and the dice and buttons as a toolbar
+// (activating one types its key).
 // The game describes the screen (web/spoken_json.h); this only puts the description into the page.
 (function () {
   'use strict';
 
-  var mirror = document.getElementById('mirror');
+  var canvas = document.getElementById('screen');
   var news = document.getElementById('news');
   var board = document.getElementById('mirror-board');
   var card = document.getElementById('card');
   var totals = document.getElementById('totals');
   var controls = document.getElementById('controls');
-  var text = document.getElementById('mirror-text');
   var setup = document.getElementById('mirror-setup');
   var nameLabel = document.getElementById('name-label');
   var nameField = document.getElementById('name-field');
+  var question = document.getElementById('question');
+  var questionText = document.getElementById('question-text');
+  var sideScreen = document.getElementById('side-screen');
   var queue = function () {};
   var told = '';
+  var shownText = '';
+  var pages = 0;
 
   function setText(element, value) {
     if (element.textContent !== value) element.textContent = value;
@@ -24,6 +31,7 @@
   function setAttribute(element, name, value) {
     if (element.getAttribute(name) !== value) element.setAttribute(name, value);
   }
+  function typeKey(key) { queue([5, key.codePointAt(0), 0, 0]); }
 
   // The same words twice are announced twice: the second time they end in a no-break space.
   function announce(words) {
@@ -32,7 +40,17 @@
     news.textContent = told;
   }
 
-  function showCard(rows, activeRow, activeColumn) {
+  // Where the game waits, the focus follows, as long as the player is in the game (not on the Hint
+  // button, the toolbar or a link beside it).
+  function inGame() {
+    var at = document.activeElement;
+    return !at || at === document.body || at === canvas || canvas.contains(at);
+  }
+  function focusIn(element) {
+    if (inGame() && document.activeElement !== element) element.focus();
+  }
+
+  function showCard(rows) {
     while (card.rows.length > rows.length) card.deleteRow(-1);
     rows.forEach(function (cells, r) {
       var line = card.rows[r] || card.insertRow(-1);
@@ -43,19 +61,20 @@
           place = document.createElement(r === 0 || c === 0 ? 'th' : 'td');
           if (r === 0) place.setAttribute('scope', 'col');
           else if (c === 0) place.setAttribute('scope', 'row');
-          place.id = 'card-' + r + '-' + c;
           line.appendChild(place);
         }
         setText(place, cell.text);
-        if (cell.label) setAttribute(place, 'aria-label', cell.label);
-        else place.removeAttribute('aria-label');
-        setAttribute(place, 'aria-selected', r === activeRow && c === activeColumn ? 'true' : 'false');
       });
     });
-    if (activeRow >= 0) setAttribute(card, 'aria-activedescendant', 'card-' + activeRow + '-' + activeColumn);
-    else card.removeAttribute('aria-activedescendant');
   }
 
+  // The toolbar: one Tab stop, the arrows, Home and End between its buttons.
+  var current = 0;
+  function rove() {
+    Array.prototype.forEach.call(controls.children, function (button, k) {
+      setAttribute(button, 'tabindex', k === current ? '0' : '-1');
+    });
+  }
   function showControls(list) {
     while (controls.children.length > list.length) controls.removeChild(controls.lastChild);
     list.forEach(function (control, k) {
@@ -63,7 +82,10 @@
       if (!button) {
         button = document.createElement('button');
         button.type = 'button';
-        button.addEventListener('click', function () { queue([5, button.dataset.key.codePointAt(0), 0, 0]); });
+        button.addEventListener('click', function () {
+          if (button.getAttribute('aria-disabled') !== 'true') typeKey(button.dataset.key);
+        });
+        button.addEventListener('focus', function () { current = k; rove(); });
         controls.appendChild(button);
       }
       setText(button, control.name);
@@ -71,35 +93,92 @@
       button.dataset.key = control.key;
       if (control.toggle) setAttribute(button, 'aria-pressed', control.pressed ? 'true' : 'false');
       else button.removeAttribute('aria-pressed');
+      setAttribute(button, 'aria-disabled', control.enabled ? 'false' : 'true');
     });
+    rove();
+  }
+  controls.addEventListener('keydown', function (event) {
+    var count = controls.children.length, to = -1;
+    if (event.key === 'ArrowRight' || event.key === 'ArrowDown') to = (current + 1) % count;
+    else if (event.key === 'ArrowLeft' || event.key === 'ArrowUp') to = (current + count - 1) % count;
+    else if (event.key === 'Home') to = 0;
+    else if (event.key === 'End') to = count - 1;
+    if (to < 0) return;
+    event.preventDefault();
+    controls.children[to].focus();
+  });
+
+  // A side screen's text as a page of its own, made anew for each page so that a screen reader
+  // reads it from its start when it takes the focus.
+  function showSideScreen(spoken) {
+    var text = spoken.title + '\n' + spoken.keys + '\n' + spoken.text;
+    if (text === shownText && !sideScreen.hidden) return;
+    shownText = text;
+    var page = document.createElement('div');
+    page.setAttribute('role', 'article');
+    page.setAttribute('aria-label', spoken.title);
+    page.tabIndex = -1;
+    // The title first, where the reading starts; the keys last, and told with the title at the focus.
+    // Each line takes the focus in turn and is told by its label alone.
+    [spoken.title + '.'].concat(spoken.text.split('\n'), [spoken.keys]).forEach(function (line) {
+      var paragraph = page.appendChild(document.createElement('p'));
+      paragraph.setAttribute('aria-label', line);
+      paragraph.appendChild(document.createElement('span')).textContent = line;
+      paragraph.firstChild.setAttribute('aria-hidden', 'true');
+      paragraph.tabIndex = -1;
+    });
+    page.lastChild.id = 'side-screen-keys-' + (++pages);
+    page.setAttribute('aria-describedby', page.lastChild.id);
+    var old = Array.prototype.slice.call(sideScreen.children);
+    sideScreen.appendChild(page);  // the old page goes once the new one has the focus
+    sideScreen.hidden = false;
+    focusIn(page);
+    old.forEach(function (gone) { sideScreen.removeChild(gone); });
   }
 
-  function showText(value) {
-    var lines = value ? value.split('\n') : [];
-    while (text.children.length > lines.length) text.removeChild(text.lastChild);
-    lines.forEach(function (line, k) {
-      var paragraph = text.children[k] || text.appendChild(document.createElement('p'));
-      setText(paragraph, line);
-    });
-  }
+  // Up and Down take the focus from line to line of a side screen's text, Home and End to its ends.
+  sideScreen.addEventListener('keydown', function (event) {
+    var lines = sideScreen.querySelectorAll('p'), at = Array.prototype.indexOf.call(lines, document.activeElement);
+    var to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: lines.length - 1 }[event.key];
+    if (to === undefined || !lines.length) return;
+    event.preventDefault();
+    lines[Math.max(0, Math.min(lines.length - 1, to))].focus();
+  });
 
+  // The focus moves before anything is hidden: a screen reader whose focus goes away with a hidden
+  // element loses its place.
   function show(spoken) {
-    board.hidden = spoken.screen !== 'board';
-    setup.hidden = spoken.screen !== 'setup';
-    text.hidden = spoken.screen === 'board';
-    if (spoken.screen === 'board') {
-      showCard(spoken.card, spoken.activeRow, spoken.activeColumn);
+    var onBoard = spoken.screen === 'board', side = spoken.screen === 'help' || spoken.screen === 'masters';
+    var hadFocus = inGame();
+    if (onBoard) {
+      showCard(spoken.card);
       setText(totals, spoken.totals);
       showControls(spoken.controls);
-    } else {
-      showText(spoken.text);
-      setAttribute(text, 'aria-label', spoken.screen === 'help' ? 'Help' : spoken.screen === 'masters' ? 'Masters' : 'Setup');
     }
+    board.hidden = !onBoard;
     if (spoken.screen === 'setup') {
+      setup.hidden = false;
       setText(nameLabel, spoken.nameLabel || 'Player name');
       if (nameField.value !== spoken.nameField) nameField.value = spoken.nameField;
+      if (hadFocus) focusIn(nameField);
     }
-    announce(spoken.news);
+    if (side) showSideScreen(spoken);  // the page says it as it takes the focus
+    if (spoken.question) {
+      setText(questionText, spoken.news || spoken.question);
+      question.hidden = false;
+      if (hadFocus && spoken.news) question.focus();  // the dialog says it
+      else announce(spoken.news);
+    }
+    if (onBoard && !spoken.question && hadFocus) focusIn(canvas);
+    if (!spoken.question) question.hidden = true;
+    if (spoken.screen !== 'setup') setup.hidden = true;
+    if (!side && !sideScreen.hidden) {
+      // Taken away once the screen reader has followed the focus: the browser reports a removal
+      // before a focus change made in the same moment.
+      shownText = '';
+      setTimeout(function () { if (!shownText) sideScreen.hidden = true; }, 250);
+    }
+    if (!side && !spoken.question) announce(spoken.news);
   }
 
   // The name field's keys go to the game's name editor (the page leaves a text input's keys to it):
@@ -108,16 +187,17 @@
     if (event.ctrlKey || event.metaKey || event.altKey) return;
     if (event.key === 'Enter') queue([4, 40, 0, 0]);
     else if (event.key === 'Backspace') queue([4, 42, 0, 0]);
-    else if ([...event.key].length === 1) queue([5, event.key.codePointAt(0), 0, 0]);
+    else if ([...event.key].length === 1) typeKey(event.key);
     else return;
     event.preventDefault();
   });
 
-  // Keys pressed in the mirror go on to the game, as on the canvas, but for those that work a
-  // button or move between the mirror's elements.
-  mirror.addEventListener('keydown', function (event) {
-    var onButton = event.target.tagName === 'BUTTON';
-    if (event.key === 'Tab' || (onButton && (event.key === 'Enter' || event.key === ' '))) event.stopPropagation();
+  // The game's keys are in its description until the player first uses one.
+  canvas.addEventListener('keydown', function () { canvas.removeAttribute('aria-describedby'); });
+
+  // YES and NO of a question's dialog type their keys.
+  Array.prototype.forEach.call(question.querySelectorAll('button'), function (button) {
+    button.addEventListener('click', function () { typeKey(button.dataset.key); });
   });
 
   window.vorMirror = {
@@ -125,5 +205,15 @@
     // 5 a character typed, 4 a key's USB usage); `spoken` is the game's description.
     connect: function (queueEvent) { queue = queueEvent; },
     show: show,
+    // Whether a key pressed on `element` is the game's: the canvas and what lies in it, but a
+    // button's Enter and Space, which press the button, a side screen's keys between its lines, and
+    // Tab, which moves the focus.
+    takesKeys: function (element, key) {
+      if (key === 'Tab') return false;
+      if (element === canvas || element === nameField) return true;  // the field's own keys it took already
+      if (!canvas.contains(element)) return false;
+      if (sideScreen.contains(element)) return ['ArrowDown', 'ArrowUp', 'Home', 'End'].indexOf(key) < 0;
+      return !(element.tagName === 'BUTTON' && (key === 'Enter' || key === ' '));
+    },
   };
 })();

@@ -31,19 +31,20 @@
   }
   window.addEventListener('resize', placeHint);  // after the picture's own fit
 
-  // --- The Hint button (for touch): on the board alone, where it covers nothing ----------------
-  // Beside the picture and the page's lines where there is room for it, else over board cells that
-  // stay blank.
+  // --- The Hint button (for touch) and the record's links: where they cover nothing -------------
+  // Beside the picture and the page's lines where there is room for them, else over board cells that
+  // stay blank. The Hint button is the board's alone.
   var hint = document.getElementById('hint');
-  var kHintCells = { row: 6, column: 70, width: 10 };
-  var kHintGap = 8;
+  var bar = document.getElementById('page-buttons');
+  var kBarCells = { row: 6, column: 46, width: 34 };
+  var kGap = 8;
 
-  // The canvas and the page's lines (those in the flow, and the record's link).
+  // The canvas and the page's lines in the flow.
   function taken() {
     var boxes = [];
     Array.prototype.forEach.call(canvas.parentElement.children, function (child) {
       var style = getComputedStyle(child);
-      if (child === hint || style.display === 'none' || style.position === 'absolute') return;
+      if (child === bar || style.display === 'none' || style.position !== 'static') return;
       boxes.push(child.getBoundingClientRect());
     });
     return boxes;
@@ -51,36 +52,38 @@
 
   function freeAt(left, top, size, boxes) {
     var right = left + size.width, bottom = top + size.height;
-    if (left < kHintGap || top < kHintGap || right > innerWidth - kHintGap || bottom > innerHeight - kHintGap) return false;
+    if (left < kGap || top < kGap || right > innerWidth - kGap || bottom > innerHeight - kGap) return false;
     return boxes.every(function (box) {
-      return box.width === 0 || right + kHintGap <= box.left || left >= box.right + kHintGap ||
-             bottom + kHintGap <= box.top || top >= box.bottom + kHintGap;
+      return box.width === 0 || right + kGap <= box.left || left >= box.right + kGap ||
+             bottom + kGap <= box.top || top >= box.bottom + kGap;
     });
   }
 
-  function placeHintAt(left, top) {
-    hint.style.left = left + 'px';
-    hint.style.top = top + 'px';
+  function placeBarAt(left, top) {
+    bar.style.left = left + 'px';
+    bar.style.top = top + 'px';
   }
 
   function placeHint() {
-    if (hint.hidden) return;
-    hint.removeAttribute('style');
-    var box = canvas.getBoundingClientRect(), size = hint.getBoundingClientRect(), boxes = taken(), gap = kHintGap;
+    bar.hidden = hint.hidden && recordLink.hidden;
+    if (bar.hidden) return;
+    bar.removeAttribute('style');
+    var box = canvas.getBoundingClientRect(), size = bar.getBoundingClientRect(), boxes = taken(), gap = kGap;
     var below = Math.max.apply(null, boxes.map(function (b) { return b.bottom; }));
     var beside = Math.max.apply(null, boxes.map(function (b) { return b.right; }));
     var places = [[box.right - size.width, below + gap], [beside + gap, box.bottom - size.height],
                   [box.right + gap, box.bottom - size.height], [box.right - size.width, box.bottom + gap],
                   [innerWidth - size.width - gap, innerHeight - size.height - gap]];
     for (var k = 0; k < places.length; ++k) {
-      if (freeAt(places[k][0], places[k][1], size, boxes)) return placeHintAt(places[k][0], places[k][1]);
+      if (freeAt(places[k][0], places[k][1], size, boxes)) return placeBarAt(places[k][0], places[k][1]);
     }
     var cellWidth = box.width / 80, cellHeight = box.height / 25;
-    placeHintAt(box.left + (kHintCells.column - 1) * cellWidth, box.top + (kHintCells.row - 1) * cellHeight);
-    hint.style.width = kHintCells.width * cellWidth + 'px';
-    hint.style.height = cellHeight + 'px';
-    hint.style.fontSize = Math.max(8, Math.floor(cellHeight * 0.75)) + 'px';
-    hint.style.padding = '0';
+    placeBarAt(box.left + (kBarCells.column - 1) * cellWidth, box.top + (kBarCells.row - 1) * cellHeight);
+    bar.style.width = kBarCells.width * cellWidth + 'px';
+    bar.style.height = cellHeight + 'px';
+    bar.style.justifyContent = 'flex-end';
+    bar.style.fontSize = Math.max(8, Math.floor(cellHeight * 0.6)) + 'px';
+    bar.style.lineHeight = '1';
   }
 
   function showHint(shown) {
@@ -98,8 +101,10 @@
     wakeUp();
   }
 
-  // Once the game has ended its stack sleeps for good: nothing wakes it, and no event is queued.
+  // What the game changed in its directory is stored each time it goes to sleep. Once the game has
+  // ended its stack sleeps for good: nothing wakes it, and no event is queued.
   page.wait = function (ms, wakeUp, gameMs) {
+    if (page.storeChanges) page.storeChanges();
     if (page.ended) return;
     if (page.events.length) { wakeUp(); return; }
     page.wakeUp = wakeUp;
@@ -118,6 +123,16 @@
   page.tones.onHeard = function () { queue([6, 0, 0, 0]); };
   keyboard.queue = queue;
 
+  // --- Leaving ---------------------------------------------------------------------------------
+  // A page hidden, frozen or left may be closed or discarded without another word: the game keeps
+  // an unfinished game at once, and the player is away until the next press or key.
+  function away() { queue([8, 0, 0, 0]); }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') away();
+  });
+  window.addEventListener('pagehide', away);
+  document.addEventListener('freeze', away);
+
   // --- Input ---------------------------------------------------------------------------------
   function at(event) {
     var box = canvas.getBoundingClientRect();
@@ -130,9 +145,9 @@
     canvas.focus();
     canvas.setPointerCapture(event.pointerId);
     page.tones.allow();
-    var place = at(event);
-    queue([1, place[0], place[1], 0]);
-    if (event.pointerType === 'touch') queue([7, 0, place[0], place[1]]);  // a finger: the left button
+    var place = at(event), finger = event.pointerType === 'touch';
+    queue([1, place[0], place[1], finger ? 1 : 0]);
+    if (finger) queue([7, 0, place[0], place[1]]);  // a finger: the left button
     else queue([2, event.button, place[0], place[1]]);
   });
   function released(event) {
@@ -147,9 +162,13 @@
   canvas.addEventListener('pointercancel', released);  // a touch the browser took over: let go
   canvas.addEventListener('pointermove', function (event) {
     var place = at(event);
-    queue([1, place[0], place[1], 0]);
+    queue([1, place[0], place[1], event.pointerType === 'touch' ? 1 : 0]);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // A click beside the canvas gives the game the focus again, as a click on it does.
+  document.addEventListener('pointerdown', function (event) {
+    if (event.target === document.body || event.target === document.querySelector('main')) canvas.focus();
+  });
 
   // The browser's key names as USB usage codes, the numbering the game's key table uses.
   var usages = { Enter: 40, NumpadEnter: 88, Escape: 41, Backspace: 42, Tab: 43, Insert: 73, Home: 74,
@@ -158,9 +177,13 @@
   for (var f = 1; f <= 12; ++f) usages['F' + f] = 57 + f;
   for (var letter = 0; letter < 26; ++letter) usages['Key' + String.fromCharCode(65 + letter)] = 4 + letter;
 
+  // Keys are the game's while it has the focus, and only then: the Hint button, the mirror's toolbar
+  // and the links keep theirs, and Tab always moves the focus on.
   document.addEventListener('keydown', function (event) {
+    if (event.key === 'Tab') document.body.classList.add('tabbing');  // the focus is shown from now on
     if (page.ended) return;  // the farewell's keys are the page's own: Play again
-    if (event.target instanceof HTMLInputElement) return;  // the name's input sends its own text
+    if (event.defaultPrevented) return;  // taken already: the mirror's name field sends its own text
+    if (!window.vorMirror.takesKeys(event.target, event.key)) return;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');  // types, on many layouts
     if (event.metaKey || (event.altKey && !altGraph)) return;
     page.tones.allow();
@@ -218,35 +241,47 @@
     }).catch(function () {}).then(done);
   };
 
-  // The coach's table is large beside the images: it comes after the first screen, before any hint.
+  // The coach's table is large beside the images: it comes after the first screen, before any hint
+  // (which says it is loading meanwhile). Then the page has all it needs to play (site/offline.js).
+  page.arriving = {};
+  function settled() { window.dispatchEvent(new Event('vorsettled')); }
   page.loadLater = function (write) {
+    page.arriving['COACH.TBL'] = true;
     fetch('COACH.TBL').then(function (file) {
-      if (!file.ok) return;  // no table: the hint does nothing
+      if (!file.ok) return;  // no table: the hint says so
       return file.arrayBuffer().then(function (bytes) { write('COACH.TBL', new Uint8Array(bytes)); });
-    }).catch(function () {});
+    }).catch(function () {}).then(function () {
+      delete page.arriving['COACH.TBL'];
+      queue([6, 0, 0, 0]);  // the game may show what waited for it (the record)
+      settled();
+    });
   };
 
-  // The review of the last game and the statistics, after a game ends; the link shows them again.
+  // The review of the last game and the statistics: over the page when a game ends, and behind the
+  // link from then on (at a load too, once the coach's table is in).
   var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
-  var recordToggle = document.getElementById('record-toggle');
-  page.showText = function (text) {
+  var recordView = document.getElementById('record-view');
+  function showRecord(shown) {
+    record.hidden = recordView.hidden = !shown;
+    if (shown) recordView.scrollTop = 0;
+    else canvas.focus();
+  }
+  page.showText = function (text, inView) {
     record.textContent = text;
-    record.hidden = false;
-    recordLink.hidden = false;
-    document.body.style.overflow = 'auto';
+    recordLink.hidden = !text;
+    placeHint();
+    if (text && inView) showRecord(true);
   };
-  recordToggle.addEventListener('click', function (event) {
+  document.getElementById('record-toggle').addEventListener('click', function (event) {
     event.preventDefault();
-    record.hidden = !record.hidden;
-    document.body.style.overflow = record.hidden ? 'hidden' : 'auto';
-    if (!record.hidden) record.scrollIntoView();
+    showRecord(record.hidden);
   });
+  document.getElementById('record-close').addEventListener('click', function () { showRecord(false); });
 
   // The replay of the last game: the V key, as if typed on the board, with the board in view.
   document.getElementById('replay-link').addEventListener('click', function (event) {
     event.preventDefault();
-    record.hidden = true;
-    document.body.style.overflow = 'hidden';
+    showRecord(false);
     queue([5, 'V'.codePointAt(0), 0, 0]);
     canvas.focus();
   });
@@ -271,12 +306,6 @@
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
   // --- One tab at a time ---------------------------------------------------------------------
-  function refuse() {
-    canvas.hidden = true;
-    notice.textContent = 'VOR is already open in another tab or window of this browser.';
-    notice.hidden = false;
-  }
-
   function start() {
     window.Module = { vorPage: page, print: console.log, printErr: console.warn };
     var script = document.createElement('script');
@@ -284,20 +313,38 @@
     document.body.appendChild(script);
   }
 
+  function hold() {
+    start();
+    return new Promise(function () {});  // held as long as the page lives
+  }
+
+  // Refused while the other tab plays; its going hands the lock over, and the game starts here.
+  function refuse() {
+    settled();
+    canvas.hidden = true;
+    notice.textContent = 'VOR is already open in another tab or window of this browser. ' +
+                         'It starts here once that one is closed.';
+    notice.hidden = false;
+    navigator.locks.request('vor-game-directory', function () {
+      notice.hidden = true;
+      canvas.hidden = false;
+      fit();
+      return hold();
+    });
+  }
+
   // A tab that is closing may still hold the lock for a moment: ask a few times before refusing.
   function takeLock(triesLeft) {
     navigator.locks.request('vor-game-directory', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
-        else refuse();
-        return undefined;
-      }
-      start();
-      return new Promise(function () {});  // held as long as the page lives
+      if (lock) return hold();
+      if (triesLeft > 0) setTimeout(function () { takeLock(triesLeft - 1); }, 200);
+      else refuse();
+      return undefined;
     });
   }
 
   fit();
+  canvas.focus();  // the game has the keys from the start, before the page has loaded
   if (navigator.locks) takeLock(3);
   else start();
 })();

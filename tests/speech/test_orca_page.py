@@ -1,0 +1,125 @@
+"""A turn of the browser's page played as a blind player plays it: Orca with its default settings,
+Chromium in a window with its accessibility on, keys typed through the X server. Each step waits for
+Orca's own spoken lines (its debug log's SPEECH OUTPUT) and checks them: the page load in focus mode,
+a name typed, the hint, a throw, a die chosen, the arrows, Tab out to the Hint button and back, the
+zero question answered NO and then YES, OOPS, a help page and back, QUIT and the farewell.
+
+Run from the project after tools/build-web.sh: /usr/bin/python3 tests/speech/test_orca_page.py (VOR_SITE
+names the site when it is not build-web/site).
+"""
+import os
+import re
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "web"))
+import browser  # noqa: E402
+import orca_session  # noqa: E402
+
+TOP = os.path.dirname(os.path.dirname(HERE))
+SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
+ROWS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Two Pair", "Three of a Kind", "Four of a Kind",
+        "Full House", "Small Straight", "Large Straight", "Quintro", "Chance"]
+BOX = re.compile(r"^(%s), column (\d), empty, would score (\d+)\.$" % "|".join(ROWS))
+
+
+class OrcaPlaysThePage(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.pressed = 0
+        self.orca = orca_session.Session()
+        self.orca.__enter__()
+        self.addCleanup(self.orca.__exit__, None, None, None)
+        serving = browser.serve(SITE)
+        url = serving.__enter__()
+        self.addCleanup(serving.__exit__, None, None, None)
+        flags = ["--force-renderer-accessibility", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--password-store=basic",
+                 "--user-data-dir=" + os.path.join(self.orca.root, "profile"), "--window-position=0,0",
+                 "--window-size=1280,900"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        self.orca.start_program("chromium", ["chromium"] + flags + [url])
+
+    def says(self, pattern, since=None, timeout=30.0):
+        """An utterance that matches `pattern`, since the last key pressed (or `since`)."""
+        return self.orca.wait_for_speech(pattern, self.pressed if since is None else since, timeout)
+
+    def press(self, key, pattern, timeout=30.0):
+        """Presses `key` and waits for an utterance after it that matches `pattern`."""
+        self.pressed = len(self.orca.heard)
+        self.orca.key(key)
+        return self.says(pattern, timeout=timeout)
+
+    def arrow_to(self, row, column):
+        """Moves the pointer by arrows to the box, from wherever it is, as each box is told."""
+        told = self.press("Up", BOX.pattern)
+        for _ in range(60):
+            name, at = BOX.match(told).group(1, 2)
+            if name == row and int(at) == column:
+                return told
+            key = "Left" if int(at) != column else "Up"
+            told = self.press(key, BOX.pattern)
+        self.fail("the arrows never reached %s, column %d" % (row, column))
+
+    def test_a_turn_by_orcas_defaults(self):
+        orca = self.orca
+        # The page takes Orca into focus mode by itself, on the name field.
+        self.says(r"^Focus mode$", since=0, timeout=60)
+        self.says(r"^Player name: entry John Doe\.$", since=0)
+        self.says(r"^Player setup\. Type your name and press Enter, or click OK\. Player name: John Doe", since=0)
+        self.pressed = len(orca.heard)
+        orca.type("Ann")
+        self.press("Return", r"^Hello, Ann\. Will the dice fall your way today\?.* Grand total 0\. 3 throws left\.$")
+
+        self.press("t", r"^Hint: throw all five\.$")
+        self.press("r", r"^Dice \d, \d, \d, \d, \d\. 2 throws left\. Selected: none\.$")
+        self.press("t", r"^Hint: (keep the .+ and throw the other .+|throw all five again); Enter throws\.$|"
+                        r"^Hint: score .+ in column \d for \d+\.$")
+        self.press("1", r"^Selected: (none|dice? [\d, and]+)\.$")
+
+        # Tab leaves the game for the Hint button, whose Enter gives the hint and the game the focus again;
+        # Shift+Tab comes back from it too.
+        orca.key("Tab")
+        self.press("Return", r"^VOR, the dice game embedded\.$")
+        self.says(r"^Hint: ")
+        orca.key("Tab")
+        self.press("shift+Tab", r"^VOR, the dice game embedded\.$")
+
+        self.arrow_to("Chance", 1)
+        quintro = self.press("Up", r"^Quintro, column 1, empty, would score (0|50)\.$")
+        if quintro.endswith("50."):
+            self.skipTest("five of a kind thrown: no zero question to answer")
+        zero = r"^Careful, you won't earn any points for that play\. SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$"
+        self.press("Return", zero)
+        self.press("n", r"^Good choice! Too many zeros")
+        self.press("Return", zero)
+        self.press("y", r"^Quintro, column 1: 0 points\. Grand total 0\. ")
+        self.press("o", r"^Quintro, column 1 taken back\. Grand total 0\. Dice ")
+
+        # A help page takes the focus, told by its title and keys; Up and Down read it line by line.
+        self.press("h", r"^Help, page 1 of 9 article\.$")
+        self.says(r"^Space or Page Down: the next page\. Page Up: the page before\. Escape: the board\.$")
+        self.press("Down", r"^Help, page 1 of 9\.$")
+        self.press("Down", r"^VOR · How to play A game and a turn\.$")
+        self.press("space", r"^Help, page 2 of 9 article\.$")
+        self.press("Escape", r"^VOR, the dice game embedded\.$")
+        self.says(r"^The board\. Dice \d, \d, \d, \d, \d\. 2 throws left\.")
+
+        self.press("q", r"^You haven't finished this game\. Would you like to save it for next time\? Answer YES")
+        self.press("y", r"^Thank you for playing VOR\.$")
+
+        heard = orca.heard
+        if os.environ.get("VOR_ORCA_HEARD"):
+            print("\n".join(heard))
+        spelled = [line for line in heard if re.search(r"\b(\w ){3,}\w\b", line) and " or " not in line]
+        self.assertEqual(spelled, [], "letters spelled out")
+        self.assertFalse([line for line in heard if "Decisions, decisions" in line and heard.count(line) > 1])
+
+
+if __name__ == "__main__":
+    unittest.main()
