@@ -24,17 +24,21 @@ using vortest::TerminalCursor;
 TEST(SpeechCursor, ShownAtTheSpotAfterTheDrawingAndOnlyMovedWhenItMoves) {
     terminal::ShownScreen shown;
     const std::string drawn = "\x1b[5;5Hab";  // renderChanges' bytes, which leave the cursor at (5, 7)
+    auto around = [&](std::vector<std::string> writes, int row, int column) {
+        terminal::withSpeechCursor(shown, writes, row, column);
+        return writes;
+    };
     shown.row = 5;
     shown.column = 7;
-    std::string first = terminal::withSpeechCursor(shown, drawn, 16, 39);
-    EXPECT_EQ(first, drawn + "\x1b[16;39H\x1b[?25h");  // hidden already: shown once it is in place
+    using Writes = std::vector<std::string>;
+    EXPECT_EQ(around({drawn}, 16, 39), Writes{drawn + "\x1b[16;39H\x1b[?25h"});  // hidden already: shown once in place
     EXPECT_TRUE(shown.cursorShown);
-    EXPECT_EQ(terminal::withSpeechCursor(shown, "", 16, 39), "");  // nothing changed: nothing sent
-    EXPECT_EQ(terminal::withSpeechCursor(shown, "", 3, 22), "\x1b[3;22H");
+    EXPECT_EQ(around({}, 16, 39), Writes{});  // nothing changed: nothing sent
+    EXPECT_EQ(around({}, 3, 22), Writes{"\x1b[3;22H"});
     shown.row = 5;
     shown.column = 7;
-    std::string again = terminal::withSpeechCursor(shown, drawn, 3, 22);
-    EXPECT_EQ(again, "\x1b[?25l" + drawn + "\x1b[3;22H\x1b[?25h");  // never seen wandering over the cells
+    // Never seen wandering over the cells, however many writes the refresh takes.
+    EXPECT_EQ(around({drawn, "x"}, 3, 22), (Writes{"\x1b[?25l" + drawn, "x\x1b[3;22H\x1b[?25h"}));
     terminal::forgetShown(shown);  // a cleared terminal: its cursor is hidden as the game takes it over
     EXPECT_FALSE(shown.cursorShown);
 }
@@ -161,7 +165,11 @@ TEST_F(TerminalSpeech, WithTheSettingEachStepIsToldInThePlainWordsLineAtTheCurso
                      "column [1-3] for [0-9]+\\.$");
     expectWords("w", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: ");
     expectWords("u", "^Upper sums\\. Column 1: 0 of 63, 63 to go, Ones, Twos, Threes, Fours, Fives and Sixes empty\\.");
-    expectWords("h", "^Help, page 1 of 9\\. Space or Page Down: the next page\\.");
+    expectWords("h", "^Help, page 1 of 9\\. Down and Up: line by line\\. Space or Page Down: the next page\\.");
+    expectWords("\x1b[B", "^VOR · How to play A game and a turn$");  // its lines one by one
+    expectWords("\x1b[B", "^The game$");
+    expectWords("\x1b[A\x1b[A", "^Help, page 1 of 9\\.$");
+    expectWords(" ", "^Help, page 2 of 9\\.$");
     expectWords("\x1b", "^The board\\. Dice ");
     expectWords("q", "^You haven't finished this game\\. Would you like to save it for next time\\? Answer YES \\(Y\\) or NO");
     program.send("N");
