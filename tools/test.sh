@@ -7,6 +7,10 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/tools/deps.sh" test
 jobs=$(nproc)
+# The suite's tests mostly wait (on a pseudo-terminal, the X server, a tune's real time): the release
+# build's used a twelfth of the time they took, so four run for each core. Under the sanitizers, which
+# cost the programs several times the processor, the window's tests need a core each.
+tests=$((4 * jobs))
 started=$(date +%s)
 # Each step's start, with the time spent so far, so that a slow step shows in the log.
 step() { echo "test.sh: $* ($(( $(date +%s) - started )) s so far)"; }
@@ -20,14 +24,14 @@ fi
 step "release build and tests"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build" -j "$jobs"
-(cd "$top/build" && ctest -j "$jobs" --output-on-failure)
+(cd "$top/build" && ctest -j "$tests" --output-on-failure)
 
 # The terminal game alone, as a server builds it (no SDL, zlib or console fonts): the build and the
 # tests of the program and its install.
 step "terminal-only build"
 cmake -S "$top" -B "$top/build-terminal" -DCMAKE_BUILD_TYPE=Release -DVOR_WINDOW=OFF -DBUILD_TESTING=ON -DVOR_WERROR=ON
 cmake --build "$top/build-terminal" -j "$jobs"
-(cd "$top/build-terminal" && ctest -j "$jobs" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped|SeamPromises)\.')
+(cd "$top/build-terminal" && ctest -j "$tests" --output-on-failure -R '^(TerminalGame|TerminalProgram|Install|Layers|State|Shipped|SeamPromises)\.')
 
 step "benchmarks"
 sh "$top/tools/bench/run_benches.sh" "$top/build" 1

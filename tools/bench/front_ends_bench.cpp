@@ -1,6 +1,7 @@
 // The terminal program, the window program and Debian's tali side by side, each window program on a
 // private Xvfb of its own: start to first screen, peak memory, threads, GL libraries mapped, wake-ups
-// while idle on the board and after a short sound, with the ratios against tali when it is installed.
+// while idle on the board and after a short sound (both through SDL's dummy audio driver unless
+// SDL_AUDIODRIVER names another), with the ratios against tali when it is installed.
 // Usage: front_ends_bench [runs (5)] [idle seconds (3)]
 #include <X11/Xlib.h>
 #include <fcntl.h>
@@ -231,9 +232,18 @@ bool readUntil(int master, std::string& output, const std::string& text, double 
     return false;
 }
 
+// The audio driver both programs play through: SDL's dummy driver, unless the environment names one. It
+// wakes for every buffer as a sound card's does and is closed as one is (the file-writing driver is kept
+// open longer, as a recording), so the figures include a sound device's.
+std::string audioDriver() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return std::string("SDL_AUDIODRIVER=") + (driver ? driver : "dummy");
+}
+
 Figures runTerminal(const std::string& work, double idleSeconds) {
     Figures f;
     std::string directory = gameDirectory(work);
+    std::string driver = audioDriver();
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
@@ -242,6 +252,7 @@ Figures runTerminal(const std::string& work, double idleSeconds) {
     pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
         if (chdir(directory.c_str()) != 0) _exit(126);
+        putenv(driver.data());
         execl(VOR_TERMINAL, VOR_TERMINAL, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -281,11 +292,7 @@ Figures runWindow(XSession& s, const std::string& work, double idleSeconds) {
     std::string directory = gameDirectory(work), trace = work + "/trace";
     fs::remove(trace);
     drainEvents(s);
-    // SDL's dummy driver wakes for every buffer as a sound card's does and is closed as one is (the
-    // file-writing driver is kept open longer, as a recording).
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    std::vector<std::string> environment = {"DISPLAY=" + s.display, "VOR_SDL_TRACE=" + trace,
-                                            std::string("SDL_AUDIODRIVER=") + (driver ? driver : "dummy"),
+    std::vector<std::string> environment = {"DISPLAY=" + s.display, "VOR_SDL_TRACE=" + trace, audioDriver(),
                                             "SDL_DISKAUDIOFILE=/dev/null"};
     double start = now();
     pid_t pid = spawn(directory, environment, {VOR_WINDOW});

@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "platform/file_system.h"
 #include "platform/video_memory.h"
 
 namespace sdl {
 
+// The header by snprintf: the program that writes dumps takes no stream of the C++ library.
 bool writeFrameDump(const std::string& path, const FrameDump& frame) {
-    std::ostringstream out;
-    out << "VORFRAME " << frame.width << ' ' << frame.height << ' ' << frame.sequence << ' '
-        << (frame.blinkShown ? 1 : 0) << ' ' << frame.pointerCell << '\n';
-    std::string bytes = out.str();
+    char header[80];
+    std::snprintf(header, sizeof header, "VORFRAME %d %d %d %d %d\n", frame.width, frame.height, frame.sequence,
+                  frame.blinkShown ? 1 : 0, frame.pointerCell);
+    std::string bytes = header;
     bytes.append(frame.cells.begin(), frame.cells.end());
     bytes.append(frame.rgb.begin(), frame.rgb.end());
     return writeFileAtomically(path.c_str(), bytes) == FileStatus::ok;

@@ -13,7 +13,7 @@
 namespace sdlwindow {
 namespace {
 
-constexpr int kBandRows = 16;
+constexpr int kBandRows = 8;
 
 // The window's X side, looked up at the first frame; `usable` false where the surface is the way
 // (not X11, or a visual whose pixels are not 0xRRGGBB in 32 bits).

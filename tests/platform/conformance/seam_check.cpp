@@ -73,9 +73,11 @@ void checkPointer() {
     say(seamcheck::kAskClick);
     const int x = 8 * (seamcheck::kClickColumn - 1), y = 8 * (seamcheck::kClickRow - 1);
     for (;;) {
-        platform::waitForInput(60000);
         platform::ReleaseReport released = platform::pointerReadReleases(0);
-        if (released.count == 0) continue;
+        if (released.count == 0) {
+            platform::waitForInput(60000);
+            continue;
+        }
         if (released.x != x || released.y != y)
             broken("the click was released at " + std::to_string(released.x) + ", " + std::to_string(released.y) +
                    ", not " + std::to_string(x) + ", " + std::to_string(y));
@@ -87,9 +89,11 @@ void checkPointer() {
 void checkKeys() {
     say(seamcheck::kAskKeys);
     std::string keys[2];
-    for (int taken = 0; taken < 2;) {
-        platform::waitForInput(60000);
+    // Keys taken in by say()'s wait are no news to the next wait: they are polled before it blocks.
+    for (int taken = 0;;) {
         for (std::string key = platform::keyPoll(); !key.empty() && taken < 2; key = platform::keyPoll()) keys[taken++] = key;
+        if (taken == 2) break;
+        platform::waitForInput(60000);
     }
     if (keys[0] != "q" || keys[1] != keystroke::kF1) broken("q and F1 came as " + shown(keys[0]) + " and " + shown(keys[1]));
 }

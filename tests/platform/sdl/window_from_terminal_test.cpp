@@ -1,9 +1,11 @@
 // The programs started from a terminal: the window program without a display says so in one line
 // and ends with status 1; neither program lets a library's lines reach the player's terminal, nor
-// has a session bus started for the display where none runs.
+// has a session bus started for the display where none runs; the window keeps Xlib's compose table
+// in a cache.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include "platform/sdl/x_session.h"
 #include "platform/terminal/pty_program.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -136,17 +139,6 @@ int busProcessesFor(const std::string& display, pid_t program) {
     return found;
 }
 
-// Whether SDL's audio device is open in the program: its audio thread runs.
-bool audioThreadRuns(pid_t pid) {
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream name(task.path() / "comm");
-        std::string text;
-        if (std::getline(name, text) && text.rfind("SDLAudio", 0) == 0) return true;
-    }
-    return false;
-}
-
 // SDL connects to the session bus at its first initialisation: the window's at its start, the
 // terminal's when the first sound opens the audio device. With no bus running, that would start one.
 TEST(WindowFromTerminal, NoSessionBusStartedWhereNoneRuns) {
@@ -167,9 +159,85 @@ TEST(WindowFromTerminal, NoSessionBusStartedWhereNoneRuns) {
         ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen: the window is open
         if (std::string(binary) == VOR_BINARY) {
             program.send("\r");  // accept the name: a click's tone opens the audio device
-            ASSERT_TRUE(program.waitUntil([&] { return audioThreadRuns(program.pid()); }, 20.0));
+            ASSERT_TRUE(program.waitUntil([&] { return sdltest::audioThreadRuns(program.pid()); }, 20.0));
         }
         EXPECT_EQ(busProcessesFor(display, program.pid()), 0);
+    }
+}
+
+// At every start Xlib reads the compose table of the name field's dead keys from the locale's Compose
+// file (half a megabyte of text) unless it has a cache of it: the window gives it one in the player's
+// cache folder, where the next start maps it. (Xlib keeps no cache for root: a second user plays.)
+TEST(WindowFromTerminal, TheComposeTableIsCachedForTheNextStart) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
+    constexpr uid_t kPlayer = 5199;
+    sdltest::XServer server;
+    ASSERT_TRUE(server.started());
+    std::string display = server.display();
+    vortest::ScratchDirectory cache;
+    ASSERT_EQ(chown(cache.path().c_str(), kPlayer, kPlayer), 0);
+    PtyProgram program;
+    program.copyGameImages();
+    std::string binary = program.directory() + "/vor-sdl";
+    std::filesystem::copy_file(VOR_SDL_BINARY, binary);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(program.directory()))
+        ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
+    ASSERT_EQ(chown(program.directory().c_str(), kPlayer, kPlayer), 0);
+    program.binary = binary.c_str();
+    program.user = kPlayer;
+    program.environment = {{"DISPLAY", display.c_str()}, {"XDG_CACHE_HOME", cache.path().c_str()},
+                           {"XCOMPOSECACHE", nullptr},   {"LC_ALL", "C.UTF-8"},
+                           {"SDL_AUDIODRIVER", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    program.start();
+    ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen: the window and its input method are open
+    int tables = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(cache.path() + "/vor", error))
+        tables += entry.is_regular_file() && entry.file_size() > 0;
+    EXPECT_EQ(tables, 1);
+}
+
+long peakKilobytes(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Each program's peak memory, through its first tone (the name accepted: a click's), under its line:
+// the terminal's 9 MB, the window's a quarter of Debian's tali's (40.8 MB at its second start on one X
+// server), as the front ends' benchmark measures them. SDL's dummy driver wakes for every buffer as a
+// sound card's does, and the device closes 0.2 s after the tone.
+TEST(WindowFromTerminal, PeakMemoryThroughTheFirstToneIsUnderTheLine) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own memory hides the program's";
+#endif
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    sdltest::XServer server;
+    ASSERT_TRUE(server.started());
+    std::string display = server.display();
+    const struct {
+        const char* binary;
+        double lineMegabytes;
+    } cases[] = {{VOR_BINARY, 9.0}, {VOR_SDL_BINARY, 40.8 / 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.binary);
+        bool window = std::string(c.binary) == VOR_SDL_BINARY;
+        PtyProgram program;
+        program.copyGameImages();
+        program.binary = c.binary;
+        program.environment = {{"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", window ? display.c_str() : nullptr}};
+        program.start();
+        ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen
+        if (window) ASSERT_EQ(server.run("xdotool search --name '^VOR$' windowfocus --sync %1 key Return"), 0);
+        else program.send("\r");
+        ASSERT_TRUE(program.waitUntil([&] { return sdltest::audioThreadRuns(program.pid()); }, 20.0)) << "no tone";
+        ASSERT_TRUE(program.waitUntil([&] { return !sdltest::audioThreadRuns(program.pid()); }, 20.0));
+        ASSERT_TRUE(program.waitForIdle(20.0));  // the board
+        long peak = peakKilobytes(program.pid());
+        RecordProperty(window ? "windowPeakKilobytes" : "terminalPeakKilobytes", std::to_string(peak));
+        EXPECT_LT(peak, c.lineMegabytes * 1024);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -113,6 +114,16 @@ bool XServer::closeWindow(const std::string& title) const {
     return sent;
 }
 
+bool audioThreadRuns(pid_t pid) {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream name(task.path() / "comm");
+        std::string text;
+        if (std::getline(name, text) && text.rfind("SDLAudio", 0) == 0) return true;
+    }
+    return false;
+}
+
 namespace {
 const char* const kHide = "mount -t tmpfs vor-empty \"$1\" && exec \"$0\"";
 }  // namespace
@@ -153,14 +164,14 @@ WindowProgram::~WindowProgram() {
     waitpid(pid_, nullptr, 0);
 }
 
-bool WindowProgram::waitForWholeFrame(double seconds) const {
+bool WindowProgram::waitForWholeFrame(double seconds, int count) const {
     for (double waited = 0; waited < seconds; waited += 0.05) {
         std::ifstream trace(directory_ + "/trace");
         std::string what;
         double when = 0;
-        int cells = 0;
+        int cells = 0, whole = 0;
         while (trace >> what >> when >> cells) {
-            if (what == "frame" && cells >= 1000) return true;
+            if (what == "frame" && cells >= 1000 && ++whole == count) return true;
         }
         sleepSeconds(0.05);
     }

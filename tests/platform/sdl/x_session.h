@@ -34,6 +34,9 @@ private:
     int display_ = -1;
 };
 
+// Whether the program's SDL audio device is open: SDL's audio thread runs in it.
+bool audioThreadRuns(pid_t pid);
+
 // build/vor-sdl in a fresh game directory holding the images, its frames dumped to a file.
 class WindowProgram {
 public:
@@ -56,8 +59,8 @@ public:
         }
         return false;
     }
-    // Without the dump: waits until the trace tells of a frame of most of the screen; false after `seconds`.
-    bool waitForWholeFrame(double seconds = 30) const;
+    // Without the dump: waits until the trace tells of `count` frames of most of the screen; false after `seconds`.
+    bool waitForWholeFrame(double seconds = 30, int count = 1) const;
     // Waits for the program's end; false after `seconds`. Then status() and output() tell.
     bool waitExit(double seconds);
     int status() const { return status_; }

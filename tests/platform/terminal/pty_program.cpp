@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace vortest {
 namespace {
@@ -265,8 +267,10 @@ int PtyProgram::waitForEnd(double seconds) {
 }
 
 // Whether the program sleeps in a poll without a deadline or with a far one, read off /proc.
-bool PtyProgram::waitsLong() const {
-    std::ifstream call("/proc/" + std::to_string(program_) + "/syscall");
+bool PtyProgram::waitsLong() {
+    std::ifstream file("/proc/" + std::to_string(program_) + "/syscall");
+    std::getline(file, lastCall_);
+    std::istringstream call(lastCall_);
     long number = -1;
     unsigned long long fds = 0, count = 0, timeout = 0;
     if (!(call >> number >> std::hex >> fds >> count >> timeout)) return false;
@@ -318,7 +322,14 @@ bool PtyProgram::waitForIdle(const std::vector<PtyProgram*>& programs, double se
             if (program.master_ >= 0) outputs.push_back({program.master_, POLLIN, 0});
         }
         if (std::find(settled.begin(), settled.end(), false) == settled.end()) return true;
-        if (now() > end) return false;
+        if (now() > end) {
+            for (size_t k = 0; k < programs.size(); ++k) {
+                if (settled[k]) continue;
+                std::fprintf(stderr, "waitForIdle: program %zu not idle; its system call: %s; %d bytes unread\n", k,
+                             programs[k]->lastCall_.c_str(), programs[k]->unread());
+            }
+            return false;
+        }
         poll(outputs.data(), outputs.size(), 5);
     }
 }

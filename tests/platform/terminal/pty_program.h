@@ -75,9 +75,11 @@ public:
     // Reads until the program waits for the player: it sleeps in its wait with no deadline near, has
     // taken in all that was sent to it, and nothing more has come from it; false after `seconds`, or
     // at once when it has ended. (A screen with blinking cells is never idle: its blink has deadlines.)
-    bool waitForIdle(double seconds = 5.0);
-    // The same for several programs at once: until each is idle or has ended; false after `seconds`.
-    static bool waitForIdle(const std::vector<PtyProgram*>& programs, double seconds = 5.0);
+    // On a loaded machine the first sound's device may take seconds to open, and the game waits on it.
+    bool waitForIdle(double seconds = 15.0);
+    // The same for several programs at once: until each is idle or has ended; false after `seconds`
+    // (and standard error says where the one that was not idle was last seen).
+    static bool waitForIdle(const std::vector<PtyProgram*>& programs, double seconds = 15.0);
     // Reads until the program has taken in all that was sent to it; false after `seconds`.
     bool waitForInputTaken(double seconds = 5.0);
     // Reads for `seconds`, whatever comes.
@@ -96,7 +98,7 @@ public:
 
 private:
     void pump(int timeoutMs);
-    bool waitsLong() const;
+    bool waitsLong();
     int unread() const;
     std::string directory_;
     vortest::ScratchDirectory home_;  // HOME of the program: what libraries keep of their own
@@ -107,6 +109,7 @@ private:
     termios modesAtStart_{};
     int master_ = -1;
     int slave_ = -1;  // the program's side, held open to see what it has not read yet
+    std::string lastCall_;  // the program's system call as /proc last showed it
     bool answered_ = false;
     bool cursorAnswered_ = false;
     std::string output_;

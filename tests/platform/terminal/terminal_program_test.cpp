@@ -204,9 +204,10 @@ TEST(TerminalProgram, IdleScreenSendsOnlyItsBlinkingCells) {
     program.write("SETUP.IMG", vortest::screenImage(video));
     program.start();
     ASSERT_TRUE(program.waitFor("John Doe"));
-    program.readFor(0.1);
+    size_t drawn = program.output().size();
+    ASSERT_TRUE(program.waitFor("\x1b[1;41H", 2.0, drawn)) << "the cell does not blink";  // the page drawn before it
     size_t before = program.output().size();
-    program.readFor(1.0);
+    program.readFor(1.0);  // what a second of the idle screen sends
     std::string idle = program.output().substr(before);
     size_t redraws = 0;
     for (size_t at = idle.find("\x1b[1;41H"); at != std::string::npos; at = idle.find("\x1b[1;41H", at + 1)) {
