@@ -98,7 +98,7 @@ class RecordViewTest(PageTest):
         focused = lambda: driver.execute_script("return document.activeElement.id")  # noqa: E731
         self.assertEqual(focused(), "record-close", "the record takes the focus, read from its start")
         expected = decisions()
-        for width, height, phone in ((390, 844, True), (844, 390, True), (1280, 800, False)):
+        for width, height, phone in ((390, 844, True), (360, 800, True), (844, 390, True), (1280, 800, False)):
             with self.subTest(size=(width, height)):
                 self.size(driver, width, height, phone)
                 game.wait_for(lambda: driver.execute_script("return innerWidth") == width, "the size")
