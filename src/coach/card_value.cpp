@@ -8,7 +8,7 @@
 
 namespace {
 
-static_assert(kFiftyTerm + 3 == kCardTerms);
+static_assert(kOpenByColumnTerm + 42 == kCardTerms);
 
 // How far the upper boxes filled are ahead of three of each face (the usual way to 63), in seven bands.
 int leadBand(int lead) {
@@ -48,7 +48,10 @@ void columnTerms(const ColumnTable& table, const Card& card, int column, CardTer
     int par = 0, reach = 0;
     for (int row = 1; row <= 14; ++row) {
         bool filled = card[row][column] >= 0;
-        if (!filled) terms.add(kOpenTerm + (column - 1) * 14 + row - 1, 1);
+        if (!filled) {
+            terms.add(kOpenTerm + (column - 1) * 14 + row - 1, 1);
+            terms.add(kOpenByColumnTerm + (column - 1) * 14 + row - 1, static_cast<float>(s.open) / 14);
+        }
         if (row <= kUpperRows) (filled ? par : reach) += filled ? 3 * row : 5 * row;
     }
     if (s.upperSum >= kBonusAt || (s.filled & 63) == 63) return;

@@ -34,14 +34,15 @@ constexpr int kOutOfReachTerm = 108;  // + column - 1: 1 while upper boxes are o
 constexpr int kBonusRollTerm = 111;   // + Quintro boxes holding 50: the open boxes, while none holds 0
 constexpr int kBonusRollsOpen = 115;  // + Quintro boxes holding 50: 1, while none holds 0 and a box is open
 constexpr int kFiftyTerm = 119;       // + column - 1: 1 while the column's Quintro holds 50 and a box is open
-constexpr int kCardTerms = 122;
+constexpr int kOpenByColumnTerm = 122;  // + (column - 1) * 14 + row - 1: the column's open boxes / 14 while the box is open
+constexpr int kCardTerms = 164;
 using CardWeights = std::array<float, kCardTerms>;
 
 // The terms of a card that are not 0.
 struct CardTerms {
     int count = 0;
-    std::array<int16_t, 64> term{};
-    std::array<float, 64> x{};
+    std::array<int16_t, 128> term{};
+    std::array<float, 128> x{};
     void add(int t, float value) {
         term[static_cast<size_t>(count)] = static_cast<int16_t>(t);
         x[static_cast<size_t>(count++)] = value;

@@ -22,8 +22,6 @@ int keepOf(const int16_t (&dice)[5], const bool (&rethrow)[5]) {
     return diceSets().keepOfKey[countsKey(kept)];
 }
 
-bool fiveEqual(const int16_t (&dice)[5]) { return std::all_of(dice, dice + 5, [&](int16_t d) { return d == dice[0]; }); }
-
 // The same position is always looked at with the same dice, and the game's own dice are not touched.
 uint64_t positionSeed(const Card& card, int bonusPoints, const int16_t (&dice)[5], int rollsLeft) {
     std::string bytes;
@@ -45,8 +43,28 @@ struct Playout {
     long index;
 };
 
+// The box a playout scores `result` in after the last throw: of the plan's best `further` boxes, the
+// one best over the next turn too (as the coach's own advice weighs them), else the plan's best.
+int lastBox(const TurnPlan& plan, int result, int further) {
+    int box = 0;
+    for (int b = 1; b < plan.boxCount(); ++b)
+        if (plan.boxValue(b, result) > plan.boxValue(box, result)) box = b;
+    if (further < 2 || plan.boxCount() < 2) return box;
+    std::vector<int> best(static_cast<size_t>(plan.boxCount()));
+    for (int b = 0; b < plan.boxCount(); ++b) best[static_cast<size_t>(b)] = b;
+    size_t n = std::min(best.size(), static_cast<size_t>(further));
+    std::partial_sort(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(n), best.end(),
+                      [&](int a, int b) { return plan.boxValue(a, result) > plan.boxValue(b, result); });
+    float value = -1e9f;
+    for (size_t i = 0; i < n; ++i) {
+        float v = plan.lookedFurther(best[i], result);
+        if (v > value) value = v, box = best[i];
+    }
+    return box;
+}
+
 // The rest of a turn played by its plan, from `left` throws before the next (3: the turn's first).
-void playTurn(const TurnPlan& plan, Playout& p, int16_t (&dice)[5], bool (&rethrow)[5], int left) {
+void playTurn(const TurnPlan& plan, Playout& p, int16_t (&dice)[5], bool (&rethrow)[5], int left, int further) {
     const ThrowValues& v = plan.throwValues();
     const DiceSets& sets = diceSets();
     bool bonusRolls = bonusRollsOn(p.card);
@@ -56,7 +74,7 @@ void playTurn(const TurnPlan& plan, Playout& p, int16_t (&dice)[5], bool (&rethr
             if (rethrow[i]) dice[i] = p.dice.face(p.index, p.turn, 4 - left, i);
         int after = left - 1, result = resultOf(dice);
         p.luck += v.shown[after][result] - before;
-        if (bonusRolls && fiveEqual(dice)) {
+        if (bonusRolls && rowScore(kRowQuintro, dice) == 50) {
             p.bonusPoints += 100;
             return;
         }
@@ -77,6 +95,7 @@ void playTurn(const TurnPlan& plan, Playout& p, int16_t (&dice)[5], bool (&rethr
                 continue;
             }
         }
+        if (after == 0) box = lastBox(plan, result, further);
         int row = plan.boxRow(box), column = plan.boxColumn(box);
         p.card[row][column] = rowScore(row, dice);
         --p.open;
@@ -120,13 +139,13 @@ double DeepLook::playOut(const CoachAction& action, int index) const {
     } else {
         bool rethrow[5];
         std::copy(action.rethrow, action.rethrow + 5, rethrow);
-        playTurn(plan_, p, dice, rethrow, std::min(rollsLeft_, 3));
+        playTurn(plan_, p, dice, rethrow, std::min(rollsLeft_, 3), settings_.furtherBoxes);
     }
     for (p.turn = 1; p.open > 0; ++p.turn) {
         TurnPlan plan(*table_, p.card, p.bonusPoints, *weights_);
         if (p.turn > settings_.turnsAhead) return plan.startValue() - p.luck;
         bool all[5] = {true, true, true, true, true};
-        playTurn(plan, p, dice, all, 3);
+        playTurn(plan, p, dice, all, 3, settings_.furtherBoxes);
     }
     return cardPoints(p.card, p.bonusPoints) - p.luck;
 }

@@ -14,7 +14,8 @@ struct DeepLookSettings {
     float margin = 8;
     int firstPlayouts = 64;   // for every candidate
     int morePlayouts = 192;   // then for the leader and the coach's choice, when the leader is another
-    int turnsAhead = 10;      // played out, then the coach's value of the card reached
+    int turnsAhead = 5;       // played out, then the coach's value of the card reached
+    int furtherBoxes = 3;     // after a playout's last throw, its best boxes weighed over the next turn too
     float switchAt = 2;       // standard errors of the paired difference
 };
 

@@ -229,16 +229,26 @@ std::string noticeLine() {
 // meanwhile, and shows the deeper advice as the first hint shows its own; a key during the look stops
 // it, the first hint stands, and the key then does what it does.
 TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
-    const std::vector<int> faces = {4, 5, 3, 3, 6};  // where the deeper look finds a keep better than the first
-    CoachAdvice quick = adviceOnEmptyCard(faces, 2);
+    // 2 3 6 5 5 with one throw left, where the deeper look finds a better keep than the first hint's.
+    auto toTheThrow = [] {
+        vortest::roll({2, 3, 6, 5, 1});
+        vortest::clickDie(5);
+        vortest::roll({5});
+    };
+    run([&] {
+        toTheThrow();
+        press("t");
+    });
+    bool first[5];
+    for (int die = 1; die <= 5; ++die) first[die - 1] = marked(die);
     Card empty;
     for (auto& row : empty) std::fill(row, row + 4, static_cast<int16_t>(-1));
-    int16_t dice[5];
-    for (int i = 0; i < 5; ++i) dice[i] = static_cast<int16_t>(faces[i]);
-    DeepLook look(*coachTable(), empty, 0, dice, quick.best.rethrow, 2);
+    const int16_t dice[5] = {2, 3, 6, 5, 5};
+    DeepLook look(*coachTable(), empty, 0, dice, first, 1);
     ASSERT_FALSE(look.done()) << "a decision with choices to weigh";
     look.work(1 << 20);
     ASSERT_EQ(look.advice().best.kind, CoachAction::Kind::roll);
+    EXPECT_TRUE(look.changed()) << "the shipped weights' deeper look here finds a better keep";
 
     std::vector<std::string> notices;
     auto watch = [&] {
@@ -247,14 +257,14 @@ TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
         });
     };
     Shown deeper = run([&] {
-        vortest::roll(faces);
+        toTheThrow();
         press("t");
         press("t");
         watch();
     });
     for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), look.advice().best.rethrow[die - 1]) << "die " << die;
     EXPECT_EQ(deeper.pointer, kRollCell);
-    EXPECT_EQ(game.rollsLeft, 2) << "T never throws";
+    EXPECT_EQ(game.rollsLeft, 1) << "T never throws";
     auto thinking = std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it");
     ASSERT_NE(thinking, notices.end());
     ASSERT_NE(thinking + 1, notices.end());
@@ -262,17 +272,17 @@ TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
                                           : " T  The coach looked deeper: its first hint stands");
 
     notices.clear();
-    Shown stopped = run([&] {
-        vortest::roll(faces);
+    run([&] {
+        toTheThrow();
         press("t");
         press("t");
         scripted::key("r", 0.002);  // comes while the coach looks
         watch();
     });
-    EXPECT_EQ(game.rollsLeft, 1) << "the key that stops the look then throws the dice the first hint marked";
+    EXPECT_EQ(game.rollsLeft, 0) << "the key that stops the look then throws the dice the first hint marked";
     for (int die = 1; die <= 5; ++die) {
-        if (!quick.best.rethrow[die - 1]) {
-            EXPECT_EQ(game.dice[die], faces[die - 1]) << "die " << die << " kept";
+        if (!first[die - 1]) {
+            EXPECT_EQ(game.dice[die], dice[die - 1]) << "die " << die << " kept";
         }
     }
     thinking = std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it");
@@ -282,13 +292,13 @@ TEST_F(HintFlow, TAgainLooksDeeperAndAKeyStopsIt) {
 
     notices.clear();
     run([&] {
-        vortest::roll(faces);
+        toTheThrow();
         press("t");
         press("1");  // the board is no longer as the hint left it: T is the first hint again
         press("t");
         watch();
     });
-    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), quick.best.rethrow[die - 1]) << "die " << die;
+    for (int die = 1; die <= 5; ++die) EXPECT_EQ(marked(die), first[die - 1]) << "die " << die;
     EXPECT_EQ(std::find(notices.begin(), notices.end(), " T  The coach is looking deeper... any key stops it"), notices.end());
 }
 

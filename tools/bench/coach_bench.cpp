@@ -2,13 +2,14 @@
 // its expected scores match what it then scores, and how long its decisions take (a turn's first, the
 // later ones, and those after the last throw). Usage:
 //   coach_bench [games (10000)] [seed (1)] [--threads N] [--weights FILE] [--against FILE] [--deep N]
-//               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]
+//               [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--further K] [--scores FILE]
 // --weights plays with the card value's weights in FILE (fit_card_value's text) instead of the shipped
 // ones; --against also plays the weights in FILE on the same dice and prints the paired difference.
-// --deep N then plays the first N games again with the deeper hint's look at every decision (playing
-// T turns ahead, 10 by default; --playouts FIRST,MORE and --candidates COUNT,MARGIN change the look's
-// other settings), beside the quick coach on the same dice; --scores FILE writes each of those games'
-// two scores, for pairing runs of other settings.
+// --deep N then plays the first N games again with the deeper hint's look at every decision, beside the
+// quick coach on the same dice. The look's settings (deep_look.h) may be changed: --turns-ahead T (5),
+// --playouts FIRST,MORE (64,192), --candidates COUNT,MARGIN (4,8), --further K (a playout's best K boxes
+// after its last throw weighed over the next turn, 3). --scores FILE writes each of those games' two
+// scores, for pairing runs of other settings.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +26,7 @@ namespace {
 struct Played {
     std::vector<int> scores;
     long looks = 0, changed = 0;
+    std::vector<CardTotals> totals;
     std::vector<std::array<Mean, 43>> error;  // by thread, by boxes filled: expected - final
     std::vector<DecisionTimes> times;
     long bonus = 0;
@@ -34,6 +36,7 @@ Played playAll(const ColumnTable& table, const CardWeights& weights, const Share
                const DeepLookSettings* deep = nullptr) {
     Played p;
     p.scores.resize(static_cast<size_t>(games));
+    p.totals.resize(static_cast<size_t>(games));
     p.error.resize(static_cast<size_t>(threads));
     p.times.resize(static_cast<size_t>(threads));
     std::vector<long> bonus(static_cast<size_t>(threads)), looks(bonus), changed(bonus);
@@ -41,6 +44,7 @@ Played playAll(const ColumnTable& table, const CardWeights& weights, const Share
         PlayOptions options{&table, &weights, true, &p.times[static_cast<size_t>(t)], deep};
         PlayedGame game = playCoachGame(options, dice, g);
         p.scores[static_cast<size_t>(g)] = game.finalScore;
+        p.totals[static_cast<size_t>(g)] = game.totals;
         bonus[static_cast<size_t>(t)] += game.bonusPoints;
         looks[static_cast<size_t>(t)] += game.looks;
         changed[static_cast<size_t>(t)] += game.changed;
@@ -81,6 +85,20 @@ void printTimes(const Played& p) {
                 percentile(all.later, 1.0), percentile(all.last, 0.5), percentile(all.last, 1.0));
 }
 
+// Where the points come from: each column's mean total and how often it made its upper bonus.
+void printColumns(const Played& p) {
+    std::printf("columns:");
+    for (int column = 1; column <= 3; ++column) {
+        Mean total, bonus;
+        for (const CardTotals& t : p.totals) {
+            total.add(t.columnTotal[column]);
+            bonus.add(t.upperBonus[column] > 0 ? 100 : 0);
+        }
+        std::printf("  %d: mean %.1f, upper bonus %.0f %%", column, total.mean(), bonus.mean());
+    }
+    std::printf("\n");
+}
+
 void printCalibration(const Played& p) {
     std::printf("expected - final score at a turn's start, by boxes filled (mean, se):\n");
     for (int filled = 0; filled <= 40; filled += 5) {
@@ -98,9 +116,11 @@ int main(int argc, char** argv) {
     std::string againstFile = option(args, "--against"), deepText = option(args, "--deep");
     std::string aheadText = option(args, "--turns-ahead"), scoresFile = option(args, "--scores");
     std::string playoutsText = option(args, "--playouts"), candidatesText = option(args, "--candidates");
+    std::string furtherText = option(args, "--further");
     long deepGames = deepText.empty() ? 0 : std::atol(deepText.c_str());
     DeepLookSettings deep;
     if (!aheadText.empty()) deep.turnsAhead = std::atoi(aheadText.c_str());
+    if (!furtherText.empty()) deep.furtherBoxes = std::atoi(furtherText.c_str());
     if (!playoutsText.empty()) {  // "first,more"
         deep.firstPlayouts = std::atoi(playoutsText.c_str());
         if (auto comma = playoutsText.find(','); comma != std::string::npos) deep.morePlayouts = std::atoi(playoutsText.c_str() + comma + 1);
@@ -115,7 +135,7 @@ int main(int argc, char** argv) {
     CardWeights weights = shippedWeights(), against = shippedWeights();
     if (games < 1 || args.size() > 2 || (!weightsFile.empty() && !readWeights(weightsFile.c_str(), weights)) ||
         (!againstFile.empty() && !readWeights(againstFile.c_str(), against))) {
-        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--scores FILE]\n");
+        std::fprintf(stderr, "usage: coach_bench [games] [seed] [--threads N] [--weights FILE] [--against FILE] [--deep N] [--turns-ahead T] [--playouts F,M] [--candidates C,M] [--further K] [--scores FILE]\n");
         return 2;
     }
     ColumnTable table;
@@ -131,6 +151,7 @@ int main(int argc, char** argv) {
     std::printf("games %ld seed %llu: mean %.1f se %.2f  p10 %.0f p50 %.0f p90 %.0f  bonus-roll points/game %.1f\n", games,
                 static_cast<unsigned long long>(dice.seed), score.mean(), score.se(), percentile(sorted, 0.1),
                 percentile(sorted, 0.5), percentile(sorted, 0.9), static_cast<double>(p.bonus) / static_cast<double>(games));
+    printColumns(p);
     printCalibration(p);
     printTimes(p);
     if (!againstFile.empty()) {

@@ -13,7 +13,9 @@ echo "== game_bench"
 games=$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')
 TMPDIR=$work "$bench/game_bench" "$games"
 echo "== coach_bench"
-"$bench/coach_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')" 1
+# The quick coach's games, then the first of them again with the deeper hint's look at every decision
+# (about 4 s a game).
+"$bench/coach_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 100) }')" 1 --deep "$(awk -v s="$seconds" 'BEGIN { print int(s / 4) + 1 }')"
 echo "== record_bench"
 TMPDIR=$work "$bench/record_bench" "$(awk -v s="$seconds" 'BEGIN { print int(s * 20) }')" 1
 echo "== terminal_bench"

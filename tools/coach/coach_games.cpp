@@ -78,6 +78,7 @@ PlayedGame playCoachGame(const PlayOptions& options, const SharedDice& shared, l
         }
     }
     played.finalScore = cardPoints(card, played.bonusPoints);
+    played.totals = cardTotals(card, static_cast<int16_t>(played.bonusPoints));
     return played;
 }
 

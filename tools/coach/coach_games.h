@@ -11,6 +11,7 @@
 #include "coach/advice.h"
 #include "coach/deep_look.h"
 #include "coach/shared_dice.h"
+#include "core/card_totals.h"
 
 
 // How long the decisions took, in microseconds of the thread's processor time: a turn's first (with its plan), and those after the last throw.
@@ -29,6 +30,7 @@ struct PlayedGame {
     int finalScore = 0;
     int bonusPoints = 0;
     int looks = 0, changed = 0;  // the deeper looks that played out, and those that changed the advice
+    CardTotals totals;           // of the card at the end
     std::vector<TurnStart> starts;  // the card at each turn's start, when asked for
 };
 

@@ -28,7 +28,7 @@ struct LostDisplay {
     std::atomic<bool> lost{false};
     sigjmp_buf escape;
     std::atomic<bool> escapeArmed{false};
-    pthread_t waiting;  // the thread whose wait the escape leaves
+    std::atomic<pthread_t> waiting{};  // the thread whose wait the escape leaves (another thread's error reads it)
 };
 LostDisplay lostDisplay;
 
@@ -37,9 +37,11 @@ LostDisplay lostDisplay;
 // would still end it: so while the game waits (where SDL talks to the server) the wait is left at
 // once, as Xlib allows; elsewhere returning from both marks the connection dead and goes on. Either
 // way the game's next wait sees the stop.
+// The stop is told by `lost` alone (hangUpRequested reads it), since this may run on a thread of
+// SDL's (its audio thread's wake-up asks the server too), where the signal flags may not be written.
 int onIoError(Display*) {
     lostDisplay.lost = true;
-    requestStop();
+    platform::wake();
     if (!pthread_equal(pthread_self(), lostDisplay.waiting)) {
         for (;;) pause();  // another thread's connection: held here until the game thread ends the program
     }

@@ -75,6 +75,6 @@ bool takeInterrupt() {
 
 namespace platform {
 
-bool hangUpRequested() { return sdlwindow::stopSignalled != 0; }
+bool hangUpRequested() { return sdlwindow::stopSignalled != 0 || sdlwindow::displayLost(); }
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "platform/sdl/compose_cache.h"
+#include "platform/sdl/compose_table.h"
 #include "platform/sdl/frame_dump.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_window.h"
@@ -247,7 +247,7 @@ void displayOpen() {
     // A game that waits for its player between turns does not hold the screensaver off.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     host::noSessionBusToStart();
-    useComposeCache();
+    useAsciiComposeTable();
     host::quietLibraries(true);  // from here on, only the program's own lines reach standard error
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("cannot open a window: ") + SDL_GetError());
     requireDisplay();

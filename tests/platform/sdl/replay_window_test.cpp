@@ -41,7 +41,7 @@ TEST_F(SdlWindow, ReplayStepsThroughAFinishedGameAndLeavesNothingWritten) {
     ASSERT_TRUE(program_->waitFrame(panelSays("Turn 41, decision 41 of 42"), frame)) << "Left did not step back";
     pressKeyThatEnds("q");
     ASSERT_TRUE(program_->waitExit(15)) << "Q did not leave the replay";
-    EXPECT_EQ(program_->status(), 0);
+    EXPECT_EQ(program_->status(), 0) << program_->errors();
     EXPECT_EQ(filesOf(directory_), before) << "nothing written";
 }
 

@@ -1,7 +1,7 @@
 // The programs started from a terminal: the window program without a display says so in one line
 // and ends with status 1; neither program lets a library's lines reach the player's terminal, nor
-// has a session bus started for the display where none runs; the window keeps Xlib's compose table
-// in a cache.
+// has a session bus started for the display where none runs; the window's dead keys compose from a
+// small table; the programs' peak memory stays under its line.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/x_session.h"
 #include "platform/terminal/pty_program.h"
@@ -165,44 +167,58 @@ TEST(WindowFromTerminal, NoSessionBusStartedWhereNoneRuns) {
     }
 }
 
-// At every start Xlib reads the compose table of the name field's dead keys from the locale's Compose
-// file (half a megabyte of text) unless it has a cache of it: the window gives it one in the player's
-// cache folder, where the next start maps it. (Xlib keeps no cache for root: a second user plays.)
-TEST(WindowFromTerminal, TheComposeTableIsCachedForTheNextStart) {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
-    constexpr uid_t kPlayer = 5199;
-    sdltest::XServer server;
-    ASSERT_TRUE(server.started());
-    std::string display = server.display();
-    vortest::ScratchDirectory cache;
-    ASSERT_EQ(chown(cache.path().c_str(), kPlayer, kPlayer), 0);
-    PtyProgram program;
-    program.copyGameImages();
-    std::string binary = program.directory() + "/vor-sdl";
-    std::filesystem::copy_file(VOR_SDL_BINARY, binary);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(program.directory()))
-        ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
-    ASSERT_EQ(chown(program.directory().c_str(), kPlayer, kPlayer), 0);
-    program.binary = binary.c_str();
-    program.user = kPlayer;
-    program.environment = {{"DISPLAY", display.c_str()}, {"XDG_CACHE_HOME", cache.path().c_str()},
-                           {"XCOMPOSECACHE", nullptr},   {"LC_ALL", "C.UTF-8"},
-                           {"SDL_AUDIODRIVER", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}};
-    program.start();
-    ASSERT_TRUE(program.waitForIdle(20.0));  // the setup screen: the window and its input method are open
-    int tables = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(cache.path() + "/vor", error))
-        tables += entry.is_regular_file() && entry.file_size() > 0;
-    EXPECT_EQ(tables, 1);
+long statusKilobytes(pid_t pid, const char* field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string prefix = std::string(field) + ":";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
+    return -1;
 }
 
-long peakKilobytes(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+// The window's input method composes what the name field can hold, from a table of the sequences
+// that type ASCII: a dead key and space give the dead key's own character (on a US-international
+// keyboard the apostrophe is a dead key), and the locale's table of some 5700 sequences is not read
+// (it held 0.4 MB of the window's own memory, which is counted without the libraries' shared pages).
+TEST(WindowFromTerminal, TheNameFieldsDeadKeysComposeFromASmallTable) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    sdltest::XServer server;
+    ASSERT_TRUE(server.started());
+    ASSERT_EQ(server.run("setxkbmap us intl"), 0);
+    std::string display = server.display();
+    std::vector<std::pair<std::string, const char*>> environment = {
+        {"DISPLAY", display.c_str()}, {"LC_ALL", "C.UTF-8"}, {"XCOMPOSEFILE", nullptr},
+        {"SDL_AUDIODRIVER", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    {
+        PtyProgram window;
+        window.copyGameImages();
+        window.binary = VOR_SDL_BINARY;
+        window.environment = environment;
+        window.start();
+        ASSERT_TRUE(window.waitForIdle(20.0));  // the setup screen: the input method is open
+        long own = statusKilobytes(window.pid(), "RssAnon");
+        RecordProperty("ownKilobytes", std::to_string(own));
+        EXPECT_LT(own, 1600);
+    }
+#endif
+    PtyProgram window;
+    window.copyGameImages();
+    window.binary = VOR_SDL_PROBE_BINARY;
+    std::string dump = window.directory() + "/frame.dump";
+    environment.push_back({"VOR_SDL_FRAME_DUMP", dump.c_str()});
+    window.environment = environment;
+    window.start();
+    ASSERT_TRUE(window.waitForIdle(20.0));
+    ASSERT_EQ(server.run("xdotool search --name '^VOR$' windowfocus --sync %1 key --delay 50 "
+                         "BackSpace O dead_acute space B"), 0);
+    sdl::FrameDump frame;
+    std::string typed;
+    ASSERT_TRUE(window.waitUntil([&] {
+        if (!sdl::readFrameDump(dump, frame)) return false;
+        typed.clear();
+        for (size_t cell = 0; cell < frame.cells.size(); cell += 2) typed += static_cast<char>(frame.cells[cell]);
+        return typed.find("O'B") != std::string::npos;
+    }, 20.0)) << "the name field holds no O'B";
 }
 
 // Each program's peak memory, through its first tone (the name accepted: a click's), under its line:
@@ -235,7 +251,7 @@ TEST(WindowFromTerminal, PeakMemoryThroughTheFirstToneIsUnderTheLine) {
         ASSERT_TRUE(program.waitUntil([&] { return sdltest::audioThreadRuns(program.pid()); }, 20.0)) << "no tone";
         ASSERT_TRUE(program.waitUntil([&] { return !sdltest::audioThreadRuns(program.pid()); }, 20.0));
         ASSERT_TRUE(program.waitForIdle(20.0));  // the board
-        long peak = peakKilobytes(program.pid());
+        long peak = statusKilobytes(program.pid(), "VmHWM");
         RecordProperty(window ? "windowPeakKilobytes" : "terminalPeakKilobytes", std::to_string(peak));
         EXPECT_LT(peak, c.lineMegabytes * 1024);
     }
