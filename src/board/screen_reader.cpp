@@ -89,7 +89,10 @@ void tell(ScreenFacts facts) {
 
 }  // namespace
 
-void enableScreenReader() { reader.enabled = true; }
+void enableScreenReader() {
+    reader.enabled = true;
+    platform::expectSpeech();
+}
 bool screenReaderEnabled() { return reader.enabled; }
 
 void tellScreenReader(SpokenPlace place) {

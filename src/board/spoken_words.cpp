@@ -273,8 +273,9 @@ void describeBoard(const ScreenFacts* before, const ScreenFacts& now, platform::
     spoken.controls = boardControls(now);
 }
 
-constexpr const char* kHelpKeys = "Space or Page Down: the next page. Page Up: the page before. Escape: the board.";
-constexpr const char* kMastersKeys = "Escape or any other key: the board.";
+constexpr const char* kHelpKeys =
+    "Down and Up: line by line. Space or Page Down: the next page. Page Up: the page before. Escape: the board.";
+constexpr const char* kMastersKeys = "Down and Up: line by line. Escape or any other key: the board.";
 
 void describeSideScreen(const ScreenFacts* before, const ScreenFacts& now, platform::SpokenScreen& spoken, Spot& cursor) {
     bool help = now.place == SpokenPlace::help;
@@ -285,8 +286,12 @@ void describeSideScreen(const ScreenFacts* before, const ScreenFacts& now, platf
     spoken.title = help ? "Help, " + (page.empty() ? std::string("page") : page) : "The masters";
     if (help && !spoken.title.empty()) spoken.title[6] = static_cast<char>(std::tolower(spoken.title[6]));
     spoken.keys = help ? kHelpKeys : kMastersKeys;
-    if (!before || before->place != now.place || before->page != now.page) {
+    // The keys when the screen opens; a page turned, its title.
+    if (!before || before->place != now.place) {
         spoken.news = spoken.title + ". " + spoken.keys;
+        cursor = first;
+    } else if (before->page != now.page) {
+        spoken.news = spoken.title + ".";
         cursor = first;
     }
 }

@@ -53,5 +53,8 @@ struct SpokenScreen {
 
 // The front end shows `screen` to assistive technology: the page's mirror, the terminal's cursor.
 void speak(const SpokenScreen& screen);
+// The game tells a screen reader from now on: called before displayOpen when the player asked for
+// it, so that the terminal keeps its picture out of the reader's speech from the first screen on.
+void expectSpeech();
 
 }  // namespace platform

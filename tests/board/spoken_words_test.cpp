@@ -253,12 +253,14 @@ TEST_F(SpokenBoard, ASideScreenIsToldByItsTitleAndKeysOnceWithItsTextAsADocument
     platform::SpokenScreen spoken = describeScreen(nullptr, help);
     EXPECT_EQ(spoken.screen, "help");
     EXPECT_EQ(spoken.title, "Help, page 4 of 9");
-    EXPECT_EQ(spoken.news, "Help, page 4 of 9. Space or Page Down: the next page. Page Up: the page before. "
-                           "Escape: the board.");
+    EXPECT_EQ(spoken.news, "Help, page 4 of 9. Down and Up: line by line. Space or Page Down: the next page. "
+                           "Page Up: the page before. Escape: the board.");
     EXPECT_NE(spoken.text.find("\nTwo Pair: the sum of all five dice\n"), std::string::npos) << spoken.text;
     EXPECT_EQ(spoken.text.find("  "), std::string::npos);
     EXPECT_EQ(spoken.text.find("═"), std::string::npos);
     EXPECT_EQ(describeScreen(&help, screenFacts(SpokenPlace::help)).news, "");
+    ASSERT_EQ(loadScreenImage("HELP.PG5"), ImageResult::ok);  // a page turned: its title, the keys told already
+    EXPECT_EQ(describeScreen(&help, screenFacts(SpokenPlace::help)).news, "Help, page 5 of 9.");
 }
 
 TEST(SpokenPage, PageWordsDropFramesAndRunsOfBlanks) {

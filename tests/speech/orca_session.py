@@ -88,7 +88,7 @@ class Session:
     def start(self):
         # The last session's Orca may still be on its way out.
         try:
-            self._wait_until(lambda: not self._quiet(["pgrep", "-u", str(os.getuid()), "-x", "orca"]), "", 15)
+            self._wait_until(lambda: not self._quiet(["pgrep", "-u", str(os.getuid()), "-x", "orca"]), "", 300)
         except RuntimeError:
             raise RuntimeError("another Orca of this user is running; only one can run at a time") from None
         xvfb = self._start("xvfb", ["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",

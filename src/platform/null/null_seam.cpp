@@ -88,6 +88,7 @@ void toneDeviceKick() {
 
 // A front end with a screen reader hands it the description; this one has none.
 void speak(const SpokenScreen&) {}
+void expectSpeech() {}
 
 void closeEndsAtOnce(bool) {}
 

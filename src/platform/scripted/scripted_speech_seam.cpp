@@ -15,5 +15,6 @@ void resetSpoken() { told.clear(); }
 namespace platform {
 
 void speak(const SpokenScreen& screen) { scripted::told.push_back(screen); }
+void expectSpeech() {}
 
 }  // namespace platform

@@ -4,5 +4,6 @@
 namespace platform {
 
 void speak(const SpokenScreen&) {}
+void expectSpeech() {}
 
 }  // namespace platform

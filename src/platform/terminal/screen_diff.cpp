@@ -81,9 +81,9 @@ void forgetShown(ShownScreen& shown) {
     shown.encoding = encoding;
 }
 
-std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode) {
+std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode, int firstRow, int lastRow) {
     std::string out;
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = (firstRow - 1) * platform::kScreenColumns; cell < lastRow * platform::kScreenColumns; ++cell) {
         if (shown.known[cell] && shown.cells[cell] == wanted.cells[cell]) continue;
         drawCell(out, shown, cell, wanted.cells[cell], mode);
     }

@@ -30,7 +30,9 @@ void forgetShown(ShownScreen& shown);
 
 // The bytes that show `wanted`, sending only the cells that differ from `shown`, which is brought up to date.
 // Cursor moves are left out between neighbouring cells and SGR sequences are sent only when the colour changes.
-std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode);
+// Only the rows firstRow..lastRow (1-based) when given.
+std::string renderChanges(ShownScreen& shown, const Frame& wanted, ColourMode mode, int firstRow = 1,
+                          int lastRow = platform::kScreenRows);
 
 // The bytes that move the terminal's cursor to the page's cell (row, column); `shown` is brought up to date.
 std::string cursorTo(ShownScreen& shown, int row, int column);

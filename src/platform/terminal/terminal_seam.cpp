@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,12 @@
 #include "platform/terminal/colour.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_diff.h"
+#include "platform/terminal/screen_lines.h"
 #include "platform/terminal/speech_cursor.h"
 #include "platform/terminal/speech_line.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_text.h"
+#include "platform/terminal/unspoken_picture.h"
 #include "platform/video_memory.h"
 
 namespace platform {
@@ -50,6 +53,7 @@ struct Display {
     InputQueue input;
     bool pointerVisible = false;
     bool noticeShown = false;
+    bool forSpeech = false;  // the screen-reader setting
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
     std::string nameTold;  // the name field as last told: a change moves the cursor into it
@@ -61,6 +65,7 @@ struct Display {
     bool lineBlanked = false;  // the next line's rows drawn blank already
     int lineRows = 0;        // the rows the line takes on this screen
     std::string lineScreen;  // which: "board", "help", ...
+    ScreenLines lines;       // a side screen's lines, read one at a time by the arrows
 
     int columns = kScreenColumns;
     int rows = kScreenRows;
@@ -187,10 +192,11 @@ bool waitForRoom() {
     return true;
 }
 
+bool speechLineDue() { return !display.nextLine.empty() && nowMs() >= display.lineDueMs; }
+
 // The plain-words line waiting for its refresh, once its moment has come: into the overlay, the cursor
 // after its words.
 void takeSpeechLine() {
-    if (display.nextLine.empty() || nowMs() < display.lineDueMs) return;
     if (!display.lineBlanked) {  // first the rows blank, so that the words come as new text whole
         std::vector<OverlayCell> blank = display.nextLine;
         for (OverlayCell& cell : blank) cell.character = ' ';
@@ -209,11 +215,13 @@ void takeSpeechLine() {
     display.nextLine.clear();
 }
 
-// Shows video memory: only the cells that changed; true when it first had to wait for room.
-bool refreshDisplay() {
-    if (!taken) return false;
-    bool waited = waitForRoom();
-    takeSpeechLine();
+// The first row of the plain-words line as the overlay holds it; below the screen when there is none.
+int wordsRow() {
+    const std::vector<OverlayCell>& cells = overlayCells(OverlayLayer::speech);
+    return cells.empty() ? kScreenRows + 1 : cells.front().row;
+}
+
+void composeDisplayFrame() {
     bool hidden = hasBlinkingCells(videoMemory()) && blinkHiddenAt(nowMs() / 1000.0);
     int column = 0, row = 0;
     if (display.pointerVisible) {
@@ -221,9 +229,31 @@ bool refreshDisplay() {
         row = display.input.pointer.y / kPointerCellPixels + 1;
     }
     composeFrame(shownPicture(), hidden, column, row, display.frame);
-    std::string changes = renderChanges(display.shown, display.frame, display.colours);
-    if (display.speechRow > 0) changes = withSpeechCursor(display.shown, changes, display.speechRow, display.speechColumn);
-    writeAll(changes);
+    if (display.forSpeech) markPicture(display.shown, display.frame, wordsRow());
+}
+
+// Shows video memory: only the cells that changed; true when it first had to wait for room.
+// The plain-words line comes in a refresh of its own: while the picture changes, it waits.
+bool refreshDisplay() {
+    if (!taken) return false;
+    bool waited = waitForRoom();
+    composeDisplayFrame();
+    if (speechLineDue()) {
+        if (pictureTextChanged(display.shown, display.frame, wordsRow())) {
+            display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+        } else {
+            takeSpeechLine();
+            composeDisplayFrame();
+        }
+    }
+    if (!display.forSpeech) {
+        writeAll(renderChanges(display.shown, display.frame, display.colours));
+        return waited;
+    }
+    for (const std::string& bytes : speechRefresh(display.shown, display.frame, display.colours, wordsRow(),
+                                                  display.speechRow, display.speechColumn)) {
+        writeAll(bytes);
+    }
     return waited;
 }
 
@@ -284,7 +314,7 @@ std::string localeCodeset() {
 }
 
 // Whether the terminal decodes UTF-8, asked of the terminal itself: a two-byte character written out
-// of sight, and where the cursor went. With no answer the locale decides.
+// of sight, where the cursor went, and the character erased. With no answer the locale decides.
 // A stop during the wait (the answer may have been discarded with the input) asks again on resuming.
 void probeCharset() {
     int column = -1;
@@ -298,7 +328,6 @@ void probeCharset() {
             column = takeCursorReport();
         }
     }
-    writeAll(kUtf8ProbeErased, lengthOf(kUtf8ProbeErased));
     int advance = column < 0 ? -1 : column - 1;
     // A terminal that decodes UTF-8 needs no locale: loading one costs memory for nothing.
     std::string codeset = advance == 1 ? "UTF-8" : localeCodeset();
@@ -355,12 +384,21 @@ void pointerWarp(int x, int y) { display.input.pointer.moveToPixel(x, y); }
 
 void pointerPlace(int x, int y) { pointerWarp(x, y); }  // a terminal cannot move the mouse anyway
 
+namespace {
+void tellWords(const std::string& words, const std::string& screen);
+}  // namespace
+
+// On a side screen with the setting, the arrows read its lines instead of reaching the game.
 std::string keyPoll() {
     auto& keys = display.input.keys;
-    if (keys.empty() || hangUpSignalled) return "";  // a stop comes before any key still queued
-    std::string key = keys.front();
-    keys.pop_front();
-    return key;
+    while (!keys.empty() && !hangUpSignalled) {  // a stop comes before any key still queued
+        std::string key = keys.front();
+        keys.pop_front();
+        std::optional<std::string> line = readLine(display.lines, key);
+        if (!line) return key;
+        tellWords(*line, display.lineScreen);
+    }
+    return "";
 }
 
 bool keyboardPresent() { return taken != 0; }
@@ -369,22 +407,32 @@ void textFieldAt(int, int, int) {}
 
 // The game tells only with the screen-reader setting on: its words go into the plain-words line at
 // the foot of the screen, where the cursor is left; while a name is typed the cursor is in its field.
+namespace {
+void tellWords(const std::string& words, const std::string& screen) {
+    // Within a screen the line's rows never shrink: a row it gives back would be told again with it.
+    int rows = screen == display.lineScreen ? display.lineRows : 1;
+    display.nextLine = speechLine(words, rows);
+    display.lineRows = platform::kScreenRows + 1 - display.nextLine.front().row;
+    display.lineScreen = screen;
+    display.lineDueMs = nowMs() + kSpeechLineDelayMs;
+    display.lineBlanked = false;
+}
+}  // namespace
+
 void speak(const SpokenScreen& screen) {
     bool typed = screen.screen == "setup" && screen.nameField != display.nameTold;
     display.nameTold = screen.nameField;
+    ScreenLines lines = screenLines(screen);
+    if (lines.lines != display.lines.lines) display.lines = std::move(lines);
     if (!screen.news.empty()) {
-        // Within a screen the line's rows never shrink: a row it gives back would be told again with it.
-        int rows = screen.screen == display.lineScreen ? display.lineRows : 1;
-        display.nextLine = speechLine(screen.news, rows);
-        display.lineRows = platform::kScreenRows + 1 - display.nextLine.front().row;
-        display.lineScreen = screen.screen;
-        display.lineDueMs = nowMs() + kSpeechLineDelayMs;
-        display.lineBlanked = false;
+        tellWords(screen.news, screen.screen);
     } else if (typed && screen.cursorRow > 0) {
         display.speechRow = screen.cursorRow;
         display.speechColumn = screen.cursorColumn;
     }
 }
+void expectSpeech() { display.forSpeech = true; }
+
 // Ctrl+C: a click on QUIT, or on the setup screen the end; one not taken yet when setup ends still ends it.
 void closeEndsAtOnce(bool atOnce) {
     if (!atOnce && quitSignalled) {

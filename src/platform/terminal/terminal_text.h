@@ -33,11 +33,11 @@ inline constexpr char kGrowRequest[] = "\x1b[8;25;80t";
 // Asks whether the terminal knows mouse reporting (DECRQM of mode 1000).
 inline constexpr char kMouseQuery[] = "\x1b[?1000$p";
 
-// A character of two UTF-8 bytes written out of sight on row 2, and the question where the cursor
-// went: a terminal that decodes UTF-8 answers column 2.
-inline constexpr char kUtf8Probe[] = "\x1b[2;1H\x1b[8;30;40m\xc3\xa9\x1b[6n";
-// The probe's character erased again.
-inline constexpr char kUtf8ProbeErased[] = "\x1b[0m\x1b[2;1H\x1b[K";
+// A character of two UTF-8 bytes written out of sight on row 2, the question where the cursor went
+// (a terminal that decodes UTF-8 answers column 2), and the character erased again, all in one
+// write: the terminal answers as it reads the question, and its text is the same again once it has
+// read the whole, so that a screen reader that speaks a terminal's new text has nothing to say.
+inline constexpr char kUtf8Probe[] = "\x1b[2;1H\x1b[8;30;40m\xc3\xa9\x1b[6n\x1b[0m\x1b[2;1H\x1b[K";
 
 // A fixed sequence without its terminating zero.
 template <size_t N>

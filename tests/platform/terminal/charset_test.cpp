@@ -61,6 +61,21 @@ TEST(TerminalCharset, AnAsciiTerminalGetsItsLineDrawingSetAndNoOtherByte) {
     }
 }
 
+// The probe's character is erased in the same write that shows it and asks where the cursor went,
+// never left on the terminal while the answer is awaited: a screen reader that speaks a terminal's
+// new text would read it out.
+TEST(TerminalCharset, TheProbesCharacterIsErasedBeforeItsAnswerComes) {
+    vortest::PtyProgram program;
+    program.cursorAnswer = "";  // no answer: the program waits its while for one
+    program.copyGameImages();
+    program.start();
+    ASSERT_TRUE(program.waitFor("\x1b[6n"));
+    std::string drawn = program.output();
+    EXPECT_EQ(drawn.substr(drawn.find("\x1b[6n") + 4, kProbeErased.size()), kProbeErased);
+    program.signal(SIGTERM);
+    program.waitForEnd();
+}
+
 // A Latin-1 locale (made for the test, when the system can) on a terminal that answers two cells.
 TEST(TerminalCharset, ALatin1TerminalGetsLatin1Bytes) {
     vortest::ScratchDirectory locales;

@@ -15,6 +15,7 @@
 #include "platform/terminal/speech_cursor.h"
 #include "platform/terminal/speech_line.h"
 #include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/unspoken_picture.h"
 
 namespace {
 
@@ -24,19 +25,104 @@ using vortest::TerminalCursor;
 TEST(SpeechCursor, ShownAtTheSpotAfterTheDrawingAndOnlyMovedWhenItMoves) {
     terminal::ShownScreen shown;
     const std::string drawn = "\x1b[5;5Hab";  // renderChanges' bytes, which leave the cursor at (5, 7)
+    auto around = [&](std::vector<std::string> writes, int row, int column) {
+        terminal::withSpeechCursor(shown, writes, row, column);
+        return writes;
+    };
     shown.row = 5;
     shown.column = 7;
-    std::string first = terminal::withSpeechCursor(shown, drawn, 16, 39);
-    EXPECT_EQ(first, drawn + "\x1b[16;39H\x1b[?25h");  // hidden already: shown once it is in place
+    using Writes = std::vector<std::string>;
+    EXPECT_EQ(around({drawn}, 16, 39), Writes{drawn + "\x1b[16;39H\x1b[?25h"});  // hidden already: shown once in place
     EXPECT_TRUE(shown.cursorShown);
-    EXPECT_EQ(terminal::withSpeechCursor(shown, "", 16, 39), "");  // nothing changed: nothing sent
-    EXPECT_EQ(terminal::withSpeechCursor(shown, "", 3, 22), "\x1b[3;22H");
+    EXPECT_EQ(around({}, 16, 39), Writes{});  // nothing changed: nothing sent
+    EXPECT_EQ(around({}, 3, 22), Writes{"\x1b[3;22H"});
     shown.row = 5;
     shown.column = 7;
-    std::string again = terminal::withSpeechCursor(shown, drawn, 3, 22);
-    EXPECT_EQ(again, "\x1b[?25l" + drawn + "\x1b[3;22H\x1b[?25h");  // never seen wandering over the cells
+    // Never seen wandering over the cells, however many writes the refresh takes.
+    EXPECT_EQ(around({drawn, "x"}, 3, 22), (Writes{"\x1b[?25l" + drawn, "x\x1b[3;22H\x1b[?25h"}));
     terminal::forgetShown(shown);  // a cleared terminal: its cursor is hidden as the game takes it over
     EXPECT_FALSE(shown.cursorShown);
+}
+
+// The picture's text as a terminal's screen reader sees it: the rows joined by newlines.
+std::string textOf(const terminal::Frame& frame) {
+    std::string text;
+    for (int cell = 0; cell < terminal::kCells; ++cell) {
+        if (cell > 0 && cell % 80 == 0) text += '\n';
+        text += frame.cells[cell].glyph == U'~' ? '~' : frame.cells[cell].glyph == U' ' ? ' ' : 'x';
+    }
+    return text;
+}
+
+// The new text of a piece, from its first changed cell to its last, as a VTE terminal reports it.
+std::string newText(const terminal::ShownScreen& shown, const terminal::Frame& frame, terminal::RowSpan piece) {
+    int first = -1, last = -1;
+    for (int cell = (piece.first - 1) * 80; cell < piece.last * 80; ++cell) {
+        if (shown.known[cell] && shown.cells[cell].glyph == frame.cells[cell].glyph) continue;
+        if (first < 0) first = cell;
+        last = cell;
+    }
+    if (first < 0) return "";
+    std::string text = textOf(frame);
+    return text.substr(static_cast<size_t>(first + first / 80), static_cast<size_t>(last - first + last / 80 - first / 80 + 1));
+}
+
+TEST(UnspokenPicture, EveryPieceOfNewTextRunsOnIntoAMarkedLineAndNothingIsSeen) {
+    terminal::Frame before;
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 3; column <= 60; column += 2) before.cells[(row - 1) * 80 + column - 1].glyph = U'\u2551';
+    }
+    before.cells[4 * 80].glyph = U'x';  // row 5 starts with a glyph: never marked
+    terminal::ShownScreen shown;
+    const struct {
+        const char* what;
+        std::vector<int> changedRows;
+        int wordsRow;
+    } cases[] = {
+        {"the first screen, whole", {}, 26},
+        {"a change within one row", {7}, 24},
+        {"the last row above the words", {23}, 24},
+        {"one row above an unmarked row", {4}, 26},
+        {"rows far apart", {2, 20}, 26},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        terminal::Frame frame = before;
+        if (!each.changedRows.empty()) {
+            terminal::forgetShown(shown);
+            terminal::markPicture(shown, frame, each.wordsRow);
+            for (int cell = 0; cell < terminal::kCells; ++cell) {
+                shown.cells[cell] = frame.cells[cell];
+                shown.known[cell] = true;
+            }
+            frame = before;
+            for (int row : each.changedRows) frame.cells[(row - 1) * 80 + 9].glyph = U'o';
+        }
+        terminal::markPicture(shown, frame, each.wordsRow);
+        for (int cell = 0; cell < terminal::kCells; ++cell) {
+            const terminal::CellLook& look = frame.cells[cell];
+            if (look.glyph == U'~') {
+                EXPECT_EQ(look.foreground, look.background) << "a mark seen at " << cell;
+            }
+        }
+        terminal::ShownScreen drawn = shown;
+        std::vector<terminal::RowSpan> pieces = terminal::unspokenPieces(drawn, frame, each.wordsRow);
+        ASSERT_FALSE(pieces.empty());
+        for (const terminal::RowSpan& piece : pieces) {
+            EXPECT_NE(newText(drawn, frame, piece).find("\n~"), std::string::npos) << piece.first << ".." << piece.last;
+            EXPECT_LT(piece.last, each.wordsRow);
+            int written = 0;  // a few rows' worth at most, which a terminal takes in at once
+            for (int cell = (piece.first - 1) * 80; cell < piece.last * 80; ++cell) {
+                written += !drawn.known[cell] || !(drawn.cells[cell] == frame.cells[cell]);
+                drawn.cells[cell] = frame.cells[cell];
+                drawn.known[cell] = true;
+            }
+            EXPECT_LE(written, 6 * 80);
+        }
+        for (int row = 1; row < std::min(each.wordsRow, 26); ++row) {
+            EXPECT_EQ(frame.cells[(row - 1) * 80].glyph == U'~', row != 5) << "row " << row;
+        }
+    }
 }
 
 TEST(SpeechCursor, TheTrackerFollowsMovesTextAndVisibility) {
@@ -157,11 +243,16 @@ TEST_F(TerminalSpeech, WithTheSettingEachStepIsToldInThePlainWordsLineAtTheCurso
     expectWords("t", "^Hint: throw all five\\.$");
     expectWords("r", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: none\\.$");
     expectWords("1", "^Selected: die 1\\.$");
-    expectWords("t", "^Hint: (keep the .+ and throw the other .+|throw all five again); Enter throws\\.$|^Hint: score .+ in "
-                     "column [1-3] for [0-9]+\\.$");
+    // The advice to throw again or to score (a straight or a full house thrown first), either at the cursor.
+    expectWords("t", "^Hint: ((keep the .+ and throw the other .+|throw all five again); Enter throws|score .+ in "
+                     "column [1-3] for [0-9]+)\\.$");
     expectWords("w", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: ");
     expectWords("u", "^Upper sums\\. Column 1: 0 of 63, 63 to go, Ones, Twos, Threes, Fours, Fives and Sixes empty\\.");
-    expectWords("h", "^Help, page 1 of 9\\. Space or Page Down: the next page\\.");
+    expectWords("h", "^Help, page 1 of 9\\. Down and Up: line by line\\. Space or Page Down: the next page\\.");
+    expectWords("\x1b[B", "^VOR · How to play A game and a turn$");  // its lines one by one
+    expectWords("\x1b[B", "^The game$");
+    expectWords("\x1b[A\x1b[A", "^Help, page 1 of 9\\.$");
+    expectWords(" ", "^Help, page 2 of 9\\.$");
     expectWords("\x1b", "^The board\\. Dice ");
     expectWords("q", "^You haven't finished this game\\. Would you like to save it for next time\\? Answer YES \\(Y\\) or NO");
     program.send("N");
