@@ -48,7 +48,9 @@ TEST_F(SdlWindowOnALaptop, FullScreenFillsTheScreensHeight) {
 
 TEST_F(SdlWindowOnALaptop, WholeMultiplesKeepEveryPixelSquare) {
     bool managed = hasWindowManager();
-    if (managed) ASSERT_TRUE(startWindowManager()) << "openbox did not start";
+    if (managed) {
+        ASSERT_TRUE(startWindowManager()) << "openbox did not start";
+    }
     start("--whole-multiples");
     sdl::FrameDump frame;
     reachBoard(frame);
