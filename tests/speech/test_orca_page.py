@@ -80,21 +80,24 @@ class OrcaPlaysThePage(unittest.TestCase):
         self.press("r", r"^Dice \d, \d, \d, \d, \d\. 2 throws left\. Selected: none\.$")
         self.press("t", r"^Hint: (keep the .+ and throw the other .+|throw all five again); Enter throws\.$|"
                         r"^Hint: score .+ in column \d for \d+\.$")
-        self.press("1", r"^Selected: (none|dice? [\d, and]+)\.$")
+        self.press("1", r"^Selected: (none|die \d|dice [\d, and]+)\.$")
 
-        # Tab leaves the game for the Hint button, whose Enter gives the hint and the game the focus again;
-        # Shift+Tab comes back from it too.
-        orca.key("Tab")
+        # Tab leaves the game for the Hint button, whose Enter gives the hint and the game the focus again,
+        # then for the toolbar; Shift+Tab comes back. Each is told as the focus comes to it.
+        self.press("Tab", r"^Hint push button\.$")
         self.press("Return", r"^VOR, the dice game embedded\.$")
         self.says(r"^Hint: ")
-        orca.key("Tab")
+        self.press("Tab", r"^Hint push button\.$")
+        self.press("Tab", r"^Die 1: \d \(1\) toggle button (not )?pressed\.$")
+        self.press("shift+Tab", r"^Hint push button\.$")
         self.press("shift+Tab", r"^VOR, the dice game embedded\.$")
 
         self.arrow_to("Chance", 1)
         quintro = self.press("Up", r"^Quintro, column 1, empty, would score (0|50)\.$")
         if quintro.endswith("50."):
             self.skipTest("five of a kind thrown: no zero question to answer")
-        zero = r"^Careful, you won't earn any points for that play\. SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$"
+        # A question is a dialog that takes the focus, told by its title and its text once.
+        zero = r"^Question Careful, you won't earn any points for that play\. SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$"
         self.press("Return", zero)
         self.press("n", r"^Good choice! Too many zeros")
         self.press("Return", zero)
@@ -111,8 +114,9 @@ class OrcaPlaysThePage(unittest.TestCase):
         self.press("Escape", r"^VOR, the dice game embedded\.$")
         self.says(r"^The board\. Dice \d, \d, \d, \d, \d\. 2 throws left\.")
 
-        self.press("q", r"^You haven't finished this game\. Would you like to save it for next time\? Answer YES")
+        self.press("q", r"^Question You haven't finished this game\. Would you like to save it for next time\? Answer YES")
         self.press("y", r"^Thank you for playing VOR\.$")
+        self.says(r"^Play again push button\.$")
 
         heard = orca.heard
         if os.environ.get("VOR_ORCA_HEARD"):
@@ -120,6 +124,8 @@ class OrcaPlaysThePage(unittest.TestCase):
         spelled = [line for line in heard if re.search(r"\b(\w ){3,}\w\b", line) and " or " not in line]
         self.assertEqual(spelled, [], "letters spelled out")
         self.assertFalse([line for line in heard if "Decisions, decisions" in line and heard.count(line) > 1])
+        again = [line for k, line in enumerate(heard[1:]) if line == heard[k] and len(line) > 12]
+        self.assertEqual(again, [], "the same words twice in a row")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@
   var told = '';
   var shownText = '';
   var pages = 0;
+  var onSetup = false;
 
   function setText(element, value) {
     if (element.textContent !== value) element.textContent = value;
@@ -171,10 +172,13 @@
     }
     if (onBoard && !spoken.question && hadFocus) focusIn(canvas);
     if (!spoken.question) question.hidden = true;
-    if (spoken.screen !== 'setup') setup.hidden = true;
+    // A screen the focus leaves is taken away once the screen reader has followed the focus: the
+    // browser reports a removal before a focus change made in the same moment.
+    if (spoken.screen !== 'setup' && !setup.hidden) {
+      setTimeout(function () { if (!onSetup) setup.hidden = true; }, 250);
+    }
+    onSetup = spoken.screen === 'setup';
     if (!side && !sideScreen.hidden) {
-      // Taken away once the screen reader has followed the focus: the browser reports a removal
-      // before a focus change made in the same moment.
       shownText = '';
       setTimeout(function () { if (!shownText) sideScreen.hidden = true; }, 250);
     }

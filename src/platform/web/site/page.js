@@ -299,8 +299,12 @@
     canvas.hidden = true;
     showHint(false);
     document.getElementById('last-line').textContent = lastLine;
-    document.getElementById('farewell').hidden = false;
-    document.getElementById('again').focus();
+    // The farewell takes the focus as a dialog, then gives it to its button: a screen reader says
+    // nothing of a focus that goes from the game's application straight to a button beside it.
+    var farewell = document.getElementById('farewell'), again = document.getElementById('again');
+    farewell.hidden = false;
+    farewell.focus();
+    setTimeout(function () { if (document.activeElement === farewell) again.focus(); }, 250);
     page.tones.stop();
   };
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
