@@ -54,6 +54,7 @@ VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_mirror.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_lifecycle.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_coach.py"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_replay.py"
+VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_record.py"
 VOR_SEAM_CHECK_SITE="$top/build-web/site-check" /usr/bin/python3 "$top/tests/web/test_conformance.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 # A turn of the page, and one of the terminal game in lxterminal, played with Orca's default settings,

@@ -141,15 +141,15 @@ ColumnTable solveColumn(const ColumnRules& rules, int threads) {
     threads = std::max(1, threads);
     for (int n = rules.rows - 1; n >= 0; --n) {
         const std::vector<int>& sets = byFilledRows[n];
-        auto work = [&](int first) {
+        auto solveShare = [&](int first) {  // the states of every threads-th set from `first`
             for (size_t i = static_cast<size_t>(first); i < sets.size(); i += static_cast<size_t>(threads))
                 for (int sum = 0; sum <= kBonusAt; ++sum)
                     if (table.reachable(sets[i], sum) && ((sets[i] & 63) != 63 || sum == 0))
                         table.set(sets[i], sum, solveState(rules, table, sets[i], sum));
         };
         std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
-        work(0);
+        for (int t = 1; t < threads; ++t) pool.emplace_back(solveShare, t);
+        solveShare(0);
         for (std::thread& t : pool) t.join();
     }
     return table;

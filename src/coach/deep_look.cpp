@@ -22,8 +22,6 @@ int keepOf(const int16_t (&dice)[5], const bool (&rethrow)[5]) {
     return diceSets().keepOfKey[countsKey(kept)];
 }
 
-bool fiveEqual(const int16_t (&dice)[5]) { return std::all_of(dice, dice + 5, [&](int16_t d) { return d == dice[0]; }); }
-
 // The same position is always looked at with the same dice, and the game's own dice are not touched.
 uint64_t positionSeed(const Card& card, int bonusPoints, const int16_t (&dice)[5], int rollsLeft) {
     std::string bytes;
@@ -76,7 +74,7 @@ void playTurn(const TurnPlan& plan, Playout& p, int16_t (&dice)[5], bool (&rethr
             if (rethrow[i]) dice[i] = p.dice.face(p.index, p.turn, 4 - left, i);
         int after = left - 1, result = resultOf(dice);
         p.luck += v.shown[after][result] - before;
-        if (bonusRolls && fiveEqual(dice)) {
+        if (bonusRolls && rowScore(kRowQuintro, dice) == 50) {
             p.bonusPoints += 100;
             return;
         }

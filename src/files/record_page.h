@@ -4,8 +4,10 @@
 
 #include <string>
 
-// The page's text (UTF-8 lines): the review of the player's last finished game, a blank line, the
-// statistics; "" with no finished game or no coach's table yet.
+// The page's text: the review of the player's last finished game and the statistics, as a JSON array of
+// the report's blocks (record_review.h), each {"kind": title, line, item, decision or gap, "text"}, a
+// decision's words named as in DecisionWords (those it has); "" with no finished game or no coach's
+// table yet.
 std::string recordPageText();
 // Hands the text to the page, when the display has one and there is a text to show: at start-up, once
 // the coach's table is in, behind the page's link; at the end of every game, `inView`.

@@ -1,4 +1,4 @@
-// The texts of the review and the statistics: plain lines for a terminal, a pipe or the page.
+// The texts of the review and the statistics, in blocks and in plain lines for a terminal or a pipe.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -14,13 +14,16 @@ constexpr int kCostliest = 3;
 constexpr size_t kPanelWidth = 40;  // the board's message panel
 constexpr size_t kWidth = 78;  // the widest line: an 80-column terminal, with room
 
-void add(std::string& text, const char* format, ...) {
+constexpr const char* kCoachLabel = "coach: ";
+constexpr const char* kBonusNote = "then five of a kind: a bonus roll, 100 points";
+
+std::string formatted(const char* format, ...) {
     char line[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    text += line;
+    return line;
 }
 
 std::string diceText(const int16_t (&dice)[5]) {
@@ -65,14 +68,16 @@ std::string choiceText(const ReviewChoice& c, const int16_t (&dice)[5]) {
 
 std::string throwsLeft(int n) { return n == 0 ? "no throw left" : n == 1 ? "1 throw left" : std::to_string(n) + " throws left"; }
 
+std::string turnText(const ReviewedDecision& d) { return "Turn " + std::to_string(d.turn); }
+
+bool coachDiffers(const ReviewedDecision& d) { return d.coached && !d.coach.sameAs(d.player); }
+
 // The row of a decision, and under it the coach's choice where it is another.
 std::string decisionRows(const ReviewedDecision& d) {
-    std::string rows;
-    add(rows, "%4d  %s  %4d  %-48s %6.1f\n", d.turn, diceText(d.dice).c_str(), d.rollsLeft,
-        choiceText(d.player, d.dice).c_str(), static_cast<double>(d.loss));
-    if (d.coached && !d.coach.sameAs(d.player))
-        add(rows, "%23scoach: %s\n", "", choiceText(d.coach, d.dice).c_str());
-    if (d.bonusAfter) add(rows, "%23sthen five of a kind: a bonus roll, 100 points\n", "");
+    std::string rows = formatted("%4d  %s  %4d  %-48s %6.1f\n", d.turn, diceText(d.dice).c_str(), d.rollsLeft,
+                                 choiceText(d.player, d.dice).c_str(), static_cast<double>(d.loss));
+    if (coachDiffers(d)) rows += formatted("%23s%s%s\n", "", kCoachLabel, choiceText(d.coach, d.dice).c_str());
+    if (d.bonusAfter) rows += formatted("%23s%s\n", "", kBonusNote);
     return rows;
 }
 
@@ -124,15 +129,13 @@ std::string reasonText(const ReviewedDecision& d) {
 
 // One of the costliest decisions: what was chosen, what the coach would have done, and why.
 std::string explained(const ReviewedDecision& d) {
-    std::string text = "Turn " + std::to_string(d.turn) + ", dice " + diceText(d.dice) + ", " + throwsLeft(d.rollsLeft) +
+    std::string text = turnText(d) + ", dice " + diceText(d.dice) + ", " + throwsLeft(d.rollsLeft) +
                        ": you chose to " + choiceText(d.player, d.dice) + "; the coach would " +
                        choiceText(d.coach, d.dice);
     if (std::string why = reasonText(d); !why.empty()) text += ", which " + why;
-    text += ".";
-    char values[160];
-    std::snprintf(values, sizeof values, " Its expected final score: %.1f against %.1f (a loss of %.1f).",
-                  static_cast<double>(d.coachValue), static_cast<double>(d.playerValue), static_cast<double>(d.loss));
-    return wrapped(text + values, "  ", "    ");
+    return text + formatted(". Its expected final score: %.1f against %.1f (a loss of %.1f).",
+                            static_cast<double>(d.coachValue), static_cast<double>(d.playerValue),
+                            static_cast<double>(d.loss));
 }
 
 double perDecision(const std::vector<const GameReview*>& games) {
@@ -147,39 +150,78 @@ double perDecision(const std::vector<const GameReview*>& games) {
 
 }  // namespace
 
-std::string reviewText(const RecordedGame& game, const GameReview& review) {
-    std::string text;
-    add(text, "Game %s%s: %d%s\n\n", game.fromStart ? "of " : "taken up from a saved game",
-        game.fromStart ? game.started.c_str() : " (its start is not in the record)", review.finalScore,
-        game.finished ? "" : " so far");
-    add(text, "turn  dice       left  %-48s %6s\n", "your choice, under it the coach's if other", "loss");
-    for (const ReviewedDecision& d : review.decisions) text += decisionRows(d);
+Report reviewReport(const RecordedGame& game, const GameReview& review) {
+    using Kind = ReportBlock::Kind;
+    Report report;
+    auto put = [&report](Kind kind, std::string text = "") { report.push_back({kind, std::move(text), nullptr}); };
+    put(Kind::title, formatted("Game %s%s: %d%s", game.fromStart ? "of " : "taken up from a saved game",
+                               game.fromStart ? game.started.c_str() : " (its start is not in the record)",
+                               review.finalScore, game.finished ? "" : " so far"));
+    put(Kind::gap);
+    for (const ReviewedDecision& d : review.decisions) report.push_back({Kind::decision, "", &d});
     size_t n = review.decisions.size();
     double total = static_cast<double>(review.totalLoss);
-    add(text, "\nEstimated loss: %.1f points over %zu decision%s, %.2f per decision.\n", total, n, n == 1 ? "" : "s",
-        n ? total / static_cast<double>(n) : 0.0);
+    put(Kind::gap);
+    put(Kind::line, formatted("Estimated loss: %.1f points over %zu decision%s, %.2f per decision.", total, n,
+                              n == 1 ? "" : "s", n ? total / static_cast<double>(n) : 0.0));
     std::vector<const ReviewedDecision*> costly;
     for (const ReviewedDecision& d : review.decisions)
         if (d.loss > 0) costly.push_back(&d);
     std::stable_sort(costly.begin(), costly.end(), [](auto* a, auto* b) { return a->loss > b->loss; });
     if (costly.size() > kCostliest) costly.resize(kCostliest);
     if (costly.empty()) {
-        text += "No decision lost points by the coach's estimate.\n";
+        put(Kind::line, "No decision lost points by the coach's estimate.");
     } else {
-        text += costly.size() == 1 ? "The costliest decision:\n" : "The " + std::to_string(costly.size()) + " costliest decisions:\n";
-        for (const ReviewedDecision* d : costly) text += explained(*d);
+        put(Kind::line, costly.size() == 1 ? "The costliest decision:"
+                                           : "The " + std::to_string(costly.size()) + " costliest decisions:");
+        for (const ReviewedDecision* d : costly) put(Kind::item, explained(*d));
     }
-    add(text, "\nFinal score %d; the coach's expected score %s: %.0f.\n", review.finalScore,
-        game.fromStart ? "from the first turn" : "from where the record takes the game up",
-        static_cast<double>(review.coachStart));
-    text += wrapped("Each loss is the coach's estimate: its expected final score after its own choice less that after "
-                    "yours, by the values it plays by.", "", "");
+    put(Kind::gap);
+    put(Kind::line, formatted("Final score %d; the coach's expected score %s: %.0f.", review.finalScore,
+                              game.fromStart ? "from the first turn" : "from where the record takes the game up",
+                              static_cast<double>(review.coachStart)));
+    put(Kind::line, "Each loss is the coach's estimate: its expected final score after its own choice less that "
+                    "after yours, by the values it plays by.");
+    return report;
+}
+
+DecisionWords decisionWords(const ReviewedDecision& d) {
+    DecisionWords words;
+    words.turn = turnText(d);
+    words.dice = diceText(d.dice);
+    words.left = throwsLeft(d.rollsLeft);
+    words.loss = formatted("loss %.1f", static_cast<double>(d.loss));
+    words.you = "you: " + choiceText(d.player, d.dice);
+    if (coachDiffers(d)) words.coach = kCoachLabel + choiceText(d.coach, d.dice);
+    if (d.bonusAfter) words.note = kBonusNote;
+    return words;
+}
+
+std::string reportText(const Report& report) {
+    using Kind = ReportBlock::Kind;
+    std::string text;
+    for (size_t i = 0; i < report.size(); ++i) {
+        const ReportBlock& block = report[i];
+        switch (block.kind) {
+            case Kind::title:
+            case Kind::line: text += wrapped(block.text, "", ""); break;
+            case Kind::item: text += wrapped(block.text, "  ", "    "); break;
+            case Kind::gap: text += '\n'; break;
+            case Kind::decision:
+                if (i == 0 || report[i - 1].kind != Kind::decision)
+                    text += formatted("turn  dice       left  %-48s %6s\n", "your choice, under it the coach's if other", "loss");
+                text += decisionRows(*block.decision);
+                break;
+        }
+    }
     return text;
 }
 
+std::string reviewText(const RecordedGame& game, const GameReview& review) { return reportText(reviewReport(game, review)); }
+
 std::vector<std::string> replayPanel(const ReviewedDecision& d, size_t index, size_t count, bool coachShown) {
     std::string n = std::to_string(index + 1) + " of " + std::to_string(count);
-    std::string first = "Turn " + std::to_string(d.turn) + (coachShown ? ", " + n + ": the coach's choice" : ", decision " + n);
+    std::string first = turnText(d) + (coachShown ? ", " + n + ": the coach's choice" : ", decision " + n);
     char loss[32];
     std::snprintf(loss, sizeof loss, "%.1f.", static_cast<double>(d.loss));
     auto other = [&](const std::string& lossWords) {
@@ -213,10 +255,13 @@ std::string shownText(std::string_view cp437) {
     return shown;
 }
 
-std::string statsText(const Record& record, const std::vector<GameReview>& finished) {
-    std::string text;
-    add(text, "%s: %zu %s finished\n", record.player.c_str(), finished.size(), finished.size() == 1 ? "game" : "games");
-    if (finished.empty()) return text;
+Report statsReport(const Record& record, const std::vector<GameReview>& finished) {
+    using Kind = ReportBlock::Kind;
+    Report report;
+    auto put = [&report](std::string text, Kind kind = Kind::line) { report.push_back({kind, std::move(text), nullptr}); };
+    put(formatted("%s: %zu %s finished", record.player.c_str(), finished.size(), finished.size() == 1 ? "game" : "games"),
+        Kind::title);
+    if (finished.empty()) return report;
     std::vector<int> scores;
     double mean = 0, columns[4] = {}, bonuses[4] = {}, quintros = 0, bonusRolls = 0;
     for (const GameReview& g : finished) {
@@ -230,18 +275,22 @@ std::string statsText(const Record& record, const std::vector<GameReview>& finis
     std::sort(scores.begin(), scores.end());
     size_t mid = scores.size() / 2;
     double median = scores.size() % 2 ? scores[mid] : (scores[mid - 1] + scores[mid]) / 2.0;
-    add(text, "Score: mean %.1f, median %.1f, best %d, worst %d\n", mean / games, median, scores.back(), scores.front());
-    add(text, "Column totals, mean: %.1f, %.1f, %.1f\n", columns[1] / games, columns[2] / games, columns[3] / games);
-    add(text, "Upper bonus: %.0f%%, %.0f%%, %.0f%% of games\n", 100 * bonuses[1] / games, 100 * bonuses[2] / games,
-        100 * bonuses[3] / games);
-    add(text, "Quintros per game %.2f, bonus rolls per game %.2f\n", quintros / games, bonusRolls / games);
+    put(formatted("Score: mean %.1f, median %.1f, best %d, worst %d", mean / games, median, scores.back(), scores.front()));
+    put(formatted("Column totals, mean: %.1f, %.1f, %.1f", columns[1] / games, columns[2] / games, columns[3] / games));
+    put(formatted("Upper bonus: %.0f%%, %.0f%%, %.0f%% of games", 100 * bonuses[1] / games, 100 * bonuses[2] / games,
+                  100 * bonuses[3] / games));
+    put(formatted("Quintros per game %.2f, bonus rolls per game %.2f", quintros / games, bonusRolls / games));
     std::vector<const GameReview*> all, last;
     for (const GameReview& g : finished) all.push_back(&g);
     last.assign(all.end() - static_cast<long>(std::min<size_t>(10, all.size())), all.end());
     std::string lastGames = last.size() == 1 ? "the last game" : "the last " + std::to_string(last.size()) + " games";
-    add(text, "Estimated loss per decision: %.2f over %s, %.2f over all\n", perDecision(last), lastGames.c_str(),
-        perDecision(all));
-    if (record.damagedLines > 0) add(text, "Damaged lines skipped in the record: %d\n", record.damagedLines);
-    if (!record.setAside.empty()) add(text, "An unreadable record was kept aside as %s.\n", record.setAside.c_str());
-    return text;
+    put(formatted("Estimated loss per decision: %.2f over %s, %.2f over all", perDecision(last), lastGames.c_str(),
+                  perDecision(all)));
+    if (record.damagedLines > 0) put(formatted("Damaged lines skipped in the record: %d", record.damagedLines));
+    if (!record.setAside.empty()) put(formatted("An unreadable record was kept aside as %s.", record.setAside.c_str()));
+    return report;
+}
+
+std::string statsText(const Record& record, const std::vector<GameReview>& finished) {
+    return reportText(statsReport(record, finished));
 }

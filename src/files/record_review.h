@@ -58,6 +58,31 @@ int coachIdentity(const ColumnTable& table);
 
 // A text of the game's (CP437, as the record holds it) in UTF-8, each control byte shown as its glyph.
 std::string shownText(std::string_view cp437);
+
+// The review and the statistics as blocks that a reader lays out to its width: the terminal in 80
+// columns, the browser's page to the page's. Texts in CP437, as the record holds them.
+struct ReportBlock {
+    enum class Kind { title, line, item, decision, gap };
+    Kind kind = Kind::line;
+    std::string text;                            // a title, a line or an item of a list: words that wrap
+    const ReviewedDecision* decision = nullptr;  // a decision, in the review the blocks were made from
+};
+using Report = std::vector<ReportBlock>;
+// The review's blocks: the game, each decision, the totals and the costliest decisions explained. They
+// point into `review`, which outlives them.
+Report reviewReport(const RecordedGame& game, const GameReview& review);
+// The statistics' blocks over the finished games of `record`, each with its review.
+Report statsReport(const Record& record, const std::vector<GameReview>& finished);
+// The blocks in lines of at most 78 columns, each run of decisions under its heading.
+std::string reportText(const Report& report);
+// A decision in the short parts that a narrow page stacks: "Turn 5", the dice as thrown, "2 throws
+// left", "loss 1.2", "you: " and the player's choice, "coach: " and the coach's where it is another,
+// the bonus roll it gave ("" where none).
+struct DecisionWords {
+    std::string turn, dice, left, loss, you, coach, note;
+};
+DecisionWords decisionWords(const ReviewedDecision& d);
+
 // The text of `vor --review`: the game, each decision, the totals and the large losses.
 std::string reviewText(const RecordedGame& game, const GameReview& review);
 // The three 40-column lines of the panel in a replay at the decision `index` of `count`: the turn, and

@@ -19,7 +19,8 @@ void displayWholeMultiples(bool wholeMultiples);
 
 // Whether the display has room for text beside the screen: the browser's page, under its canvas.
 bool pageTextShown();
-// Puts `text` (UTF-8 lines) there in place of what was there; the other displays have no such room.
+// Puts `text` there in place of what was there (the player's record, as a JSON array of blocks that
+// the page lays out to its width); the other displays have no such room.
 // With `inView` the display brings it into view (a game has just ended), else it waits behind a link.
 void showPageText(const std::string& text, bool inView);
 

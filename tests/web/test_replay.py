@@ -14,41 +14,12 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import page  # noqa: E402
+from recorded import finished_game  # noqa: E402
 
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
-
-# One throw a turn, scored with two throws left: each row of each column in turn.
-TURNS = [(1, [1, 1, 1, 1, 2], 4), (2, [2, 2, 1, 2, 2], 8), (3, [3, 3, 3, 3, 1], 12), (4, [4, 1, 4, 4, 4], 16),
-         (5, [5, 5, 5, 5, 1], 20), (6, [6, 6, 6, 6, 1], 24), (7, [6, 6, 5, 5, 1], 22), (8, [2, 2, 2, 5, 5], 6),
-         (9, [3, 3, 3, 3, 2], 12), (10, [2, 2, 3, 3, 3], 25), (11, [1, 2, 3, 4, 6], 30), (12, [2, 3, 4, 5, 6], 40),
-         (13, [5, 5, 5, 5, 5], 50), (14, [1, 1, 2, 3, 6], 13)]
-
-
-def fnv1a(text):
-    value = 2166136261
-    for byte in text.encode("latin-1"):
-        value = ((value ^ byte) * 16777619) & 0xFFFFFFFF
-    return value
-
-
-def line(text):
-    return "%s *%04x\n" % (text, fnv1a(text) & 0xFFFF)
-
-
-def finished_game(player):
-    """A record of one finished game: its file name and its bytes, as the game writes them."""
-    text = "VOR record 3 %s\n" % player + line("game 2026-12-24T20:00")
-    before = [0] * 5
-    for turn in range(42):
-        row, dice, points = TURNS[turn % 14]
-        text += line("throw 3 1 1 1 1 1 %s %s" % (" ".join(map(str, before)), " ".join(map(str, dice))))
-        text += line("score %d %d %d 2 %s" % (row, turn // 14 + 1, points, " ".join(map(str, dice))))
-        before = dice
-    text += line("end 1980")
-    return "R%07X.REC" % (fnv1a(player) & 0xFFFFFFF), text.encode("latin-1")
 
 
 class ReplayTest(unittest.TestCase):

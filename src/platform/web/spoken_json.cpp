@@ -1,32 +1,12 @@
 // The description of the screen as JSON: strings escaped, numbers and flags as they are.
 #include "platform/web/spoken_json.h"
 
-#include <cstdio>
+#include "platform/json_text.h"
 
 namespace web {
 namespace {
 
-// A JSON string of UTF-8 text: quotes, backslashes and control characters escaped.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        auto code = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (code < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", code);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
+std::string quoted(const std::string& text) { return platform::jsonString(text); }
 std::string field(const char* name, const std::string& value) { return quoted(name) + ":" + value; }
 std::string flag(bool value) { return value ? "true" : "false"; }
 

@@ -243,8 +243,9 @@ TEST_F(TerminalSpeech, WithTheSettingEachStepIsToldInThePlainWordsLineAtTheCurso
     expectWords("t", "^Hint: throw all five\\.$");
     expectWords("r", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: none\\.$");
     expectWords("1", "^Selected: die 1\\.$");
-    expectWords("t", "^Hint: (keep the .+ and throw the other .+|throw all five again); Enter throws\\.$|^Hint: score .+ in "
-                     "column [1-3] for [0-9]+\\.$");
+    // The advice to throw again or to score (a straight or a full house thrown first), either at the cursor.
+    expectWords("t", "^Hint: ((keep the .+ and throw the other .+|throw all five again); Enter throws|score .+ in "
+                     "column [1-3] for [0-9]+)\\.$");
     expectWords("w", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: ");
     expectWords("u", "^Upper sums\\. Column 1: 0 of 63, 63 to go, Ones, Twos, Threes, Fours, Fives and Sixes empty\\.");
     expectWords("h", "^Help, page 1 of 9\\. Down and Up: line by line\\. Space or Page Down: the next page\\.");

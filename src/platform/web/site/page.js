@@ -260,14 +260,15 @@
   // The review of the last game and the statistics: over the page when a game ends, and behind the
   // link from then on (at a load too, once the coach's table is in).
   var record = document.getElementById('record'), recordLink = document.getElementById('record-link');
-  var recordView = document.getElementById('record-view');
+  var recordView = document.getElementById('record-view'), recordClose = document.getElementById('record-close');
+  // The record takes the focus while it covers the board, a screen reader reading it from its start.
   function showRecord(shown) {
     record.hidden = recordView.hidden = !shown;
     if (shown) recordView.scrollTop = 0;
-    else canvas.focus();
+    (shown ? recordClose : canvas).focus();
   }
   page.showText = function (text, inView) {
-    record.textContent = text;
+    window.vorRecord.show(record, text);
     recordLink.hidden = !text;
     placeHint();
     if (text && inView) showRecord(true);
@@ -276,7 +277,10 @@
     event.preventDefault();
     showRecord(record.hidden);
   });
-  document.getElementById('record-close').addEventListener('click', function () { showRecord(false); });
+  recordClose.addEventListener('click', function () { showRecord(false); });
+  document.addEventListener('keydown', function (event) {  // wherever a screen reader's caret is
+    if (event.key === 'Escape' && !recordView.hidden) showRecord(false);
+  });
 
   // The replay of the last game: the V key, as if typed on the board, with the board in view.
   document.getElementById('replay-link').addEventListener('click', function (event) {
