@@ -204,7 +204,24 @@
     button.addEventListener('click', function () { typeKey(button.dataset.key); });
   });
 
+  // A screen reader says nothing of a focus that leaves the game's application for an element beside
+  // it: the focus goes first to `place` (a dialog is told; another element only takes the reader there)
+  // and then, once the reader has followed, to `target`, which is told.
+  function focusBeside(place, target) {
+    place.focus();
+    setTimeout(function () { if (document.activeElement === place) target.focus(); }, 250);
+  }
+
+  // The game takes the focus again from a view beside it (the record), which a screen reader may
+  // leave unsaid: the live region says where the player is.
+  function focusGame() {
+    canvas.focus();
+    announce('The board.');
+  }
+
   window.vorMirror = {
+    focusBeside: focusBeside,
+    focusGame: focusGame,
     // `queueEvent(event)` queues an input event for the game as page.js has them ([kind, value, 0, 0]:
     // 5 a character typed, 4 a key's USB usage); `spoken` is the game's description.
     connect: function (queueEvent) { queue = queueEvent; },
