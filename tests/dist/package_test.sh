@@ -44,13 +44,12 @@ deb="$work/vor_${version}_amd64.deb"
 lintian --display-info --pedantic --fail-on error,warning "$work/vor_${version}_amd64.changes" \
     "$work/vor_$version.dsc" || fail "lintian"
 
-# Depends come from the libraries the programs load; the C++ library's parts they use are linked in.
+# Depends come from the libraries the programs load, the shared C++ runtime among them (a package links none in).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: Depends: $depends"
-for library in libc6 libsdl2-2.0-0 libx11-6 libtinfo6; do
+for library in libc6 libstdc++6 libsdl2-2.0-0 libx11-6 libtinfo6; do
     printf '%s' "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
-if printf '%s' "$depends" | grep -q libstdc++; then fail "Depends on libstdc++: the programs load it"; fi
 # The window's glyphs are built in: the fonts are needed for the build only.
 if printf '%s' "$depends" | grep -q console-setup; then fail "Depends on console-setup"; fi
 

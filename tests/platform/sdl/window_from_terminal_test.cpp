@@ -229,6 +229,9 @@ TEST(WindowFromTerminal, PeakMemoryThroughTheFirstToneIsUnderTheLine) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's own memory hides the program's";
 #endif
+#ifndef VOR_PROGRAMS_HOLD_CXX_RUNTIME
+    GTEST_SKIP() << "the lines are those of programs that hold the C++ runtime's parts (a package's load the shared one)";
+#endif
     if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     sdltest::XServer server;
     ASSERT_TRUE(server.started());

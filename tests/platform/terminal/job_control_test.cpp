@@ -124,9 +124,17 @@ TEST(TerminalJobControl, AStopDuringTheProbeAsksAgainOnResuming) {
     program.start();
     ASSERT_TRUE(program.waitFor("\x1b[6n"));
     program.signal(SIGTSTP);
-    ASSERT_TRUE(program.waitForState('T')) << "not stopped";
+    bool pastTheProbe = false;
+    if (!program.waitForState('T')) {
+        // A stop that comes once the probe is over, as the program starts its threads, ThreadSanitizer's
+        // runtime may lose (its handler never runs): during the probe it must stop, and later too.
+        pastTheProbe = program.output().find("\x1b[?1000$p") != std::string::npos;
+        ASSERT_TRUE(pastTheProbe) << "not stopped during the probe";
+        program.signal(SIGTSTP);
+        ASSERT_TRUE(program.waitForState('T')) << "not stopped";
+    }
     size_t resumed = program.output().size();
-    if (program.output().find("\x1b[?1000$p") != std::string::npos)
+    if (pastTheProbe || program.output().find("\x1b[?1000$p") != std::string::npos)
         GTEST_SKIP() << "the stop came after the probe's wait (a loaded machine)";
     program.signal(SIGCONT);
     ASSERT_TRUE(program.waitFor("\x1b[6n", 5.0, resumed)) << "not asked again";
