@@ -56,11 +56,16 @@ class OrcaPlaysThePage(unittest.TestCase):
         the game reads it at the name's acceptance), so that the page offers the player's record."""
         active = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + 30
-        while not (os.path.exists(active) and open(active).read().strip()):
+        port = ""
+        while not port:
             self.assertLess(time.monotonic(), deadline, "Chromium's DevTools never listened")
-            time.sleep(0.05)
+            if os.path.exists(active):
+                with open(active) as lines:
+                    port = lines.read().split("\n")[0].strip()
+            if not port:
+                time.sleep(0.05)
         options = webdriver.ChromeOptions()
-        options.debugger_address = "127.0.0.1:" + open(active).read().split()[0]
+        options.debugger_address = "127.0.0.1:" + port
         driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options)
         name, data = recorded.finished_game(player)
         driver.execute_script("FS.writeFile('/vor/' + arguments[0], new Uint8Array(arguments[1]));", name, list(data))
