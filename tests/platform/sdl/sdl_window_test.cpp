@@ -273,14 +273,8 @@ TEST_F(SdlWindow, BlinkingCellsAlternate) {
 // F11 and back under a window manager that honours full screen (openbox): the picture is redrawn
 // for each size, F11 again gives the window back as it was, and a click in full screen lands.
 TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
-    if (access("/usr/bin/openbox", X_OK) != 0) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
-    ASSERT_EQ(server_->run("openbox --sm-disable >/dev/null 2>&1 &"), 0);
-    bool managed = false;
-    for (int tries = 0; tries < 100 && !managed; ++tries) {
-        managed = server_->run("xdotool get_desktop >/dev/null 2>&1") == 0;  // set by the window manager
-        if (!managed) usleep(100000);
-    }
-    ASSERT_TRUE(managed) << "openbox did not start";
+    if (!hasWindowManager()) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    ASSERT_TRUE(startWindowManager()) << "openbox did not start";
     start();
     sdl::FrameDump frame;
     reachBoard(frame);

@@ -12,16 +12,6 @@ using namespace sdltest;
 class SdlWindowOnALaptop : public SdlWindow {
 protected:
     std::string screen() const override { return "1366x768"; }
-
-    bool startWindowManager() {
-        if (access("/usr/bin/openbox", X_OK) != 0) return false;
-        if (server_->run("openbox --sm-disable >/dev/null 2>&1 &") != 0) return false;
-        for (int tries = 0; tries < 100; ++tries) {
-            if (server_->run("xdotool get_desktop >/dev/null 2>&1") == 0) return true;
-            usleep(100000);
-        }
-        return false;
-    }
 };
 
 auto sized(int width, int height) {
@@ -41,7 +31,8 @@ TEST_F(SdlWindowOnALaptop, OpensLargeAndAClickLandsOnTheFittedCells) {
 }
 
 TEST_F(SdlWindowOnALaptop, FullScreenFillsTheScreensHeight) {
-    if (!startWindowManager()) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    if (!hasWindowManager()) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    ASSERT_TRUE(startWindowManager()) << "openbox did not start";
     start();
     sdl::FrameDump frame;
     reachBoard(frame);
@@ -56,7 +47,10 @@ TEST_F(SdlWindowOnALaptop, FullScreenFillsTheScreensHeight) {
 }
 
 TEST_F(SdlWindowOnALaptop, WholeMultiplesKeepEveryPixelSquare) {
-    bool managed = startWindowManager();
+    bool managed = hasWindowManager();
+    if (managed) {
+        ASSERT_TRUE(startWindowManager()) << "openbox did not start";
+    }
     start("--whole-multiples");
     sdl::FrameDump frame;
     reachBoard(frame);

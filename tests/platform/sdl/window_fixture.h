@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,20 @@ protected:
 
     void pressKey(const std::string& key) {
         ASSERT_EQ(server_->run("xdotool search --name '^VOR$' windowfocus --sync %1 key " + key), 0);
+    }
+
+    static bool hasWindowManager() { return access("/usr/bin/openbox", X_OK) == 0; }
+
+    // Starts openbox on the server: true once it manages the screen (it has set the desktop), false
+    // after 30 s (on two loaded cores it took over 10).
+    bool startWindowManager() {
+        if (server_->run("openbox --sm-disable >/dev/null 2>&1 &") != 0) return false;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            if (server_->run("xdotool get_desktop >/dev/null 2>&1") == 0) return true;
+            usleep(100000);
+        }
+        return false;
     }
 
     // The last key, which ends the program: its release may find the window gone, and xdotool then
