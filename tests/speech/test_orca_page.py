@@ -9,7 +9,9 @@ names the site when it is not build-web/site).
 """
 import os
 import re
+import shutil
 import sys
+import time
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -18,6 +20,9 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "web"))
 import browser  # noqa: E402
 import orca_session  # noqa: E402
+import recorded  # noqa: E402
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
 
 TOP = os.path.dirname(os.path.dirname(HERE))
 SITE = os.environ.get("VOR_SITE", os.path.join(TOP, "build-web", "site"))
@@ -37,13 +42,34 @@ class OrcaPlaysThePage(unittest.TestCase):
         serving = browser.serve(SITE)
         url = serving.__enter__()
         self.addCleanup(serving.__exit__, None, None, None)
+        self.profile = os.path.join(self.orca.root, "profile")
         flags = ["--force-renderer-accessibility", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--password-store=basic",
-                 "--user-data-dir=" + os.path.join(self.orca.root, "profile"), "--window-position=0,0",
-                 "--window-size=1280,900"]
+                 "--user-data-dir=" + self.profile, "--window-position=0,0", "--window-size=1280,900",
+                 "--remote-debugging-port=0"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")
         self.orca.start_program("chromium", ["chromium"] + flags + [url])
+
+    def put_record(self, player):
+        """A finished game of `player`'s in the page's game directory (through Chromium's DevTools, before
+        the game reads it at the name's acceptance), so that the page offers the player's record."""
+        active = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 30
+        port = ""
+        while not port:
+            self.assertLess(time.monotonic(), deadline, "Chromium's DevTools never listened")
+            if os.path.exists(active):
+                with open(active) as lines:
+                    port = lines.read().split("\n")[0].strip()
+            if not port:
+                time.sleep(0.05)
+        options = webdriver.ChromeOptions()
+        options.debugger_address = "127.0.0.1:" + port
+        driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options)
+        name, data = recorded.finished_game(player)
+        driver.execute_script("FS.writeFile('/vor/' + arguments[0], new Uint8Array(arguments[1]));", name, list(data))
+        driver.service.stop()  # leaves the browser as it is
 
     def says(self, pattern, since=None, timeout=30.0):
         """An utterance that matches `pattern`, since the last key pressed (or `since`)."""
@@ -72,6 +98,7 @@ class OrcaPlaysThePage(unittest.TestCase):
         self.says(r"^Focus mode$", since=0, timeout=60)
         self.says(r"^Player name: entry John Doe\.$", since=0)
         self.says(r"^Player setup\. Type your name and press Enter, or click OK\. Player name: John Doe", since=0)
+        self.put_record("Ann")
         self.pressed = len(orca.heard)
         orca.type("Ann")
         self.press("Return", r"^Hello, Ann\. Will the dice fall your way today\?.* Grand total 0\. 3 throws left\.$")
@@ -80,21 +107,35 @@ class OrcaPlaysThePage(unittest.TestCase):
         self.press("r", r"^Dice \d, \d, \d, \d, \d\. 2 throws left\. Selected: none\.$")
         self.press("t", r"^Hint: (keep the .+ and throw the other .+|throw all five again); Enter throws\.$|"
                         r"^Hint: score .+ in column \d for \d+\.$")
-        self.press("1", r"^Selected: (none|dice? [\d, and]+)\.$")
+        self.press("1", r"^Selected: (none|die \d|dice [\d, and]+)\.$")
 
-        # Tab leaves the game for the Hint button, whose Enter gives the hint and the game the focus again;
-        # Shift+Tab comes back from it too.
-        orca.key("Tab")
+        # Tab leaves the game for the record's links, the Hint button (whose Enter gives the hint and the
+        # game the focus again) and the toolbar; Shift+Tab comes back. Each is told as the focus comes to
+        # it. The record is read from its start, and Escape goes back to the board.
+        self.press("Tab", r"^Your record link\.$")
+        self.press("Return", r"^Back to the board push button\.$")
+        self.press("Down", r"^Game of 2026-12-24T20:00: 1980 heading level 2\.$")
+        self.press("Escape", r"^The board\.$")
+        self.press("Tab", r"^Your record link\.$")
+        self.press("Tab", r"^Replay link\.$")
+        self.press("Tab", r"^Hint push button\.$")
         self.press("Return", r"^VOR, the dice game embedded\.$")
         self.says(r"^Hint: ")
+        self.press("Tab", r"^Your record link\.$")
         orca.key("Tab")
+        self.press("Tab", r"^Hint push button\.$")
+        self.press("Tab", r"^Die 1: \d \(1\) toggle button (not )?pressed\.$")
+        self.press("shift+Tab", r"^Hint push button\.$")
+        self.press("shift+Tab", r"^Replay link\.$")
+        self.press("shift+Tab", r"^Your record link\.$")
         self.press("shift+Tab", r"^VOR, the dice game embedded\.$")
 
         self.arrow_to("Chance", 1)
         quintro = self.press("Up", r"^Quintro, column 1, empty, would score (0|50)\.$")
         if quintro.endswith("50."):
             self.skipTest("five of a kind thrown: no zero question to answer")
-        zero = r"^Careful, you won't earn any points for that play\. SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$"
+        # A question is a dialog that takes the focus, told by its title and its text once.
+        zero = r"^Question Careful, you won't earn any points for that play\. SCORE IT AS ZERO \? Answer YES \(Y\) or NO \(N\)\.$"
         self.press("Return", zero)
         self.press("n", r"^Good choice! Too many zeros")
         self.press("Return", zero)
@@ -111,8 +152,9 @@ class OrcaPlaysThePage(unittest.TestCase):
         self.press("Escape", r"^VOR, the dice game embedded\.$")
         self.says(r"^The board\. Dice \d, \d, \d, \d, \d\. 2 throws left\.")
 
-        self.press("q", r"^You haven't finished this game\. Would you like to save it for next time\? Answer YES")
+        self.press("q", r"^Question You haven't finished this game\. Would you like to save it for next time\? Answer YES")
         self.press("y", r"^Thank you for playing VOR\.$")
+        self.says(r"^Play again push button\.$")
 
         heard = orca.heard
         if os.environ.get("VOR_ORCA_HEARD"):
@@ -120,6 +162,8 @@ class OrcaPlaysThePage(unittest.TestCase):
         spelled = [line for line in heard if re.search(r"\b(\w ){3,}\w\b", line) and " or " not in line]
         self.assertEqual(spelled, [], "letters spelled out")
         self.assertFalse([line for line in heard if "Decisions, decisions" in line and heard.count(line) > 1])
+        again = [line for k, line in enumerate(heard[1:]) if line == heard[k] and len(line) > 12]
+        self.assertEqual(again, [], "the same words twice in a row")
 
 
 if __name__ == "__main__":

@@ -96,7 +96,8 @@ class RecordViewTest(PageTest):
         game.wait_for(lambda: driver.execute_script("return innerWidth") == 390, "the phone's width")
         game.click_element(driver.find_element("id", "record-toggle"), touch=True)
         focused = lambda: driver.execute_script("return document.activeElement.id")  # noqa: E731
-        self.assertEqual(focused(), "record-close", "the record takes the focus, read from its start")
+        # The view takes the focus (a screen reader tells it), then its button.
+        game.wait_for(lambda: focused() == "record-close", "the record takes the focus, read from its start")
         expected = decisions()
         for width, height, phone in ((390, 844, True), (360, 800, True), (844, 390, True), (1280, 800, False)):
             with self.subTest(size=(width, height)):

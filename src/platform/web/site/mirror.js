@@ -24,6 +24,7 @@
   var told = '';
   var shownText = '';
   var pages = 0;
+  var onSetup = false;
 
   function setText(element, value) {
     if (element.textContent !== value) element.textContent = value;
@@ -171,10 +172,13 @@
     }
     if (onBoard && !spoken.question && hadFocus) focusIn(canvas);
     if (!spoken.question) question.hidden = true;
-    if (spoken.screen !== 'setup') setup.hidden = true;
+    // A screen the focus leaves is taken away once the screen reader has followed the focus: the
+    // browser reports a removal before a focus change made in the same moment.
+    if (spoken.screen !== 'setup' && !setup.hidden) {
+      setTimeout(function () { if (!onSetup) setup.hidden = true; }, 250);
+    }
+    onSetup = spoken.screen === 'setup';
     if (!side && !sideScreen.hidden) {
-      // Taken away once the screen reader has followed the focus: the browser reports a removal
-      // before a focus change made in the same moment.
       shownText = '';
       setTimeout(function () { if (!shownText) sideScreen.hidden = true; }, 250);
     }
@@ -200,7 +204,24 @@
     button.addEventListener('click', function () { typeKey(button.dataset.key); });
   });
 
+  // A screen reader says nothing of a focus that leaves the game's application for an element beside
+  // it: the focus goes first to `place` (a dialog is told; another element only takes the reader there)
+  // and then, once the reader has followed, to `target`, which is told.
+  function focusBeside(place, target) {
+    place.focus();
+    setTimeout(function () { if (document.activeElement === place) target.focus(); }, 250);
+  }
+
+  // The game takes the focus again from a view beside it (the record), which a screen reader may
+  // leave unsaid: the live region says where the player is.
+  function focusGame() {
+    canvas.focus();
+    announce('The board.');
+  }
+
   window.vorMirror = {
+    focusBeside: focusBeside,
+    focusGame: focusGame,
     // `queueEvent(event)` queues an input event for the game as page.js has them ([kind, value, 0, 0]:
     // 5 a character typed, 4 a key's USB usage); `spoken` is the game's description.
     connect: function (queueEvent) { queue = queueEvent; },

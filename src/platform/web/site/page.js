@@ -263,9 +263,12 @@
   var recordView = document.getElementById('record-view'), recordClose = document.getElementById('record-close');
   // The record takes the focus while it covers the board, a screen reader reading it from its start.
   function showRecord(shown) {
+    var wasShown = !recordView.hidden;
     record.hidden = recordView.hidden = !shown;
     if (shown) recordView.scrollTop = 0;
-    (shown ? recordClose : canvas).focus();
+    if (shown) window.vorMirror.focusBeside(recordView, recordClose);
+    else if (wasShown) window.vorMirror.focusGame();
+    else canvas.focus();
   }
   page.showText = function (text, inView) {
     window.vorRecord.show(record, text);
@@ -303,8 +306,10 @@
     canvas.hidden = true;
     showHint(false);
     document.getElementById('last-line').textContent = lastLine;
-    document.getElementById('farewell').hidden = false;
-    document.getElementById('again').focus();
+    // The farewell is a dialog, told as it takes the focus; its button has it then.
+    var farewell = document.getElementById('farewell');
+    farewell.hidden = false;
+    window.vorMirror.focusBeside(farewell, document.getElementById('again'));
     page.tones.stop();
   };
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
