@@ -36,7 +36,8 @@ void quitWithoutSaving(vortest::PtyProgram& program) {
 // Answers a terminal gives to queries, and sequences made long by padding: each is skipped whole.
 TEST(TerminalFloods, LongSequencesAndStringsAreNoKeysOrClicks) {
     vortest::PtyProgram program;
-    startAndThrow(program);
+    ASSERT_NO_FATAL_FAILURE(startAndThrow(program));
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;
     size_t before = program.output().size();
     const std::string zeros(45, '0');
     program.send("\x1bP1$r0;1;2;3;4;5r\x1b\\");

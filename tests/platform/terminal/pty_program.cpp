@@ -83,6 +83,8 @@ void acceptNameAndThrow(PtyProgram& program) {
     ASSERT_TRUE(program.waitFor("\x1b[20;48H", 10.0, before));  // the rolls-left count drawn after a throw
 }
 
+bool showsQuintroTitle(PtyProgram& program) { return program.waitForRow(16, "Q U I N T R O", 0.0); }
+
 PtyProgram::PtyProgram() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vor-pty-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());

@@ -27,6 +27,11 @@ std::string clickAt(int row, int column);
 class PtyProgram;
 // At the setup screen: accepts the offered name, clicks ROLL and waits until the throw has ended.
 void acceptNameAndThrow(PtyProgram& program);
+// Whether the panel shows the five-of-a-kind title: one throw in 1296 is a Quintro, whose tunes play
+// first, whose title then blinks in the panel (the program is never idle) and stays there in place of
+// the remark of the box scored. A test that needs an ordinary throw skips then, with this reason.
+bool showsQuintroTitle(PtyProgram& program);
+constexpr const char* kQuintroThrown = "the throw was a Quintro";
 
 class PtyProgram {
 public:

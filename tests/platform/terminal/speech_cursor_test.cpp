@@ -241,7 +241,9 @@ TEST_F(TerminalSpeech, WithTheSettingEachStepIsToldInThePlainWordsLineAtTheCurso
     expectCursorAt(5, 44 + 3, "the name typed: the cursor in its field");
     expectWords("\r", "^Hello, Ann\\. Will the dice fall your way today\\? .* Grand total 0\\. 3 throws left\\.$");
     expectWords("t", "^Hint: throw all five\\.$");
-    expectWords("r", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: none\\.$");
+    ASSERT_NO_FATAL_FAILURE(throwDice(kThrowDone));
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;
+    expectWords("", "^Dice [1-6], [1-6], [1-6], [1-6], [1-6]\\. 2 throws left\\. Selected: none\\.$");
     expectWords("1", "^Selected: die 1\\.$");
     // The advice to throw again or to score (a straight or a full house thrown first), either at the cursor.
     expectWords("t", "^Hint: ((keep the .+ and throw the other .+|throw all five again); Enter throws|score .+ in "
@@ -327,7 +329,8 @@ TEST_F(TerminalSpeech, WithoutTheSettingTheCursorStaysHidden) {
     start(Setting::off);
     program.send("\r");
     ASSERT_TRUE(program.waitFor("Hello, John Doe."));
-    throwDice(kThrowDone);
+    ASSERT_NO_FATAL_FAILURE(throwDice(kThrowDone));
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;
     program.send("\x1b[A");
     ASSERT_TRUE(program.waitFor("\x1b[3;22H"));
     ASSERT_TRUE(program.waitForIdle());

@@ -37,6 +37,7 @@ void reach(vortest::PtyProgram& program, Place place) {
         return;
     }
     ASSERT_TRUE(program.waitFor(kThrowDone, 10.0, before));
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;  // its blinking title: never idle
     if (place == Place::question) {
         program.send("Q");
         ASSERT_TRUE(program.waitFor(kQuestion, 5.0, before));
@@ -98,7 +99,8 @@ class TerminalSuspend : public testing::TestWithParam<SuspendCase> {};
 TEST_P(TerminalSuspend, StoppedWithTheTerminalHandedBackAndGoingOnWhereItWas) {
     const SuspendCase& c = GetParam();
     vortest::PtyProgram program;
-    reach(program, c.place);
+    ASSERT_NO_FATAL_FAILURE(reach(program, c.place));
+    if (IsSkipped()) return;
     suspend(program, c.byKey);
     size_t resumed = resume(program);
     switch (c.place) {
@@ -147,7 +149,8 @@ std::string pageDrawnSince(vortest::PtyProgram& program, size_t from) {
 // After SIGCONT the page is drawn whole, byte for byte as after the terminal grew back from too small.
 TEST(TerminalSuspend, TheWholePageIsDrawnAgainAfterTheStop) {
     vortest::PtyProgram program;
-    reach(program, Place::board);
+    ASSERT_NO_FATAL_FAILURE(reach(program, Place::board));
+    if (IsSkipped()) return;
     size_t before = program.output().size();
     program.resize(79, 25);
     ASSERT_TRUE(program.waitFor("This one is 79 x 25.", 5.0, before));

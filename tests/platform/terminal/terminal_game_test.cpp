@@ -29,6 +29,7 @@ TEST(TerminalGame, RollThenAClickOnABoxScoresTheThrow) {
     vortest::PtyProgram program;
     size_t beforeThrow = 0;
     ASSERT_NO_FATAL_FAILURE(startAndThrow(program, beforeThrow));
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;
     // Faces of thrown dice reached the screen ("o" pips on grey, black on grey: SGR 30;47).
     EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);
 
@@ -58,6 +59,7 @@ TEST(TerminalGame, ATurnByKeysWithoutAMouse) {
     size_t beforeThrow = program.output().size();
     program.send("r");  // ROLL
     ASSERT_TRUE(throwEnded(program)) << "the throw did not end";
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;
     EXPECT_NE(program.output().find('o', beforeThrow), std::string::npos);  // faces of thrown dice
 
     size_t beforeArrows = program.output().size();
@@ -83,6 +85,7 @@ TEST(TerminalGame, AKeyActsWhereThePointerIsWhenItIsReadNotWhereALaterMotionPuts
     vortest::PtyProgram program;
     size_t beforeThrow = 0;
     ASSERT_NO_FATAL_FAILURE(startAndThrow(program, beforeThrow));
+    if (vortest::showsQuintroTitle(program)) GTEST_SKIP() << vortest::kQuintroThrown;
     size_t beforeArrows = program.output().size();
     program.send("\x1b[A\x1b[A");  // Up twice: Ones of the first column, then Chance
     ASSERT_TRUE(program.waitFor("\x1b[20;22H", 5.0, beforeArrows));
