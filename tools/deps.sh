@@ -26,8 +26,10 @@ fi
 if [ "${1:-}" = "test" ]; then
     packages="$packages chromium chromium-driver python3-selenium"
     # A screen reader for the page's and the terminal's tests: Orca on its own session and accessibility
-    # buses, speaking through speech-dispatcher into a silent sound server.
+    # buses, speaking through speech-dispatcher into a silent sound server; and Fenrir, a console screen
+    # reader, for the terminal's.
     packages="$packages orca at-spi2-core dbus-daemon speech-dispatcher pulseaudio pulseaudio-utils lxterminal"
+    packages="$packages fenrir"
 fi
 
 missing=""

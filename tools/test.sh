@@ -58,10 +58,11 @@ VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/web/test_record.py"
 VOR_SEAM_CHECK_SITE="$top/build-web/site-check" /usr/bin/python3 "$top/tests/web/test_conformance.py"
 /usr/bin/python3 "$top/tools/bench/web_bench.py" "$top/build-web/site" 2
 # A turn of the page, and one of the terminal game in lxterminal, played with Orca's default settings,
-# its spoken lines checked (about 20 s each).
-step "the page and the terminal with Orca"
+# its spoken lines checked (about 20 s each); and one of the terminal game under Fenrir (about 10 s).
+step "the page and the terminal with Orca, the terminal with Fenrir"
 VOR_SITE="$top/build-web/site" /usr/bin/python3 "$top/tests/speech/test_orca_page.py"
 VOR_BUILD="$top/build" /usr/bin/python3 "$top/tests/speech/test_orca_terminal.py"
+VOR_BUILD="$top/build" /usr/bin/python3 "$top/tests/speech/test_fenrir_terminal.py"
 
 step "AddressSanitizer and UBSan"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DBUILD_TESTING=ON -DVOR_WERROR=ON

@@ -28,18 +28,53 @@ std::string turnWords(const ScreenFacts& facts) {
     return state.rollsLeft > 0 ? words + " " + selectionWords(facts) : words;
 }
 
+bool boxEmpty(const ScreenFacts& facts, int row, int column) { return facts.state.scoreCard[row][column] < 0; }
+
 std::string emptyBoxesOf(const ScreenFacts& facts, int column) {
     std::vector<std::string> empty;
     for (int row = 1; row <= 14; ++row) {
-        if (facts.state.scoreCard[row][column] < 0) empty.push_back(boxName(facts, row));
+        if (boxEmpty(facts, row, column)) empty.push_back(boxName(facts, row));
     }
     std::string name = "Column " + std::to_string(column);
     return empty.empty() ? name + ": no empty box." : name + " empty: " + listed(empty) + ".";
 }
 
+// The boxes empty in just the columns of `set` (bit 0: column 1).
+std::vector<std::string> boxesEmptyIn(const ScreenFacts& facts, int set) {
+    std::vector<std::string> boxes;
+    for (int row = 1; row <= 14; ++row) {
+        int where = 0;
+        for (int column = 1; column <= 3; ++column) where |= boxEmpty(facts, row, column) << (column - 1);
+        if (where == set) boxes.push_back(boxName(facts, row));
+    }
+    return boxes;
+}
+
+// Every column's: each box named once, with the columns where it is empty ("Columns 1, 2 and 3 empty:
+// Ones and Twos. Column 3 empty: Chance."), so that the words stay short enough for a terminal's line.
+std::string everyColumnsEmptyBoxes(const ScreenFacts& facts) {
+    static const int kColumnSets[] = {0b111, 0b011, 0b101, 0b110, 0b001, 0b010, 0b100};
+    std::string words;
+    for (int set : kColumnSets) {
+        std::vector<std::string> boxes = boxesEmptyIn(facts, set), columns;
+        for (int column = 1; column <= 3; ++column) {
+            if (set & 1 << (column - 1)) columns.push_back(std::to_string(column));
+        }
+        if (boxes.empty()) continue;
+        words += (columns.size() == 1 ? "Column " : "Columns ") + listed(columns) + " empty: " + listed(boxes) + ". ";
+    }
+    for (int column = 1; column <= 3; ++column) {
+        bool full = true;
+        for (int row = 1; row <= 14; ++row) full = full && !boxEmpty(facts, row, column);
+        if (full) words += "Column " + std::to_string(column) + ": no empty box. ";
+    }
+    words.pop_back();
+    return words;
+}
+
 std::string emptyBoxesWords(const ScreenFacts& facts) {
     if (facts.pointerBox.row != 0) return emptyBoxesOf(facts, facts.pointerBox.column);
-    return emptyBoxesOf(facts, 1) + " " + emptyBoxesOf(facts, 2) + " " + emptyBoxesOf(facts, 3);
+    return everyColumnsEmptyBoxes(facts);
 }
 
 std::string upperSumOf(const ScreenFacts& facts, int column) {

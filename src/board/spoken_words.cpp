@@ -274,7 +274,7 @@ void describeBoard(const ScreenFacts* before, const ScreenFacts& now, platform::
 }
 
 constexpr const char* kHelpKeys =
-    "Down and Up: line by line. Space or Page Down: the next page. Page Up: the page before. Escape: the board.";
+    "Down and Up: line by line. Space or Page Down: the next page. Page Up: the page before. Escape or Q: the board.";
 constexpr const char* kMastersKeys = "Down and Up: line by line. Escape or any other key: the board.";
 
 void describeSideScreen(const ScreenFacts* before, const ScreenFacts& now, platform::SpokenScreen& spoken, Spot& cursor) {

@@ -254,7 +254,7 @@ TEST_F(SpokenBoard, ASideScreenIsToldByItsTitleAndKeysOnceWithItsTextAsADocument
     EXPECT_EQ(spoken.screen, "help");
     EXPECT_EQ(spoken.title, "Help, page 4 of 9");
     EXPECT_EQ(spoken.news, "Help, page 4 of 9. Down and Up: line by line. Space or Page Down: the next page. "
-                           "Page Up: the page before. Escape: the board.");
+                           "Page Up: the page before. Escape or Q: the board.");
     EXPECT_NE(spoken.text.find("\nTwo Pair: the sum of all five dice\n"), std::string::npos) << spoken.text;
     EXPECT_EQ(spoken.text.find("  "), std::string::npos);
     EXPECT_EQ(spoken.text.find("═"), std::string::npos);

@@ -145,7 +145,7 @@ class OrcaPlaysThePage(unittest.TestCase):
         # A help page takes the focus, told by its title and keys; Up and Down read it line by line.
         self.press("h", r"^Help, page 1 of 9 article\.$")
         self.says(r"^Down and Up: line by line\. Space or Page Down: the next page\. Page Up: the page before\. "
-                  r"Escape: the board\.$")
+                  r"Escape or Q: the board\.$")
         self.press("Down", r"^Help, page 1 of 9\.$")
         self.press("Down", r"^VOR · How to play A game and a turn\.$")
         self.press("space", r"^Help, page 2 of 9 article\.$")

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -281,13 +282,15 @@ TEST_F(TerminalSpeech, TheArrowsTheZeroQuestionAndOopsAreToldAtTheCursor) {
     endGame();
 }
 
-// A saved game of John Doe's with every box filled but Chance of the third column: its state file, and
-// its board with the boxes' figures written into the board image.
-void saveLastBoxLeft(const vortest::PtyProgram& program) {
+// A saved game of John Doe's whose card's empty boxes are the bits of `emptyIn[row - 1]` (bit 0: column
+// 1), the others filled (Chance with 20, the rest with 0): its state file, and its board with the
+// boxes' figures written into the board image.
+void saveCard(const vortest::PtyProgram& program, const std::array<int, 14>& emptyIn) {
+    auto empty = [&](int row, int column) { return (emptyIn[static_cast<size_t>(row - 1)] >> (column - 1) & 1) != 0; };
     std::string state = "John Doe\r\n";
     for (int index = 0; index < 42; ++index) {
         int row = index % 14 + 1, column = index / 14 + 1;
-        state += (row == 14 && column == 3 ? "-1" : row == 14 ? "20" : "0") + std::string("\r\n");
+        state += (empty(row, column) ? "-1" : row == 14 ? "20" : "0") + std::string("\r\n");
     }
     for (const char* number : {"0", "1", "2", "3", "4", "6", "3", "42", "0"}) state += number + std::string("\r\n");
     program.write("GAMESAVE.0", state);
@@ -295,13 +298,19 @@ void saveLastBoxLeft(const vortest::PtyProgram& program) {
     std::string board((std::istreambuf_iterator<char>(image)), std::istreambuf_iterator<char>());
     for (int row = 1; row <= 14; ++row) {
         for (int column = 1; column <= 3; ++column) {
-            if (row == 14 && column == 3) continue;
+            if (empty(row, column)) continue;
             int screenRow = row <= 6 ? row + 2 : row + 6, screenColumn = 5 * column + 17;
             const char* figure = row == 14 ? "20" : " 0";
             for (int k = 0; k < 2; ++k) board[7 + ((screenRow - 1) * 80 + screenColumn - 1 + k) * 2] = figure[k];
         }
     }
     program.write("BRDSAVE.0", board);
+}
+
+void saveLastBoxLeft(const vortest::PtyProgram& program) {
+    std::array<int, 14> emptyIn{};
+    emptyIn[13] = 0b100;  // Chance of the third column
+    saveCard(program, emptyIn);
 }
 
 TEST_F(TerminalSpeech, AResumedGameAndItsEndAreToldWithTheTotals) {
@@ -317,6 +326,34 @@ TEST_F(TerminalSpeech, AResumedGameAndItsEndAreToldWithTheTotals) {
     expectWords("\x1b[A", "^Chance, column 3, empty, would score [0-9]+\\.$");  // the one empty box
     expectWords("\r", "^Chance, column 3: [0-9]+ points\\. Grand total [0-9,]+\\. Game over\\. Final score [0-9,]+\\. .*"
                        "Click on ROLL, or press R, for another game\\.");
+}
+
+// E with the pointer on no box tells every column's empty boxes, each box once with its columns, and
+// the plain-words line holds them whole: on a new card, and on one whose boxes are empty in every set
+// of columns (the longest words).
+TEST_F(TerminalSpeech, TheEmptyBoxesOfEveryColumnFitTheLine) {
+    start(Setting::option);
+    expectWords("\r", "3 throws left\\.$");
+    expectWords("e", "^Columns 1, 2 and 3 empty: Ones, Twos, Threes, Fours, Fives, Sixes, Two Pair, Three of a Kind, "
+                     "Four of a Kind, Full House, Small Straight, Large Straight, Quintro and Chance\\.$");
+    expectWords("r", "^Dice ");
+    endGame();
+}
+
+TEST_F(TerminalSpeech, TheEmptyBoxesOfACardEmptyInEverySetOfColumnsFitTheLine) {
+    program.copyGameImages();
+    saveCard(program, {0b111, 0b111, 0b011, 0b101, 0b110, 0b001, 0b010, 0b011, 0b101, 0b010, 0b110, 0b001, 0b100, 0b100});
+    program.mouseAnswer = "\x1b[?1000;0$y";
+    program.arguments = {"--screen-reader"};
+    program.start();
+    ASSERT_TRUE(program.waitFor("Not available"));
+    expectWords("\r", "3 throws left\\.$");
+    ASSERT_TRUE(program.waitForIdle());
+    expectWords("e", "^Columns 1, 2 and 3 empty: Ones and Twos\\. Columns 1 and 2 empty: Threes and Three of a Kind\\. "
+                     "Columns 1 and 3 empty: Fours and Four of a Kind\\. Columns 2 and 3 empty: Fives and Small "
+                     "Straight\\. Column 1 empty: Sixes and Large Straight\\. Column 2 empty: Two Pair and Full "
+                     "House\\. Column 3 empty: Quintro and Chance\\.$");
+    endGame();
 }
 
 TEST_F(TerminalSpeech, TheSettingsFileTurnsItOnAsTheOptionDoes) {
