@@ -128,7 +128,7 @@ bool startX(XSession& s) {
         dup2(null, 2);
         std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+               "-noreset", static_cast<char*>(nullptr));  // no reset as a client leaves, refusing the next
         _exit(127);
     }
     close(fds[1]);

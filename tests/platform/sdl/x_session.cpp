@@ -56,8 +56,10 @@ XServer::XServer(const std::string& screen) {
         dup2(null, 1);
         dup2(null, 2);
         std::string fd = std::to_string(fds[1]), depth = screen + "x24";
+        // -noreset: by default the server resets as its last client leaves, and refuses a client that
+        // connects meanwhile (openbox, started as a test's xdotool left, then gave up at once).
         execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", depth.c_str(), "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
+              "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
