@@ -1,6 +1,7 @@
 // The screen-reader setting's cursor and its plain-words line: the cursor shown at the line's start
 // once a refresh is drawn, hidden while it is; the words wrapped onto the foot of the screen; in the
-// terminal program the line at the cursor after each step of a turn, and no cursor without the setting.
+// terminal program the line at the cursor after each step of a turn, a throw sent settled, and no cursor
+// without the setting.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
