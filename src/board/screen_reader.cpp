@@ -70,6 +70,7 @@ void addSinceLastWait(ScreenFacts& facts, bool fromSideScreen) {
 }
 
 void tell(ScreenFacts facts) {
+    platform::screenStands();
     SpokenPlace place = facts.place;
     bool fromSideScreen = reader.lastTold && (reader.lastTold->screen == "help" || reader.lastTold->screen == "masters");
     bool board = place == SpokenPlace::board || place == SpokenPlace::question;

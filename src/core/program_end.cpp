@@ -8,6 +8,7 @@
 #include "core/game_files.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/spoken_screen.h"
 #include "screen/pointer.h"
 #include "screen/sound.h"
 #include "screen/text_screen.h"
@@ -70,4 +71,8 @@ void hangUp() {
     platform::endProcess(0, kFarewell);
 }
 
-void pauseOneSecond() { waitSeconds(1.0, true); }
+// A message that stands for a second: the terminal with the screen-reader setting shows it.
+void pauseOneSecond() {
+    platform::screenStands();
+    waitSeconds(1.0, true);
+}

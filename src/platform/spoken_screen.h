@@ -56,5 +56,10 @@ void speak(const SpokenScreen& screen);
 // The game tells a screen reader from now on: called before displayOpen when the player asked for
 // it, so that the terminal keeps its picture out of the reader's speech from the first screen on.
 void expectSpeech();
+// The screen stands as the player is to find it: the game waits for the player next (or pauses on a
+// message). With the screen-reader setting the terminal sends its picture only at such a wait, so that
+// a reader of its new text hears the screen once, not the pictures drawn in between (the dice tumbling,
+// a button held down, a title's sweep).
+void screenStands();
 
 }  // namespace platform

@@ -89,6 +89,7 @@ void toneDeviceKick() {
 // A front end with a screen reader hands it the description; this one has none.
 void speak(const SpokenScreen&) {}
 void expectSpeech() {}
+void screenStands() {}
 
 void closeEndsAtOnce(bool) {}
 

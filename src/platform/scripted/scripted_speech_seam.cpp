@@ -16,5 +16,6 @@ namespace platform {
 
 void speak(const SpokenScreen& screen) { scripted::told.push_back(screen); }
 void expectSpeech() {}
+void screenStands() {}
 
 }  // namespace platform

@@ -5,5 +5,6 @@ namespace platform {
 
 void speak(const SpokenScreen&) {}
 void expectSpeech() {}
+void screenStands() {}
 
 }  // namespace platform

@@ -54,6 +54,7 @@ struct Display {
     bool pointerVisible = false;
     bool noticeShown = false;
     bool forSpeech = false;  // the screen-reader setting
+    bool screenStands = false;  // the screen-reader setting: this wait shows the picture (`screenStands`)
     int speechRow = 0;  // the screen-reader setting: the cell where speech starts; 0 before the first
     int speechColumn = 0;
     std::string nameTold;  // the name field as last told: a change moves the cursor into it
@@ -234,8 +235,10 @@ void composeDisplayFrame() {
 
 // Shows video memory: only the cells that changed; true when it first had to wait for room.
 // The plain-words line comes in a refresh of its own: while the picture changes, it waits.
+// With the screen-reader setting the picture waits for the screen to stand: what an action draws
+// goes to the terminal once, as its last difference, at the wait for the player after it.
 bool refreshDisplay() {
-    if (!taken) return false;
+    if (!taken || (display.forSpeech && !display.screenStands)) return false;
     bool waited = waitForRoom();
     composeDisplayFrame();
     if (speechLineDue()) {
@@ -264,7 +267,7 @@ int pollTimeout(double endMs) {
     if (hasBlinkingCells(videoMemory())) until = std::min(until, nextBlinkChange(now / 1000.0) * 1000.0);
     double escape = decoderDeadline(display.decoder);
     if (escape >= 0) until = std::min(until, escape);
-    if (!display.nextLine.empty()) until = std::min(until, display.lineDueMs);
+    if (!display.nextLine.empty() && display.screenStands) until = std::min(until, display.lineDueMs);
     return static_cast<int>(std::ceil(std::max(until - now, 0.0)));
 }
 
@@ -432,6 +435,7 @@ void speak(const SpokenScreen& screen) {
     }
 }
 void expectSpeech() { display.forSpeech = true; }
+void screenStands() { display.screenStands = true; }
 
 // Ctrl+C: a click on QUIT, or on the setup screen the end; one not taken yet when setup ends still ends it.
 void closeEndsAtOnce(bool atOnce) {
@@ -461,6 +465,7 @@ void waitForInput(int timeoutMs) {
         if (woken || !display.input.events.empty() || nowMs() >= end || hangUpSignalled) break;
         waited = refreshDisplay();
     }
+    display.screenStands = false;  // what the game draws next is in passing, until it says otherwise
     takeIn(display.input);
 }
 

@@ -7,5 +7,6 @@ namespace platform {
 
 void speak(const SpokenScreen& screen) { vor_page_speak(web::spokenJson(screen).c_str()); }
 void expectSpeech() {}  // the page always tells
+void screenStands() {}
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 // The screen-reader setting's cursor and its plain-words line: the cursor shown at the line's start
 // once a refresh is drawn, hidden while it is; the words wrapped onto the foot of the screen; in the
-// terminal program the line at the cursor after each step of a turn, and no cursor without the setting.
+// terminal program the line at the cursor after each step of a turn, a throw sent settled, and no cursor
+// without the setting.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -361,6 +363,71 @@ TEST_F(TerminalSpeech, TheSettingsFileTurnsItOnAsTheOptionDoes) {
     expectWords("", "^Player setup\\. ");
     expectWords("\r", "^Hello, John Doe\\. ");
 }
+
+// The most times that one cell of rows 1 to 15 (ROLL, the dice and the card's top) changed as `bytes`
+// came onto a terminal that had shown `before`, looked at before each control sequence (a run of text
+// between two sequences writes each of its cells once). An unseen mark counts as the blank it stands on.
+int mostChangesOfACellAboveThePanel(std::string_view before, std::string_view bytes) {
+    constexpr int kRows = 15;
+    vortest::TerminalScreen screen;
+    screen.feed(before);
+    auto glyph = [&](int row, int column) {
+        std::string shown = screen.text(row, column, 1);
+        return shown == "~" ? std::string(" ") : shown;
+    };
+    std::vector<std::string> rows(kRows), cells(kRows * 80);
+    std::vector<int> changes(cells.size());
+    auto look = [&](bool count) {
+        for (int row = 1; row <= kRows; ++row) {
+            std::string now = screen.text(row, 1, 80);
+            if (count && now == rows[row - 1]) continue;
+            rows[row - 1] = now;
+            for (int column = 1; column <= 80; ++column) {
+                std::string& was = cells[static_cast<size_t>((row - 1) * 80 + column - 1)];
+                std::string is = glyph(row, column);
+                if (count && is != was) ++changes[static_cast<size_t>((row - 1) * 80 + column - 1)];
+                was = is;
+            }
+        }
+    };
+    look(false);
+    for (size_t from = 0; from < bytes.size();) {
+        size_t next = std::min(bytes.find('\x1b', from + 1), bytes.size());
+        screen.feed(bytes.substr(from, next - from));
+        look(true);
+        from = next;
+    }
+    return *std::max_element(changes.begin(), changes.end());
+}
+
+// With the setting a throw reaches the terminal settled: ROLL's press and the dice's tumbling are sent
+// only as the game waits for the player again, each cell once, so that a reader of the terminal's new
+// text hears the dice once; without it the terminal shows them as they happen.
+class TerminalThrow : public TerminalSpeech, public testing::WithParamInterface<bool> {};
+
+TEST_P(TerminalThrow, TheTumblingReachesTheTerminalOnlyWithoutTheSetting) {
+    bool setting = GetParam();
+    start(setting ? Setting::option : Setting::off);
+    program.send("\r");
+    ASSERT_TRUE(program.waitFor("Hello, John Doe."));
+    ASSERT_TRUE(program.waitForIdle());
+    size_t before = program.output().size();
+    if (setting) {
+        expectWords("r", "2 throws left\\.");
+    } else {
+        ASSERT_NO_FATAL_FAILURE(throwDice(kThrowDone));
+    }
+    std::string_view output = program.output();
+    int most = mostChangesOfACellAboveThePanel(output.substr(0, before), output.substr(before));
+    if (setting) {
+        EXPECT_EQ(most, 1) << "a cell of ROLL or the dice was drawn more than once";
+    } else {
+        EXPECT_GT(most, 1) << "the tumbling did not reach the terminal";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, TerminalThrow, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& each) { return each.param ? "On" : "Off"; });
 
 TEST_F(TerminalSpeech, WithoutTheSettingTheCursorStaysHidden) {
     start(Setting::off);
