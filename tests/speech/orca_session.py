@@ -91,7 +91,7 @@ class Session:
             self._wait_until(lambda: not self._quiet(["pgrep", "-u", str(os.getuid()), "-x", "orca"]), "", 300)
         except RuntimeError:
             raise RuntimeError("another Orca of this user is running; only one can run at a time") from None
-        xvfb = self._start("xvfb", ["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+        xvfb = self._start("xvfb", ["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                                     "%dx%dx24" % self.size], stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + self._read_line(xvfb, "xvfb")
         bus = self._start("bus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
