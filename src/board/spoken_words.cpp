@@ -87,12 +87,15 @@ std::string withKeyWords(std::string panel) {
     return panel;
 }
 
-// A question in words with its answers, when it is new or its words changed.
+// A question in words with its answers.
+std::string questionWords(const ScreenFacts& now) { return panelWords(now) + " Answer YES (Y) or NO (N)."; }
+
+// The question, when it is new or its words changed.
 std::string questionNews(const ScreenFacts* before, const ScreenFacts& now, Spot& cursor) {
     std::string panel = panelWords(now);
     if (panel.empty() || (before && panel == panelWords(*before) && !now.messageShown)) return "";
     cursor = {kPanelFirstRow, kPanelColumn};
-    return panel + " Answer YES (Y) or NO (N).";
+    return questionWords(now);
 }
 
 // What has changed of the dice, the switches and the card since `before`.
@@ -260,7 +263,7 @@ void describeBoard(const ScreenFacts* before, const ScreenFacts& now, platform::
     spoken.screen = "board";
     bool asking = now.place == SpokenPlace::question;
     spoken.news = asking ? questionNews(before, now, cursor) : boardNews(before, now, cursor);
-    if (asking) spoken.question = panelWords(now);
+    if (asking) spoken.question = questionWords(now);  // the dialog's text, kept whole at a later wait
     spoken.card = cardTable(now);
     if (now.pointerBox.row != 0) {
         spoken.activeRow = cardTableRow(now.pointerBox);

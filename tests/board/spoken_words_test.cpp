@@ -134,7 +134,10 @@ TEST_F(SpokenBoard, TheZeroQuestionIsToldWithItsAnswersOnceAndTheAnswerScores) {
     EXPECT_EQ(asked.news, "Careful, you won't earn any points for that play. SCORE IT AS ZERO ? Answer YES (Y) or NO (N).");
     EXPECT_EQ(asked.cursorRow, kPanelFirstRow);
     ScreenFacts question = screenFacts(SpokenPlace::question);
-    EXPECT_EQ(describeScreen(&question, screenFacts(SpokenPlace::question)).news, "");
+    platform::SpokenScreen later = describeScreen(&question, screenFacts(SpokenPlace::question));
+    EXPECT_EQ(later.news, "");
+    // The page's dialog shows the question's text at every wait: it keeps its answers.
+    EXPECT_EQ(later.question, asked.news);
 }
 
 TEST_F(SpokenBoard, TheLastBoxEndsTheGameWithTheFinalScore) {
