@@ -39,34 +39,30 @@ std::string emptyBoxesOf(const ScreenFacts& facts, int column) {
     return empty.empty() ? name + ": no empty box." : name + " empty: " + listed(empty) + ".";
 }
 
-// The boxes empty in just the columns of `set` (bit 0: column 1).
-std::vector<std::string> boxesEmptyIn(const ScreenFacts& facts, int set) {
-    std::vector<std::string> boxes;
-    for (int row = 1; row <= 14; ++row) {
-        int where = 0;
-        for (int column = 1; column <= 3; ++column) where |= boxEmpty(facts, row, column) << (column - 1);
-        if (where == set) boxes.push_back(boxName(facts, row));
-    }
-    return boxes;
-}
-
 // Every column's: each box named once, with the columns where it is empty ("Columns 1, 2 and 3 empty:
 // Ones and Twos. Column 3 empty: Chance."), so that the words stay short enough for a terminal's line.
 std::string everyColumnsEmptyBoxes(const ScreenFacts& facts) {
+    int emptyIn[15] = {};  // a row's columns with its box empty (bit 0: column 1)
+    int anyEmpty = 0;
+    for (int row = 1; row <= 14; ++row) {
+        for (int column = 1; column <= 3; ++column) emptyIn[row] |= boxEmpty(facts, row, column) << (column - 1);
+        anyEmpty |= emptyIn[row];
+    }
     static const int kColumnSets[] = {0b111, 0b011, 0b101, 0b110, 0b001, 0b010, 0b100};
     std::string words;
     for (int set : kColumnSets) {
-        std::vector<std::string> boxes = boxesEmptyIn(facts, set), columns;
+        std::vector<std::string> boxes, columns;
+        for (int row = 1; row <= 14; ++row) {
+            if (emptyIn[row] == set) boxes.push_back(boxName(facts, row));
+        }
+        if (boxes.empty()) continue;
         for (int column = 1; column <= 3; ++column) {
             if (set & 1 << (column - 1)) columns.push_back(std::to_string(column));
         }
-        if (boxes.empty()) continue;
         words += (columns.size() == 1 ? "Column " : "Columns ") + listed(columns) + " empty: " + listed(boxes) + ". ";
     }
     for (int column = 1; column <= 3; ++column) {
-        bool full = true;
-        for (int row = 1; row <= 14; ++row) full = full && !boxEmpty(facts, row, column);
-        if (full) words += "Column " + std::to_string(column) + ": no empty box. ";
+        if (!(anyEmpty & 1 << (column - 1))) words += "Column " + std::to_string(column) + ": no empty box. ";
     }
     words.pop_back();
     return words;

@@ -112,23 +112,19 @@ class OrcaPlaysThePage(unittest.TestCase):
         # Tab leaves the game for the record's links, the Hint button (whose Enter gives the hint and the
         # game the focus again) and the toolbar; Shift+Tab comes back. Each is told as the focus comes to
         # it. The record is read from its start, and Escape goes back to the board.
-        self.press("Tab", r"^Your record link\.$")
-        self.press("Return", r"^Back to the board push button\.$")
-        self.press("Down", r"^Game of 2026-12-24T20:00: 1980 heading level 2\.$")
-        self.press("Escape", r"^The board\.$")
-        self.press("Tab", r"^Your record link\.$")
-        self.press("Tab", r"^Replay link\.$")
-        self.press("Tab", r"^Hint push button\.$")
-        self.press("Return", r"^VOR, the dice game embedded\.$")
+        record, replay, hint = r"^Your record link\.$", r"^Replay link\.$", r"^Hint push button\.$"
+        game = r"^VOR, the dice game embedded\.$"
+        for key, said in (("Tab", record), ("Return", r"^Back to the board push button\.$"),
+                          ("Down", r"^Game of 2026-12-24T20:00: 1980 heading level 2\.$"),
+                          ("Escape", r"^The board\.$"), ("Tab", record), ("Tab", replay), ("Tab", hint),
+                          ("Return", game)):
+            self.press(key, said)
         self.says(r"^Hint: ")
-        self.press("Tab", r"^Your record link\.$")
+        self.press("Tab", record)
         orca.key("Tab")
-        self.press("Tab", r"^Hint push button\.$")
-        self.press("Tab", r"^Die 1: \d \(1\) toggle button (not )?pressed\.$")
-        self.press("shift+Tab", r"^Hint push button\.$")
-        self.press("shift+Tab", r"^Replay link\.$")
-        self.press("shift+Tab", r"^Your record link\.$")
-        self.press("shift+Tab", r"^VOR, the dice game embedded\.$")
+        for key, said in (("Tab", hint), ("Tab", r"^Die 1: \d \(1\) toggle button (not )?pressed\.$"),
+                          ("shift+Tab", hint), ("shift+Tab", replay), ("shift+Tab", record), ("shift+Tab", game)):
+            self.press(key, said)
 
         self.arrow_to("Chance", 1)
         quintro = self.press("Up", r"^Quintro, column 1, empty, would score (0|50)\.$")
@@ -149,7 +145,7 @@ class OrcaPlaysThePage(unittest.TestCase):
         self.press("Down", r"^Help, page 1 of 9\.$")
         self.press("Down", r"^VOR · How to play A game and a turn\.$")
         self.press("space", r"^Help, page 2 of 9 article\.$")
-        self.press("Escape", r"^VOR, the dice game embedded\.$")
+        self.press("Escape", game)
         self.says(r"^The board\. Dice \d, \d, \d, \d, \d\. 2 throws left\.")
 
         self.press("q", r"^Question You haven't finished this game\. Would you like to save it for next time\? Answer YES")
